@@ -1,0 +1,32 @@
+#include "core/scripts/ScriptTable.h"
+
+#include "core/scripts/ScriptHello.h"
+
+namespace {
+
+template <class S>
+ScriptKind kind(const char* key)
+{
+    return { QString::fromLatin1(key), QString::fromLatin1(S::name), QString::fromLatin1(S::description),
+        [](QCoreApplication* app, Config& conf, const QStringList& args) -> std::unique_ptr<AScript> {
+            return std::make_unique<S>(app, conf, args);
+        } };
+}
+
+}
+
+const std::vector<ScriptKind>& script_table()
+{
+    static const std::vector<ScriptKind> table = {
+        kind<ScriptHello>("hello"),
+    };
+    return table;
+}
+
+const ScriptKind* find_script(const QString& key)
+{
+    for (const ScriptKind& k : script_table())
+        if (k.key == key)
+            return &k;
+    return nullptr;
+}

@@ -1,0 +1,119 @@
+#include "support/RunTavelo.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList messages(const TaveloRun& run, const QString& level = QStringLiteral("INFO"))
+{
+    QStringList result;
+    const QString prefix = QStringLiteral("[TAVELO][") + level + QStringLiteral("] ");
+    for (const QString& line : strip_ansi(run.err).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            result << line.mid(prefix.size());
+    return result;
+}
+
+QStringList help_lines(const QString& program)
+{
+    return {
+        QString(),
+        QStringLiteral("Usage: ") + program + QStringLiteral(" <script> <args...>"),
+        QString(),
+        QStringLiteral("Available scripts:"),
+        QStringLiteral("\thelp\t\tDisplay this message"),
+        QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"),
+        QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"),
+        QStringLiteral("\thello\t\tDisplay hello"),
+        QString(),
+    };
+}
+
+class Entry : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+};
+
+TEST_F(Entry, HelpPrintsBannerThenHelpAndSucceeds)
+{
+    const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("help") });
+    EXPECT_EQ(run.status, 0);
+    const QStringList info = messages(run);
+    const int version_line = info.indexOf(QRegularExpression(QStringLiteral("^version:  \\S+$")));
+    ASSERT_GE(version_line, 1) << run.err.toStdString();
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(info.value(version_line + i).startsWith(QStringLiteral("license: ")));
+    EXPECT_EQ(info.mid(version_line + 5), help_lines(QStringLiteral(TAVELO_EXE)));
+    // Colours travel inside the message: the version is green, the word TAVELO blue.
+    EXPECT_TRUE(run.err.contains(QStringLiteral("version:  \033[1m\033[32m")));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("[\033[1m\033[34mTAVELO\033[0m][\033[1m\033[32mINFO\033[0m] ")));
+}
+
+TEST_F(Entry, HelloGreetsAndSucceeds)
+{
+    const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("hello") });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(messages(run).last(), QStringLiteral("Hello from Tavelo2 script !"));
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Usage : ")));
+}
+
+TEST_F(Entry, ScriptKeysAreCaseSensitive)
+{
+    const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("HELLO") });
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name 'HELLO'") });
+    EXPECT_TRUE(run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
+    const QStringList info = messages(run);
+    EXPECT_EQ(info.mid(info.size() - 9), help_lines(QStringLiteral(TAVELO_EXE)));
+}
+
+TEST_F(Entry, GraphicalInterfaceIsRefusedUntilItExists)
+{
+    for (const QStringList& args : { QStringList {}, QStringList { QStringLiteral("gui") },
+             QStringList { QStringLiteral("debug") } }) {
+        const TaveloRun run = run_tavelo(home.path(), args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(messages(run, QStringLiteral("ERROR")).size(), 1);
+    }
+}
+
+TEST_F(Entry, LogFileIsEmptiedAtEveryStart)
+{
+    const QString log = home.path() + QStringLiteral("/.cache/tavelo/log.txt");
+    run_tavelo(home.path(), { QStringLiteral("HELLO") });
+    QFile first(log);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QString first_text = QString::fromUtf8(first.readAll());
+    EXPECT_TRUE(first_text.contains(QStringLiteral("Invalid script name 'HELLO'")));
+    first.close();
+
+    run_tavelo(home.path(), { QStringLiteral("hello") });
+    QFile second(log);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(second.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("HELLO")));
+    const QRegularExpression layout(
+        QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2},\\d{3}\\]\\[(INFO|ERROR|DEBUG|WARNING)\\] "));
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            EXPECT_TRUE(layout.match(line).hasMatch()) << line.toStdString();
+    }
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Hello from Tavelo2 script !")));
+}
+
+TEST_F(Entry, UnwritableLogFileKeepsTheConsole)
+{
+    QDir(home.path()).mkpath(QStringLiteral(".cache/tavelo/log.txt"));
+    const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("hello") });
+    EXPECT_EQ(run.status, 0);
+    const QStringList errors = messages(run, QStringLiteral("ERROR"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Failed to create logfile... ")));
+    EXPECT_EQ(messages(run).last(), QStringLiteral("Hello from Tavelo2 script !"));
+}
+
+}
