@@ -1,0 +1,208 @@
+#include "Interpolation.h"
+
+#include "Numbers.h"
+#include "SectionMatching.h"
+
+#include <cmath>
+#include <optional>
+
+namespace mesher {
+
+namespace {
+
+    struct Range {
+        std::size_t first;
+        std::size_t last;
+    };
+
+    Range checked_range(const Bief& bief, const MeshOptions& options) {
+        const auto count = static_cast<int>(bief.sections.size());
+        if (count == 0) throw MeshError("the reach has no cross-section");
+        const int first = options.first == -1 ? 1 : options.first;
+        const int last = options.last == -1 ? count : options.last;
+        if (first < 1 || first > count || last < 1 || last > count)
+            throw MeshError("cross-section positions " + std::to_string(first) + " and "
+                + std::to_string(last) + " must lie between 1 and " + std::to_string(count));
+        if (first > last)
+            throw MeshError("the first cross-section (" + std::to_string(first)
+                + ") comes after the last one (" + std::to_string(last) + ")");
+        return { static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - 1) };
+    }
+
+    void check_options(const Bief& bief, const MeshOptions& options, Range range) {
+        if (!(options.step > 0.0) || !std::isfinite(options.step))
+            throw MeshError(
+                "the step must be a positive number, not " + format_fixed(options.step, 3));
+        if (options.lm < 1 || options.lm > 3)
+            throw MeshError(
+                "the guide-line mode must be 1, 2 or 3, not " + std::to_string(options.lm));
+        for (std::size_t i = range.first; i <= range.last; ++i) {
+            const Section& section = bief.sections[i];
+            if (range.first < range.last && section.points.size() < 2)
+                throw MeshError(describe(bief, i) + " has fewer than 2 points");
+            for (const std::string& line : { options.guide1, options.guide2 }) {
+                if (!guide_point(section, line))
+                    throw MeshError("guide line '" + line + "' is missing in " + describe(bief, i));
+            }
+        }
+    }
+
+    class Mesher {
+    public:
+        Mesher(const Bief& bief, const MeshOptions& options)
+            : _bief(bief)
+            , _options(options) { }
+
+        std::vector<Section> mesh(Range range) {
+            const auto& sections = _bief.sections;
+            std::vector<std::size_t> counts(sections.size(), 0);
+            std::size_t points = 0;
+            for (const Section& section : sections)
+                points += section.points.size();
+            for (std::size_t i = range.first; i < range.last; ++i) {
+                const double intervals = std::ceil(distance(i) / _options.step - 1e-9);
+                const double capacity
+                    = points < max_points_per_reach ? double(max_points_per_reach - points) : 0.0;
+                const double size = static_cast<double>(
+                    sections[i].points.size() + sections[i + 1].points.size());
+                if (intervals > 1.0 && (intervals - 1.0) * size > capacity)
+                    throw MeshError("the step " + format_fixed(_options.step, 3)
+                        + " asks for more than " + std::to_string(max_points_per_reach)
+                        + " points in the meshed reach");
+                counts[i] = intervals > 1.0 ? static_cast<std::size_t>(intervals) - 1 : 0;
+                points += counts[i] * static_cast<std::size_t>(size);
+            }
+
+            std::vector<Section> result;
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                result.push_back(sections[i]);
+                if (counts[i] > 0) between(i, counts[i], result);
+            }
+            return result;
+        }
+
+    private:
+        // The longitudinal distance that the step divides.
+        double distance(std::size_t i) const {
+            const Section& a = _bief.sections[i];
+            const Section& b = _bief.sections[i + 1];
+            if (!_options.lplan) return std::abs(b.kp - a.kp);
+            switch (_options.lm) {
+            case 1:
+                return plan_distance(a, b, _options.guide1);
+            case 2:
+                return plan_distance(a, b, _options.guide2);
+            default:
+                return 0.5
+                    * (plan_distance(a, b, _options.guide1) + plan_distance(a, b, _options.guide2));
+            }
+        }
+
+        // A neighbour shapes the cubic only when it is usable on its own.
+        std::optional<double> neighbour_distance(std::size_t i) const {
+            const auto& sections = _bief.sections;
+            if (i + 1 >= sections.size() || sections[i].points.size() < 2
+                || sections[i + 1].points.size() < 2)
+                return std::nullopt;
+            try {
+                const double d = distance(i);
+                return d > 0.0 ? std::optional<double>(d) : std::nullopt;
+            } catch (const MeshError&) {
+                return std::nullopt;
+            }
+        }
+
+        void between(std::size_t i, std::size_t count, std::vector<Section>& result) const {
+            const auto& sections = _bief.sections;
+            const Section& a = sections[i];
+            const Section& b = sections[i + 1];
+            const Polyline line_a(a);
+            const Polyline line_b(b);
+            const auto samples = resample(line_a, line_b, match_sections(a, b), a, b);
+
+            // Slopes along the reach at a and at b: through the outer neighbours
+            // for the cubic, the chord otherwise (which makes the cubic linear).
+            const double h = distance(i);
+            std::vector<Point> slope_a(samples.size());
+            std::vector<Point> slope_b(samples.size());
+            const auto before
+                = !_options.linear && i > 0 ? neighbour_distance(i - 1) : std::nullopt;
+            const auto after = !_options.linear ? neighbour_distance(i + 1) : std::nullopt;
+            for (std::size_t s = 0; s < samples.size() && !_options.linear; ++s) {
+                const Point chord
+                    = difference(line_b.at(samples[s].on_b), line_a.at(samples[s].on_a), h);
+                slope_a[s] = slope_b[s] = chord;
+            }
+            if (before) {
+                const Section& previous = sections[i - 1];
+                const Polyline line(previous);
+                const auto anchors = match_sections(a, previous);
+                for (std::size_t s = 0; s < samples.size(); ++s) {
+                    const Point p = line.at(map_position(line_a, line, anchors, samples[s].on_a));
+                    slope_a[s] = difference(line_b.at(samples[s].on_b), p, *before + h);
+                }
+            }
+            if (after) {
+                const Section& next = sections[i + 2];
+                const Polyline line(next);
+                const auto anchors = match_sections(b, next);
+                for (std::size_t s = 0; s < samples.size(); ++s) {
+                    const Point p = line.at(map_position(line_b, line, anchors, samples[s].on_b));
+                    slope_b[s] = difference(p, line_a.at(samples[s].on_a), h + *after);
+                }
+            }
+
+            for (std::size_t j = 1; j <= count; ++j) {
+                const double t = static_cast<double>(j) / static_cast<double>(count + 1);
+                Section section;
+                section.kp = a.kp + t * (b.kp - a.kp);
+                section.points.reserve(samples.size());
+                for (std::size_t s = 0; s < samples.size(); ++s) {
+                    const Point pa = line_a.at(samples[s].on_a);
+                    const Point pb = line_b.at(samples[s].on_b);
+                    Point p = _options.linear ? lerp(pa, pb, t)
+                                              : hermite(pa, pb, slope_a[s], slope_b[s], h, t);
+                    p.name = samples[s].name;
+                    section.points.push_back(std::move(p));
+                }
+                result.push_back(std::move(section));
+            }
+        }
+
+        static Point difference(const Point& to, const Point& from, double length) {
+            return { (to.x - from.x) / length, (to.y - from.y) / length, (to.z - from.z) / length,
+                {} };
+        }
+
+        static Point lerp(const Point& a, const Point& b, double t) {
+            return { a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), {} };
+        }
+
+        static Point hermite(const Point& a, const Point& b, const Point& slope_a,
+            const Point& slope_b, double h, double t) {
+            const double t2 = t * t;
+            const double t3 = t2 * t;
+            const double ha = 2 * t3 - 3 * t2 + 1;
+            const double hb = -2 * t3 + 3 * t2;
+            const double ma = h * (t3 - 2 * t2 + t);
+            const double mb = h * (t3 - t2);
+            const auto mix = [&](double pa, double pb, double sa, double sb) {
+                return ha * pa + hb * pb + ma * sa + mb * sb;
+            };
+            return { mix(a.x, b.x, slope_a.x, slope_b.x), mix(a.y, b.y, slope_a.y, slope_b.y),
+                mix(a.z, b.z, slope_a.z, slope_b.z), {} };
+        }
+
+        const Bief& _bief;
+        const MeshOptions& _options;
+    };
+
+} // namespace
+
+void interpolate_sections(Bief& bief, const MeshOptions& options) {
+    const Range range = checked_range(bief, options);
+    check_options(bief, options, range);
+    bief.sections = Mesher(bief, options).mesh(range);
+}
+
+} // namespace mesher

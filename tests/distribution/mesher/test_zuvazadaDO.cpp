@@ -1,0 +1,317 @@
+// The mesher program as Tavelo runs it: an ST file in, an M file out.
+#include "StFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+struct MesherRun {
+    int status = -1;
+    QString err;
+};
+
+struct Options {
+    QString step = QStringLiteral("100.0");
+    QString first = QStringLiteral("1");
+    QString last = QStringLiteral("-1");
+    QString guide1 = QStringLiteral("un");
+    QString guide2 = QStringLiteral("np");
+    QString lplan = QStringLiteral("0");
+    QString lm = QStringLiteral("3");
+    QString linear = QStringLiteral("1");
+};
+
+class ZuvazadaDO : public ::testing::Test {
+protected:
+    MesherRun run(const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(TAVELO_SOLVER_DIST "/zuvazadaDO"), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1000,
+            QString::fromUtf8(process.readAllStandardError()) };
+    }
+
+    MesherRun mesh(const Options& o) {
+        return run({ st, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
+    }
+
+    StReach mesh_reach(const StReach& reach, const Options& options) {
+        write_text(st, st_text(reach));
+        const MesherRun result = mesh(options);
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        return read_m(m);
+    }
+
+    QTemporaryDir dir;
+    const QString st = dir.filePath(QStringLiteral("meshing.ST"));
+    const QString m = dir.filePath(QStringLiteral("meshing.M"));
+};
+
+TEST_F(ZuvazadaDO, IdenticalTrapezoidsGiveLinearlyPlacedCopies) {
+    const StSection a = trapezoid();
+    StSection b = translated(a, 1000.0, 200.0, 1000.0, -2.0);
+    b.name = QStringLiteral("P2");
+    // Between two cross-sections the cubic has no neighbour to bend it.
+    for (const QString& linear : { QStringLiteral("1"), QStringLiteral("0") }) {
+        SCOPED_TRACE(linear.toStdString());
+        Options options;
+        options.linear = linear;
+        const StReach meshed = mesh_reach({ a, b }, options);
+        ASSERT_EQ(meshed.size(), 11);
+        EXPECT_EQ(meshed.front().name, QStringLiteral("P1"));
+        EXPECT_EQ(meshed.back().name, QStringLiteral("P2"));
+        for (int j = 0; j < 11; ++j) {
+            SCOPED_TRACE(j);
+            const double t = j / 10.0;
+            const StSection& s = meshed[j];
+            EXPECT_NEAR(s.kp, 100.0 * j, 1e-6);
+            if (j > 0 && j < 10) {
+                EXPECT_TRUE(s.name.isEmpty());
+            }
+            ASSERT_EQ(s.points.size(), 4);
+            for (int p = 0; p < 4; ++p) {
+                const StPoint& original = a.points[p];
+                expect_point(s.points[p], original.x + 200.0 * t, original.y + 1000.0 * t,
+                    original.z - 2.0 * t);
+                EXPECT_EQ(s.points[p].name, original.name);
+            }
+        }
+    }
+}
+
+TEST_F(ZuvazadaDO, WritesTheStLayoutTaveloReads) {
+    StSection b = translated(trapezoid(), 100.0, 0.0, 100.0, 0.0);
+    b.name = QStringLiteral("P2");
+    Options options;
+    options.step = QStringLiteral("50.0");
+    mesh_reach({ trapezoid(), b }, options);
+    const QStringList lines = read_text(m).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3 * 6 + 1);
+    EXPECT_EQ(lines[0], QStringLiteral("     0     0     0     4     0.000000 P1"));
+    EXPECT_EQ(lines[1], QStringLiteral("0.0000       0.0000       105.0000        "));
+    EXPECT_EQ(lines[2], QStringLiteral("10.0000      0.0000       100.0000     rg "));
+    EXPECT_EQ(lines[5], QStringLiteral("    999.9990     999.9990     999.9990"));
+    EXPECT_EQ(lines[6], QStringLiteral("     1     0     0     4    50.000000 "));
+    EXPECT_EQ(lines[8], QStringLiteral("10.0000      50.0000      100.0000     rg "));
+    EXPECT_EQ(lines[12], QStringLiteral("     2     0     0     4   100.000000 P2"));
+    EXPECT_EQ(lines[18], QString());
+}
+
+TEST_F(ZuvazadaDO, DifferentPointCountsFollowStraightGuideLines) {
+    const StReach reach = banks_reach();
+    const StSection& a = reach[0];
+    const StSection& b = reach[1];
+    const StReach meshed = mesh_reach(reach, Options());
+    ASSERT_EQ(meshed.size(), 6);
+    for (int j = 1; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const StSection& s = meshed[j];
+        const double t = j / 5.0;
+        EXPECT_NEAR(s.kp, 100.0 * j, 1e-6);
+        for (const QString& name : { QStringLiteral("rg"), QStringLiteral("rd") }) {
+            const StPoint* point = named(s, name);
+            ASSERT_NE(point, nullptr) << name.toStdString();
+            const StPoint expected = lerp(*named(a, name), *named(b, name), t);
+            expect_point(*point, expected.x, expected.y, expected.z);
+        }
+        const StPoint first = lerp(a.points.front(), b.points.front(), t);
+        const StPoint last = lerp(a.points.back(), b.points.back(), t);
+        expect_point(s.points.front(), first.x, first.y, first.z);
+        expect_point(s.points.back(), last.x, last.y, last.z);
+        // Every stretch holds at least the points of its denser side.
+        ASSERT_GE(s.points.size(), b.points.size());
+        int between_banks = 0;
+        for (const StPoint& p : s.points) {
+            if (p.x > named(s, QStringLiteral("rg"))->x && p.x < named(s, QStringLiteral("rd"))->x)
+                ++between_banks;
+        }
+        EXPECT_GE(between_banks, 2);
+    }
+    EXPECT_EQ(meshed[0].points.size(), a.points.size());
+    EXPECT_EQ(meshed[5].points.size(), b.points.size());
+}
+
+TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
+    // The rg guide line runs on the parabola x = 10 + kp^2 / 1000, which the
+    // cubic through four cross-sections follows on the middle stretch.
+    StReach reach;
+    for (double kp : { 0.0, 100.0, 200.0, 300.0 })
+        reach.push_back(translated(trapezoid(), kp, kp * kp / 1000.0, kp, 0.0));
+    const struct {
+        const char* linear;
+        double rg_x;
+    } cases[] = { { "0", 10.0 + 22.5 }, { "1", 10.0 + 25.0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linear);
+        Options options;
+        options.step = QStringLiteral("50");
+        options.linear = QString::fromLatin1(c.linear);
+        const StReach meshed = mesh_reach(reach, options);
+        ASSERT_EQ(meshed.size(), 7);
+        ASSERT_NEAR(meshed[3].kp, 150.0, 1e-6);
+        const StPoint* rg = named(meshed[3], QStringLiteral("rg"));
+        ASSERT_NE(rg, nullptr);
+        expect_point(*rg, c.rg_x, 150.0, 100.0);
+    }
+}
+
+TEST_F(ZuvazadaDO, PlanStepFollowsTheChosenGuideLines) {
+    // A bend: the left bank runs 800 m in plan, the right bank 1200 m, while
+    // the KPs are 100 m apart.
+    StSection upstream = trapezoid();
+    StSection downstream { 100.0, QStringLiteral("P2"),
+        { { 0, 800, 105, {} }, { 10, 900, 100, QStringLiteral("rg") },
+            { 20, 1100, 100, QStringLiteral("rd") }, { 30, 1200, 105, {} } } };
+    const struct {
+        const char* lplan;
+        const char* lm;
+        const char* guide1;
+        const char* guide2;
+        int sections;
+    } cases[] = {
+        { "0", "3", "un", "np", 2 },
+        { "1", "1", "un", "np", 9 },
+        { "1", "2", "un", "np", 13 },
+        { "1", "3", "un", "np", 11 },
+        { "1", "1", "rg", "rd", 10 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lplan) + c.lm + c.guide1);
+        Options options;
+        options.lplan = QString::fromLatin1(c.lplan);
+        options.lm = QString::fromLatin1(c.lm);
+        options.guide1 = QString::fromLatin1(c.guide1);
+        options.guide2 = QString::fromLatin1(c.guide2);
+        const StReach meshed = mesh_reach({ upstream, downstream }, options);
+        ASSERT_EQ(meshed.size(), c.sections);
+        EXPECT_NEAR(meshed[1].kp, 100.0 / (c.sections - 1), 1e-6);
+    }
+}
+
+TEST_F(ZuvazadaDO, LimitsBoundTheMeshedRange) {
+    StReach reach;
+    for (double kp : { 0.0, 100.0, 200.0 })
+        reach.push_back(translated(trapezoid(), kp, 0.0, kp, -kp / 100.0));
+    const struct {
+        const char* first;
+        const char* last;
+        QVector<double> kps;
+    } cases[] = {
+        { "2", "3", { 0, 100, 125, 150, 175, 200 } },
+        { "1", "2", { 0, 25, 50, 75, 100, 200 } },
+        { "-1", "-1", { 0, 25, 50, 75, 100, 125, 150, 175, 200 } },
+        { "2", "2", { 0, 100, 200 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "-" + c.last);
+        Options options;
+        options.step = QStringLiteral("25");
+        options.first = QString::fromLatin1(c.first);
+        options.last = QString::fromLatin1(c.last);
+        const StReach meshed = mesh_reach(reach, options);
+        ASSERT_EQ(meshed.size(), c.kps.size());
+        for (int i = 0; i < meshed.size(); ++i) {
+            EXPECT_NEAR(meshed[i].kp, c.kps[i], 1e-6) << i;
+            expect_point(meshed[i].points[1], 10.0, c.kps[i], 100.0 - c.kps[i] / 100.0);
+        }
+    }
+}
+
+TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
+    const struct {
+        Options options;
+        const char* message;
+    } cases[] = {
+        { { QStringLiteral("abc") }, "step: 'abc' is not a number" },
+        { { QStringLiteral("0") }, "step must be a positive number" },
+        { { QStringLiteral("-5") }, "step must be a positive number" },
+        { { QStringLiteral("nan") }, "step: 'nan' is not a number" },
+        { { QStringLiteral("1e-300") }, "asks for more than 10000000 points" },
+        { { {}, QStringLiteral("one") }, "first cross-section: 'one' is not an integer" },
+        { { {}, QStringLiteral("0") }, "must lie between 1 and 2" },
+        { { {}, QStringLiteral("1"), QStringLiteral("3") }, "must lie between 1 and 2" },
+        { { {}, QStringLiteral("2"), QStringLiteral("1") }, "comes after the last one" },
+        { { {}, {}, {}, QStringLiteral("zz") }, "guide line 'zz' is missing in cross-section 1" },
+        { { {}, {}, {}, {}, {}, QStringLiteral("2") }, "lplan: '2' is neither 0 nor 1" },
+        { { {}, {}, {}, {}, {}, {}, QStringLiteral("4") }, "guide-line mode must be 1, 2 or 3" },
+        { { {}, {}, {}, {}, {}, {}, {}, QStringLiteral("yes") }, "linear: 'yes' is neither" },
+    };
+    write_text(st, st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Options options = c.options;
+        // Empty fields of a case keep the valid defaults.
+        const Options defaults;
+        for (auto [field, fallback] :
+            { std::pair { &options.step, &defaults.step }, { &options.first, &defaults.first },
+                { &options.last, &defaults.last }, { &options.guide1, &defaults.guide1 },
+                { &options.guide2, &defaults.guide2 }, { &options.lplan, &defaults.lplan },
+                { &options.lm, &defaults.lm }, { &options.linear, &defaults.linear } }) {
+            if (field->isEmpty()) *field = *fallback;
+        }
+        const MesherRun result = mesh(options);
+        EXPECT_NE(result.status, 0);
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.message))) << result.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m));
+    }
+
+    const MesherRun short_of_arguments = run({ st, m, QStringLiteral("50.0") });
+    EXPECT_EQ(short_of_arguments.status, 1);
+    EXPECT_TRUE(short_of_arguments.err.contains(QLatin1String("Usage: zuvazadaDO <ST_FILE>")))
+        << short_of_arguments.err.toStdString();
+}
+
+TEST_F(ZuvazadaDO, BadStFilesAreRefused) {
+    const QString good = st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) });
+    const StSection lonely { 500.0, QStringLiteral("P3"), { { 0, 500, 100, {} } } };
+    const struct {
+        QString text;
+        const char* message;
+    } cases[] = {
+        { QString(), "holds no cross-section" },
+        { QStringLiteral("# only a comment\n"), "holds no cross-section" },
+        { QStringLiteral("0 0 0 1 abc P1\n1 2 3\n999.999 999.999 999.999\n"),
+            "meshing.ST:1: KP 'abc' is not a number" },
+        { QStringLiteral("0 0 0\n"), "meshing.ST:1: a cross-section header" },
+        { QStringLiteral("0 0 0 1 0.0 P1\n1 x 3\n999.999 999.999 999.999\n"),
+            "meshing.ST:2: y 'x' is not a number" },
+        { QStringLiteral("0 0 0 1 0.0 P1\n1 2 3 left bank\n999.999 999.999 999.999\n"),
+            "meshing.ST:2: a point (x y z" },
+        { good + QStringLiteral("     2     0     0     1  2000.000000 P3\n1 2 3\n"),
+            "meshing.ST:13: the cross-section has no end line" },
+        { st_text({ trapezoid(), lonely }),
+            "cross-section 2 (KP 500.000) has fewer than 2 points" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_text(st, c.text);
+        const MesherRun result = mesh(Options());
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.message))) << result.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m));
+    }
+
+    QFile::remove(st);
+    const MesherRun missing = mesh(Options());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("cannot open the geometry file")))
+        << missing.err.toStdString();
+}
+
+TEST_F(ZuvazadaDO, UnwritableMFileIsReported) {
+    write_text(st, st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) }));
+    const QString m_in_missing_dir = dir.filePath(QStringLiteral("missing/meshing.M"));
+    const Options o;
+    const MesherRun result = run({ st, m_in_missing_dir, o.step, o.first, o.last, o.guide1,
+        o.guide2, o.lplan, o.lm, o.linear });
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.contains(QLatin1String("cannot create the meshed geometry file")))
+        << result.err.toStdString();
+}
+
+} // namespace
