@@ -34,8 +34,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Above this many points a reach is refused: it protects against a tiny step
+// Above these sizes a reach is refused: it protects against a tiny step
 // or a huge point count asking for more memory than any real reach needs.
 constexpr std::size_t max_points_per_reach = 10'000'000;
+constexpr std::size_t max_sections_per_reach = 1'000'000;
 
 } // namespace mesher

@@ -59,21 +59,27 @@ namespace {
             std::size_t points = 0;
             for (const Section& section : sections)
                 points += section.points.size();
+            std::size_t total_sections = sections.size();
             for (std::size_t i = range.first; i < range.last; ++i) {
                 const double intervals = std::ceil(distance(i) / _options.step - 1e-9);
                 const double capacity
                     = points < max_points_per_reach ? double(max_points_per_reach - points) : 0.0;
                 const double size = static_cast<double>(
                     sections[i].points.size() + sections[i + 1].points.size());
-                if (intervals > 1.0 && (intervals - 1.0) * size > capacity)
+                const double room = double(max_sections_per_reach - total_sections);
+                if (intervals > 1.0
+                    && ((intervals - 1.0) * size > capacity || intervals - 1.0 > room))
                     throw MeshError("the step " + format_fixed(_options.step, 3)
                         + " asks for more than " + std::to_string(max_points_per_reach)
-                        + " points in the meshed reach");
+                        + " points or " + std::to_string(max_sections_per_reach)
+                        + " cross-sections in the meshed reach");
                 counts[i] = intervals > 1.0 ? static_cast<std::size_t>(intervals) - 1 : 0;
                 points += counts[i] * static_cast<std::size_t>(size);
+                total_sections += counts[i];
             }
 
             std::vector<Section> result;
+            result.reserve(total_sections);
             for (std::size_t i = 0; i < sections.size(); ++i) {
                 result.push_back(sections[i]);
                 if (counts[i] > 0) between(i, counts[i], result);

@@ -166,7 +166,7 @@ std::vector<Sample> resample(const Polyline& a, const Polyline& b,
             g = end;
         }
     }
-    // Only anchors are points of both sides, so only they carry a shared name.
+    // A sample that is a point of both sides keeps the name both give it.
     for (Sample& sample : samples) {
         const double ia = std::floor(sample.on_a);
         const double ib = std::floor(sample.on_b);

@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -46,6 +48,9 @@ namespace {
                 const auto fields = split_fields(line);
                 if (fields.empty()) continue;
                 if (!in_section) {
+                    if (bief.sections.size() == max_sections_per_reach)
+                        fail("more than " + std::to_string(max_sections_per_reach)
+                            + " cross-sections");
                     bief.sections.push_back(header(fields));
                     in_section = true;
                     section_line = _line;
@@ -114,30 +119,44 @@ namespace {
         std::size_t _points = 0;
     };
 
-    std::string right_aligned(const std::string& text, std::size_t width) {
-        return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    void put_right(std::string& out, std::string_view text, std::size_t width) {
+        if (text.size() < width) out.append(width - text.size(), ' ');
+        out.append(text);
     }
 
-    std::string left_aligned(const std::string& text, std::size_t width) {
-        return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+    void put_left(std::string& out, std::string_view text, std::size_t width) {
+        out.append(text);
+        if (text.size() < width) out.append(width - text.size(), ' ');
+    }
+
+    // Numbers wider than their column are cut, as Tavelo's own writer does.
+    void put_number(std::string& out, double value, int decimals, bool right) {
+        constexpr std::size_t width = 12;
+        std::array<char, 400> buffer;
+        const auto end = std::to_chars(
+            buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals)
+                             .ptr;
+        const std::string_view text(
+            buffer.data(), std::min<std::size_t>(end - buffer.data(), width));
+        right ? put_right(out, text, width) : put_left(out, text, width);
     }
 
     void append_section(std::string& out, std::size_t number, const Section& section) {
-        out += right_aligned(std::to_string(number), 6);
-        out += right_aligned(std::to_string(section.code1), 6);
-        out += right_aligned(std::to_string(section.code2), 6);
-        out += right_aligned(std::to_string(section.points.size()), 6);
+        put_right(out, std::to_string(number), 6);
+        put_right(out, std::to_string(section.code1), 6);
+        put_right(out, std::to_string(section.code2), 6);
+        put_right(out, std::to_string(section.points.size()), 6);
         out += ' ';
-        out += right_aligned(format_fixed(section.kp, 6), 12).substr(0, 12);
+        put_number(out, section.kp, 6, true);
         out += ' ';
         out += section.name;
         out += '\n';
         for (const Point& p : section.points) {
             for (double value : { p.x, p.y, p.z }) {
-                out += left_aligned(format_fixed(value, 4), 12).substr(0, 12);
+                put_number(out, value, 4, false);
                 out += ' ';
             }
-            out += left_aligned(p.name, 3);
+            put_left(out, p.name, 3);
             out += '\n';
         }
         out += "    999.9990     999.9990     999.9990\n";
@@ -149,18 +168,17 @@ Bief read_st_file(const std::string& path) {
     return StReader(path).read();
 }
 
-std::string st_text(const Bief& bief) {
-    std::string out;
-    for (std::size_t i = 0; i < bief.sections.size(); ++i)
-        append_section(out, i, bief.sections[i]);
-    return out;
-}
-
 void write_st_file(const Bief& bief, const std::string& path) {
-    const std::string text = st_text(bief);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw MeshError("cannot create the meshed geometry file '" + path + "'");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    // One buffer per cross-section keeps a meshed reach of millions of points
+    // from being held twice, as points and as text.
+    std::string text;
+    for (std::size_t i = 0; i < bief.sections.size() && out; ++i) {
+        text.clear();
+        append_section(text, i, bief.sections[i]);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     out.close();
     if (!out) {
         // A half-written M file would be imported as a shorter reach.

@@ -13,7 +13,6 @@ Bief read_st_file(const std::string& path);
 
 // The ST layout Tavelo reads back: no comment line, cross-sections numbered
 // from 0, each closed by the end line with four leading blanks.
-std::string st_text(const Bief& bief);
 void write_st_file(const Bief& bief, const std::string& path);
 
 } // namespace mesher

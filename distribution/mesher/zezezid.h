@@ -13,8 +13,8 @@ extern "C" {
 
 #define ZEZEZID_API __attribute__((visibility("default")))
 
-/* Loads an ST file as the current reach. The two flags ask for sediment and
- * water columns, which this mesher does not read: any value is accepted. */
+/* Loads an ST file as the current reach. The two flags are accepted whatever
+ * their value: this mesher reads the geometry only. */
 ZEZEZID_API void c_init_bief_from_geo_file(
     const char* file_name, const int* with_charriage, const int* with_water);
 ZEZEZID_API void c_set_bief_name(const char* name);
