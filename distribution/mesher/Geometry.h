@@ -38,5 +38,8 @@ public:
 // or a huge point count asking for more memory than any real reach needs.
 constexpr std::size_t max_points_per_reach = 10'000'000;
 constexpr std::size_t max_sections_per_reach = 1'000'000;
+// Coordinates and KPs beyond this are refused, so that lengths and slopes
+// computed from them stay finite.
+constexpr double max_coordinate = 1e12;
 
 } // namespace mesher

@@ -147,7 +147,7 @@ std::vector<Sample> resample(const Polyline& a, const Polyline& b,
         // Marks of one fraction pair up a's and b's points in order; a point
         // without a partner is placed on the other side at that fraction.
         for (std::size_t g = 0; g < marks.size();) {
-            std::size_t end = g;
+            std::size_t end = g + 1;
             while (end < marks.size() && marks[end].fraction - marks[g].fraction <= same_fraction)
                 ++end;
             std::vector<double> on_a;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -107,6 +108,8 @@ namespace {
         double real(std::string_view field, const char* what) {
             const auto value = parse_double(field);
             if (!value) fail(std::string(what) + " '" + std::string(field) + "' is not a number");
+            if (std::abs(*value) > max_coordinate)
+                fail(std::string(what) + " '" + std::string(field) + "' is out of range");
             return *value;
         }
 

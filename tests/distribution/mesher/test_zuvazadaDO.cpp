@@ -137,15 +137,22 @@ TEST_F(ZuvazadaDO, DifferentPointCountsFollowStraightGuideLines) {
 }
 
 TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
-    // The rg guide line runs on the parabola x = 10 + kp^2 / 1000, which the
-    // cubic through four cross-sections follows on the middle stretch.
-    StReach reach;
-    for (double kp : { 0.0, 100.0, 200.0, 300.0 })
-        reach.push_back(translated(trapezoid(), kp, kp * kp / 1000.0, kp, 0.0));
+    // Every point runs on a parabola x = x0 + kp^2 / 1000, which the cubic
+    // through four cross-sections follows on the middle stretch. The outer
+    // sections have points of their own on the left bank, the middle ones a
+    // bed point, so the slopes come from points matched along guide lines.
+    StSection middle = trapezoid();
+    middle.points.insert(2, { 15, 0, 100, {} });
+    StSection outer = trapezoid();
+    outer.points.insert(1, { 7, 0, 101.5, {} });
+    outer.points.insert(1, { 4, 0, 103, {} });
+    const StReach reach { translated(outer, 0.0, 0.0, 0.0, 0.0),
+        translated(middle, 100.0, 10.0, 100.0, 0.0), translated(middle, 200.0, 40.0, 200.0, 0.0),
+        translated(outer, 300.0, 90.0, 300.0, 0.0) };
     const struct {
         const char* linear;
-        double rg_x;
-    } cases[] = { { "0", 10.0 + 22.5 }, { "1", 10.0 + 25.0 } };
+        double shift;
+    } cases[] = { { "0", 150.0 * 150.0 / 1000.0 }, { "1", (10.0 + 40.0) / 2.0 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.linear);
         Options options;
@@ -154,9 +161,12 @@ TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
         const StReach meshed = mesh_reach(reach, options);
         ASSERT_EQ(meshed.size(), 7);
         ASSERT_NEAR(meshed[3].kp, 150.0, 1e-6);
-        const StPoint* rg = named(meshed[3], QStringLiteral("rg"));
-        ASSERT_NE(rg, nullptr);
-        expect_point(*rg, c.rg_x, 150.0, 100.0);
+        ASSERT_EQ(meshed[3].points.size(), middle.points.size());
+        for (int p = 0; p < middle.points.size(); ++p) {
+            const StPoint& original = middle.points[p];
+            expect_point(meshed[3].points[p], original.x + c.shift, 150.0, original.z);
+            EXPECT_EQ(meshed[3].points[p].name, original.name);
+        }
     }
 }
 
@@ -222,6 +232,36 @@ TEST_F(ZuvazadaDO, LimitsBoundTheMeshedRange) {
     }
 }
 
+TEST_F(ZuvazadaDO, ReadsCommentsTabsCrlfAndShortHeaders) {
+    // A header of 5 fields has no name; of a name with blanks only the first
+    // word counts.
+    write_text(st,
+        QStringLiteral("# surveyed 2024\r\n"
+                       "* by hand\r\n"
+                       "1\t0\t0\t3\t0.0\r\n"
+                       "0\t0\t105\r\n"
+                       "10\t0\t100\trg\r\n"
+                       "20 0 105\r\n"
+                       "999.999 999.999 999.999\r\n"
+                       "\r\n"
+                       "2 0 0 3 100.0 P2 upstream of the weir\r\n"
+                       "0 100 104\r\n"
+                       "10 100 99 rg\r\n"
+                       "20 100 104\r\n"
+                       "999.999 999.999 999.999 end\r\n"));
+    Options options;
+    options.step = QStringLiteral("50");
+    const MesherRun result = mesh(options);
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const StReach meshed = read_m(m);
+    ASSERT_EQ(meshed.size(), 3);
+    EXPECT_EQ(meshed[0].name, QString());
+    EXPECT_EQ(meshed[2].name, QStringLiteral("P2"));
+    ASSERT_EQ(meshed[1].points.size(), 3);
+    expect_point(meshed[1].points[1], 10.0, 50.0, 99.5);
+    EXPECT_EQ(meshed[1].points[1].name, QStringLiteral("rg"));
+}
+
 TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
     const struct {
         Options options;
@@ -280,6 +320,8 @@ TEST_F(ZuvazadaDO, BadStFilesAreRefused) {
         { QStringLiteral("0 0 0\n"), "meshing.ST:1: a cross-section header" },
         { QStringLiteral("0 0 0 1 0.0 P1\n1 x 3\n999.999 999.999 999.999\n"),
             "meshing.ST:2: y 'x' is not a number" },
+        { QStringLiteral("0 0 0 1 0.0 P1\n1 2 1e308\n999.999 999.999 999.999\n"),
+            "meshing.ST:2: z '1e308' is out of range" },
         { QStringLiteral("0 0 0 1 0.0 P1\n1 2 3 left bank\n999.999 999.999 999.999\n"),
             "meshing.ST:2: a point (x y z" },
         { good + QStringLiteral("     2     0     0     1  2000.000000 P3\n1 2 3\n"),
