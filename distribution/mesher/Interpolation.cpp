@@ -32,7 +32,7 @@ namespace {
     void check_options(const Bief& bief, const MeshOptions& options, Range range) {
         if (!(options.step > 0.0) || !std::isfinite(options.step))
             throw MeshError(
-                "the step must be a positive number, not " + format_fixed(options.step, 3));
+                "the step must be a positive number, not " + format_shortest(options.step));
         if (options.lm < 1 || options.lm > 3)
             throw MeshError(
                 "the guide-line mode must be 1, 2 or 3, not " + std::to_string(options.lm));
@@ -69,7 +69,7 @@ namespace {
                 const double room = double(max_sections_per_reach - total_sections);
                 if (intervals > 1.0
                     && ((intervals - 1.0) * size > capacity || intervals - 1.0 > room))
-                    throw MeshError("the step " + format_fixed(_options.step, 3)
+                    throw MeshError("the step " + format_shortest(_options.step)
                         + " asks for more than " + std::to_string(max_points_per_reach)
                         + " points or " + std::to_string(max_sections_per_reach)
                         + " cross-sections in the meshed reach");
@@ -119,43 +119,27 @@ namespace {
         }
 
         void between(std::size_t i, std::size_t count, std::vector<Section>& result) const {
-            const auto& sections = _bief.sections;
-            const Section& a = sections[i];
-            const Section& b = sections[i + 1];
+            const Section& a = _bief.sections[i];
+            const Section& b = _bief.sections[i + 1];
             const Polyline line_a(a);
             const Polyline line_b(b);
             const auto samples = resample(line_a, line_b, match_sections(a, b), a, b);
-
-            // Slopes along the reach at a and at b: through the outer neighbours
-            // for the cubic, the chord otherwise (which makes the cubic linear).
+            std::vector<Point> points_a;
+            std::vector<Point> points_b;
+            for (const Sample& sample : samples) {
+                points_a.push_back(line_a.at(sample.on_a));
+                points_b.push_back(line_b.at(sample.on_b));
+            }
             const double h = distance(i);
-            std::vector<Point> slope_a(samples.size());
-            std::vector<Point> slope_b(samples.size());
-            const auto before
-                = !_options.linear && i > 0 ? neighbour_distance(i - 1) : std::nullopt;
-            const auto after = !_options.linear ? neighbour_distance(i + 1) : std::nullopt;
-            for (std::size_t s = 0; s < samples.size() && !_options.linear; ++s) {
-                const Point chord
-                    = difference(line_b.at(samples[s].on_b), line_a.at(samples[s].on_a), h);
-                slope_a[s] = slope_b[s] = chord;
-            }
-            if (before) {
-                const Section& previous = sections[i - 1];
-                const Polyline line(previous);
-                const auto anchors = match_sections(a, previous);
-                for (std::size_t s = 0; s < samples.size(); ++s) {
-                    const Point p = line.at(map_position(line_a, line, anchors, samples[s].on_a));
-                    slope_a[s] = difference(line_b.at(samples[s].on_b), p, *before + h);
-                }
-            }
-            if (after) {
-                const Section& next = sections[i + 2];
-                const Polyline line(next);
-                const auto anchors = match_sections(b, next);
-                for (std::size_t s = 0; s < samples.size(); ++s) {
-                    const Point p = line.at(map_position(line_b, line, anchors, samples[s].on_b));
-                    slope_b[s] = difference(p, line_a.at(samples[s].on_a), h + *after);
-                }
+            std::vector<Point> slopes_a;
+            std::vector<Point> slopes_b;
+            if (!_options.linear) {
+                for (std::size_t s = 0; s < samples.size(); ++s)
+                    slopes_a.push_back(difference(points_b[s], points_a[s], h));
+                slopes_b = slopes_a;
+                if (i > 0) bend(slopes_a, i, i - 1, line_a, samples, &Sample::on_a, points_b);
+                if (i + 2 < _bief.sections.size())
+                    bend(slopes_b, i + 1, i + 2, line_b, samples, &Sample::on_b, points_a);
             }
 
             for (std::size_t j = 1; j <= count; ++j) {
@@ -164,14 +148,33 @@ namespace {
                 section.kp = a.kp + t * (b.kp - a.kp);
                 section.points.reserve(samples.size());
                 for (std::size_t s = 0; s < samples.size(); ++s) {
-                    const Point pa = line_a.at(samples[s].on_a);
-                    const Point pb = line_b.at(samples[s].on_b);
-                    Point p = _options.linear ? lerp(pa, pb, t)
-                                              : hermite(pa, pb, slope_a[s], slope_b[s], h, t);
+                    Point p = _options.linear
+                        ? lerp(points_a[s], points_b[s], t)
+                        : hermite(points_a[s], points_b[s], slopes_a[s], slopes_b[s], h, t);
                     p.name = samples[s].name;
                     section.points.push_back(std::move(p));
                 }
                 result.push_back(std::move(section));
+            }
+        }
+
+        // The slope along the reach at one end of a stretch starts as the
+        // chord, which makes the cubic linear there; a usable neighbour beyond
+        // that end turns it into the difference across both stretches.
+        void bend(std::vector<Point>& slopes, std::size_t end, std::size_t neighbour,
+            const Polyline& end_line, const std::vector<Sample>& samples, double Sample::*on_end,
+            const std::vector<Point>& far_points) const {
+            const auto outer = neighbour_distance(std::min(end, neighbour));
+            if (!outer) return;
+            const bool upstream = neighbour < end;
+            const double span = *outer + distance(upstream ? end : end - 1);
+            const Section& section = _bief.sections[neighbour];
+            const Polyline line(section);
+            const auto anchors = match_sections(_bief.sections[end], section);
+            for (std::size_t s = 0; s < samples.size(); ++s) {
+                const Point p = line.at(map_position(end_line, line, anchors, samples[s].*on_end));
+                slopes[s] = upstream ? difference(far_points[s], p, span)
+                                     : difference(p, far_points[s], span);
             }
         }
 

@@ -42,4 +42,10 @@ std::string format_fixed(double value, int decimals) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string format_shortest(double value) {
+    std::array<char, 64> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
 } // namespace mesher

@@ -12,5 +12,7 @@ std::optional<double> parse_double(std::string_view text);
 std::optional<int> parse_int(std::string_view text);
 
 std::string format_fixed(double value, int decimals);
+// The shortest text that reads back as the same value, for messages.
+std::string format_shortest(double value);
 
 } // namespace mesher
