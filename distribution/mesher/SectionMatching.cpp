@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 
 namespace mesher {
 
@@ -20,10 +22,16 @@ namespace {
             (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) + (q.z - p.z) * (q.z - p.z));
     }
 
-    std::vector<std::size_t> named_points(const Section& section) {
+    // Only names the other section carries too can match, which keeps the
+    // matching cheap when every surveyed point has a code of its own.
+    std::vector<std::size_t> shared_names(const Section& section, const Section& other) {
+        std::unordered_set<std::string_view> names;
+        for (const Point& p : other.points) {
+            if (!p.name.empty()) names.insert(p.name);
+        }
         std::vector<std::size_t> indexes;
         for (std::size_t i = 0; i < section.points.size(); ++i) {
-            if (!section.points[i].name.empty()) indexes.push_back(i);
+            if (names.count(section.points[i].name)) indexes.push_back(i);
         }
         return indexes;
     }
@@ -80,8 +88,8 @@ double Polyline::position(std::size_t from, std::size_t to, double fraction) con
 std::vector<Anchor> match_sections(const Section& a, const Section& b) {
     const std::size_t last_a = a.points.size() - 1;
     const std::size_t last_b = b.points.size() - 1;
-    const auto named_a = named_points(a);
-    const auto named_b = named_points(b);
+    const auto named_a = shared_names(a, b);
+    const auto named_b = shared_names(b, a);
     if ((named_a.size() + 1) * (named_b.size() + 1) > max_matching_cells)
         throw MeshError("too many named points to match");
 

@@ -263,46 +263,50 @@ TEST_F(ZuvazadaDO, ReadsCommentsTabsCrlfAndShortHeaders) {
 }
 
 TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
+    // Each case spoils one argument (numbered from 1) of a valid command line.
     const struct {
-        Options options;
+        int argument;
+        const char* value;
+        int status;
         const char* message;
     } cases[] = {
-        { { QStringLiteral("abc") }, "step: 'abc' is not a number" },
-        { { QStringLiteral("0") }, "step must be a positive number" },
-        { { QStringLiteral("-5") }, "step must be a positive number" },
-        { { QStringLiteral("nan") }, "step: 'nan' is not a number" },
-        { { QStringLiteral("1e-300") }, "asks for more than 10000000 points" },
-        { { {}, QStringLiteral("one") }, "first cross-section: 'one' is not an integer" },
-        { { {}, QStringLiteral("0") }, "must lie between 1 and 2" },
-        { { {}, QStringLiteral("1"), QStringLiteral("3") }, "must lie between 1 and 2" },
-        { { {}, QStringLiteral("2"), QStringLiteral("1") }, "comes after the last one" },
-        { { {}, {}, {}, QStringLiteral("zz") }, "guide line 'zz' is missing in cross-section 1" },
-        { { {}, {}, {}, {}, {}, QStringLiteral("2") }, "lplan: '2' is neither 0 nor 1" },
-        { { {}, {}, {}, {}, {}, {}, QStringLiteral("4") }, "guide-line mode must be 1, 2 or 3" },
-        { { {}, {}, {}, {}, {}, {}, {}, QStringLiteral("yes") }, "linear: 'yes' is neither" },
+        { 3, "abc", 1, "step: 'abc' is not a number" },
+        { 3, "nan", 1, "step: 'nan' is not a number" },
+        { 3, "0", 2, "step must be a positive number" },
+        { 3, "-5", 2, "step must be a positive number" },
+        { 3, "1e-300", 2, "the step 1e-300 asks for more than 10000000 points" },
+        { 4, "one", 1, "first cross-section: 'one' is not an integer" },
+        { 4, "0", 2, "must lie between 1 and 2" },
+        { 5, "3", 2, "must lie between 1 and 2" },
+        { 4, "3", 2, "must lie between 1 and 2" },
+        { 6, "zz", 2, "guide line 'zz' is missing in cross-section 1 (KP 0.000)" },
+        { 8, "2", 1, "lplan: '2' is neither 0 nor 1" },
+        { 9, "4", 2, "guide-line mode must be 1, 2 or 3" },
+        { 10, "yes", 1, "linear: 'yes' is neither 0 nor 1" },
     };
     write_text(st, st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) }));
+    const Options o;
+    const QStringList valid { st, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm,
+        o.linear };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        Options options = c.options;
-        // Empty fields of a case keep the valid defaults.
-        const Options defaults;
-        for (auto [field, fallback] :
-            { std::pair { &options.step, &defaults.step }, { &options.first, &defaults.first },
-                { &options.last, &defaults.last }, { &options.guide1, &defaults.guide1 },
-                { &options.guide2, &defaults.guide2 }, { &options.lplan, &defaults.lplan },
-                { &options.lm, &defaults.lm }, { &options.linear, &defaults.linear } }) {
-            if (field->isEmpty()) *field = *fallback;
-        }
-        const MesherRun result = mesh(options);
-        EXPECT_NE(result.status, 0);
+        QStringList arguments = valid;
+        arguments[c.argument - 1] = QString::fromLatin1(c.value);
+        const MesherRun result = run(arguments);
+        EXPECT_EQ(result.status, c.status);
         EXPECT_TRUE(result.err.contains(QLatin1String(c.message))) << result.err.toStdString();
+        EXPECT_EQ(result.err.contains(QLatin1String("Usage: zuvazadaDO")), c.status == 1);
         EXPECT_FALSE(QFileInfo::exists(m));
     }
 
+    QStringList reversed = valid;
+    reversed[3] = QStringLiteral("2");
+    reversed[4] = QStringLiteral("1");
+    EXPECT_TRUE(run(reversed).err.contains(QLatin1String("comes after the last one")));
     const MesherRun short_of_arguments = run({ st, m, QStringLiteral("50.0") });
     EXPECT_EQ(short_of_arguments.status, 1);
-    EXPECT_TRUE(short_of_arguments.err.contains(QLatin1String("Usage: zuvazadaDO <ST_FILE>")))
+    EXPECT_TRUE(short_of_arguments.err.contains(
+        QLatin1String("10 arguments expected, 3 given\nUsage: zuvazadaDO <ST_FILE> <M_FILE>")))
         << short_of_arguments.err.toStdString();
 }
 
