@@ -235,6 +235,8 @@ TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged) {
     z.complete(20'000'000, " ", " ");
     EXPECT_EQ(z.nb_points(3), -1);
     EXPECT_EQ(z.nb_points(0), -1);
+    EXPECT_EQ(z.nb_sections(), 2);
+    EXPECT_EQ(z.nb_points(1), 4);
     // Null addresses are refused, not followed.
     z.init_bief_from_geo_file(nullptr, nullptr, nullptr);
     z.get_nb_sections(nullptr);
@@ -253,8 +255,8 @@ TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged) {
         EXPECT_TRUE(err.contains(QLatin1String(message))) << message << "\n" << err.toStdString();
     }
 
-    // The null file name dropped the reach; the earlier failures had not
-    // touched it.
+    // The null file name dropped the reach; the failed calls on a loaded
+    // reach leave its KPs and points as they were.
     EXPECT_EQ(z.nb_sections(), 0);
     load(reach);
     z.interpolate(1, 2, 0.0);
