@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <string>
+
+namespace mesher {
+
+// Reads the cross-sections of an ST (or M) file. Unlike a lenient viewer, the
+// mesher refuses a file it cannot read whole: a meshed reach built on half a
+// file would look right and be wrong.
+Bief read_st_file(const std::string& path);
+
+// The ST layout Tavelo reads back: no comment line, cross-sections numbered
+// from 0, each closed by the end line with four leading blanks.
+void write_st_file(const Bief& bief, const std::string& path);
+
+} // namespace mesher
