@@ -4,8 +4,7 @@
 
 namespace {
 
-template <class S>
-ScriptKind kind(const char* key)
+template <class S> ScriptKind kind(const char* key)
 {
     return { QString::fromLatin1(key), QString::fromLatin1(S::name), QString::fromLatin1(S::description),
         [](QCoreApplication* app, Config& conf, const QStringList& args) -> std::unique_ptr<AScript> {

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <mutex>
 
@@ -99,7 +99,8 @@ QString FileFormatError::message() const
         + QStringLiteral(" '") + _reason + QStringLiteral("'");
 }
 
-ClipboardFormatError::ClipboardFormatError(const std::optional<QString>& mime, const QString& header, const QString& data)
+ClipboardFormatError::ClipboardFormatError(
+    const std::optional<QString>& mime, const QString& header, const QString& data)
     : ExeceptionWithMessageBox(tr("Clipboard format error"))
     , _mime(mime)
     , _header(header)

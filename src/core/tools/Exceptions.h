@@ -41,8 +41,7 @@ public:
     NotImplementedMethodeError(const QString& class_name, const QString& operation);
 
     // The class named is the object's dynamic class.
-    template <class T>
-    static NotImplementedMethodeError of(const T& object, const QString& operation)
+    template <class T> static NotImplementedMethodeError of(const T& object, const QString& operation)
     {
         return NotImplementedMethodeError(class_name_of(typeid(object)), operation);
     }

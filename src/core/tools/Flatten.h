@@ -7,8 +7,7 @@
 Timer& flatten_timer();
 
 // The inner lists one after the other, in order.
-template <class T>
-std::vector<T> flatten(const std::vector<std::vector<T>>& lists)
+template <class T> std::vector<T> flatten(const std::vector<std::vector<T>>& lists)
 {
     auto result = flatten_timer()([&] {
         std::vector<T> all;

@@ -37,9 +37,9 @@ double timestamp(const QDateTime& local) { return local.toMSecsSinceEpoch() / 10
 
 double date_iso_to_timestamp(const QString& text)
 {
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})(?:.(\\d{2})(?::(\\d{2})(?::(\\d{2})(?:\\.(\\d{6}|\\d{3}))?)?)?)?"
-        "(?:([+-])(\\d{2}):(\\d{2}))?$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:.(\\d{2})(?::(\\d{2})(?::(\\d{2})(?:\\.(\\d{6}|\\d{3}))?)?)?)?"
+                       "(?:([+-])(\\d{2}):(\\d{2}))?$"));
     const auto m = iso.match(text);
     if (!m.hasMatch())
         throw std::invalid_argument(QStringLiteral("Invalid isoformat string: '%1'").arg(text).toStdString());
@@ -58,8 +58,8 @@ double date_iso_to_timestamp(const QString& text)
 double date_dmy_to_timestamp(const QString& text)
 {
     static const QRegularExpression date_only(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{1,2})$"));
-    static const QRegularExpression with_fraction(QStringLiteral(
-        "^(\\d{1,2})/(\\d{1,2})/(\\d{1,2})\\s+(\\d{1,2}):(\\d{1,2}):(\\d{1,2})\\.(\\d{1,6})$"));
+    static const QRegularExpression with_fraction(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{1,2})\\s+(\\d{1,2}):(\\d{1,2}):(\\d{1,2})\\.(\\d{1,6})$"));
     static const QRegularExpression with_minutes(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{1,2})\\s+(\\d{1,2}):(\\d{1,2})$"));
     static const QRegularExpression with_seconds(
@@ -118,10 +118,7 @@ QString timestamp_to_old_tavelo_date(qint64 seconds)
         rest += 86400;
         days -= 1;
     }
-    QString text = QStringLiteral("%1:%2:%3:%4")
-                       .arg(days, 3)
-                       .arg(rest / 3600, 2)
-                       .arg((rest % 3600) / 60, 2)
-                       .arg(rest % 60, 2);
+    QString text
+        = QStringLiteral("%1:%2:%3:%4").arg(days, 3).arg(rest / 3600, 2).arg((rest % 3600) / 60, 2).arg(rest % 60, 2);
     return text.replace(QLatin1Char(' '), QLatin1Char('0'));
 }

@@ -25,8 +25,9 @@ TimerEntry& entry_of(const Timer* timer)
     auto& entries = tables().entries;
     auto it = entries.find(timer);
     if (it == entries.end())
-        it = entries.emplace(timer,
-                        TimerEntry { QString::fromLatin1(timer->module()), QString::fromLatin1(timer->function()) })
+        it = entries
+                 .emplace(
+                     timer, TimerEntry { QString::fromLatin1(timer->module()), QString::fromLatin1(timer->function()) })
                  .first;
     return it->second;
 }
@@ -92,8 +93,8 @@ QVector<TimerEntry> timer_entries()
     QVector<TimerEntry> result;
     for (const auto& [timer, entry] : tables().entries)
         result.push_back(entry);
-    std::stable_sort(result.begin(), result.end(),
-        [](const TimerEntry& a, const TimerEntry& b) { return a.total > b.total; });
+    std::stable_sort(
+        result.begin(), result.end(), [](const TimerEntry& a, const TimerEntry& b) { return a.total > b.total; });
     return result;
 }
 

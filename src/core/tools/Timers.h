@@ -19,8 +19,8 @@ public:
     Timer(const char* module, const char* function);
 
     template <class F>
-    auto operator()(F&& body) -> std::optional<std::conditional_t<std::is_void_v<std::invoke_result_t<F>>, bool,
-                                     std::invoke_result_t<F>>>
+    auto operator()(F&& body)
+        -> std::optional<std::conditional_t<std::is_void_v<std::invoke_result_t<F>>, bool, std::invoke_result_t<F>>>
     {
         using R = std::invoke_result_t<F>;
         const auto start = std::chrono::steady_clock::now();
@@ -64,8 +64,7 @@ QString trace_line(const char* kind, const char* module, const char* function, c
 
 // A debugging aid: logs the call with its arguments and the returned value;
 // errors pass through.
-template <class F>
-auto trace(const char* module, const char* function, const QString& arguments, F&& body)
+template <class F> auto trace(const char* module, const char* function, const QString& arguments, F&& body)
 {
     logger::debug(trace_line("Call", module, function, QLatin1Char('(') + arguments + QLatin1Char(')')));
     auto value = std::forward<F>(body)();

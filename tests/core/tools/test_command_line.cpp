@@ -19,9 +19,9 @@ TEST_P(ParseCommandLine, SplitsIntoWords)
 
 INSTANTIATE_TEST_SUITE_P(Words, ParseCommandLine,
     ::testing::Values(Case { "a b", { "a", "b" } }, Case { "   a    b   ", { "a", "b" } },
-        Case { "\"a b\" c", { "a b", "c" } }, Case { "x=\"a b\"", { "x=\"a b\"" } },
-        Case { "a\\ b", { "a\\ b" } }, Case { "a\\\\ b", { "a\\\\", "b" } }, Case { "\"\"", { "" } },
-        Case { "", {} }, Case { "   ", {} }, Case { "\"a b", { "a b" } }, Case { "'a b' c", { "a b", "c" } },
+        Case { "\"a b\" c", { "a b", "c" } }, Case { "x=\"a b\"", { "x=\"a b\"" } }, Case { "a\\ b", { "a\\ b" } },
+        Case { "a\\\\ b", { "a\\\\", "b" } }, Case { "\"\"", { "" } }, Case { "", {} }, Case { "   ", {} },
+        Case { "\"a b", { "a b" } }, Case { "'a b' c", { "a b", "c" } },
         Case { "x='a \"b\" c' d", { "x='a \"b\" c'", "d" } },
         Case { "\"@install_dir/orva8/orva\" @args @input", { "@install_dir/orva8/orva", "@args", "@input" } },
         Case { "a \"", { "a", "\"" } }, Case { "a  \"", { "a", "\"" } }, Case { "z", { "z" } }));

@@ -56,9 +56,12 @@ TEST_F(Alerts, ClipboardErrorTexts)
         QString data;
         QString message;
     } cases[] = {
-        { std::nullopt, QString(), QStringLiteral("1\t2"), QStringLiteral("Invalid clipboard data format: '1\t2' without header") },
-        { std::nullopt, QStringLiteral("x y"), QStringLiteral("a"), QStringLiteral("Invalid clipboard data format: 'a' with header: x y") },
-        { QStringLiteral("image/png"), QString(), QString(), QStringLiteral("Impossible to decode data to mime code 'image/png'") },
+        { std::nullopt, QString(), QStringLiteral("1\t2"),
+            QStringLiteral("Invalid clipboard data format: '1\t2' without header") },
+        { std::nullopt, QStringLiteral("x y"), QStringLiteral("a"),
+            QStringLiteral("Invalid clipboard data format: 'a' with header: x y") },
+        { QStringLiteral("image/png"), QString(), QString(),
+            QStringLiteral("Impossible to decode data to mime code 'image/png'") },
     };
     for (const Case& c : cases) {
         const ClipboardFormatError e(c.mime, c.header, c.data);

@@ -26,8 +26,7 @@ class DmyDates : public ::testing::TestWithParam<DateCase> { };
 
 TEST_P(DmyDates, ReadAsLocalTime)
 {
-    EXPECT_DOUBLE_EQ(date_dmy_to_timestamp(QString::fromUtf8(GetParam().text)), GetParam().expected)
-        << GetParam().text;
+    EXPECT_DOUBLE_EQ(date_dmy_to_timestamp(QString::fromUtf8(GetParam().text)), GetParam().expected) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DmyDates,
@@ -56,8 +55,7 @@ class IsoDates : public ::testing::TestWithParam<DateCase> { };
 
 TEST_P(IsoDates, ReadWithOrWithoutOffset)
 {
-    EXPECT_DOUBLE_EQ(date_iso_to_timestamp(QString::fromUtf8(GetParam().text)), GetParam().expected)
-        << GetParam().text;
+    EXPECT_DOUBLE_EQ(date_iso_to_timestamp(QString::fromUtf8(GetParam().text)), GetParam().expected) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, IsoDates,

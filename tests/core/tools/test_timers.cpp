@@ -94,8 +94,9 @@ TEST(Timers, ReportBoxLayout)
         + QStringLiteral("Class::slow") + reset + QStringLiteral(" | ")));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" sec |     1 calls |")));
     EXPECT_EQ(lines[2],
-        QStringLiteral(" | ") + blue + QStringLiteral("m") + reset + '.' + green + QStringLiteral("fast").leftJustified(w - 1)
-            + reset + QStringLiteral(" |   0.000000 sec |     0 calls |"));
+        QStringLiteral(" | ") + blue + QStringLiteral("m") + reset + '.' + green
+            + QStringLiteral("fast").leftJustified(w - 1) + reset
+            + QStringLiteral(" |   0.000000 sec |     0 calls |"));
     EXPECT_EQ(lines[3], QStringLiteral(" +--") + QString(w + 32, '-') + '+');
     EXPECT_TRUE(timer_entries().size() == 2);
 }
