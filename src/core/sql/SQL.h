@@ -23,6 +23,8 @@ public:
     SQL& operator=(const SQL&) = delete;
 
     bool is_open() const { return _db != nullptr; }
+    // SQLite's text for the last failed statement, to explain a failure.
+    const QString& last_error() const { return _last_error; }
     QString path() const { return _path; }
 
     // The first row; no value when there is none or on error.
@@ -68,4 +70,5 @@ private:
     sqlite3* _db = nullptr;
     QString _path;
     QHash<QString, sqlite3_stmt*> _statements;
+    mutable QString _last_error;
 };

@@ -4,6 +4,7 @@
 #include "core/sql/SqlExec.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,18 @@ template <class Owner> struct SubClass {
     bool (*save)(Owner& owner, const SqlExec& execute, SqlData& data);
     LoadPhase phase = LoadPhase::Dependent;
 };
+
+// The usual member: a `std::shared_ptr<T> Owner::*` field that T's own
+// class operations load and its object saves. Taken inside Owner (the
+// member may be private).
+template <class Owner, class T, std::shared_ptr<T> Owner::*Member>
+SubClass<Owner> member_of(LoadPhase phase = LoadPhase::Dependent)
+{
+    return { { &T::_db_create, &T::_db_update },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) { owner.*Member = T::_db_load(execute, data); },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) { return (owner.*Member)->_db_save(execute, data); },
+        phase };
+}
 
 // The persistence protocol every persisted model class follows. The class
 // operations (_db_create, _db_update, _db_load) are static: a derived class

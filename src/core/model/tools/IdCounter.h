@@ -21,6 +21,16 @@ public:
         while (current < id && !_value.compare_exchange_weak(current, id)) { }
     }
 
+    // The id of a new object: -1 takes the next id; a given id is kept and
+    // the counter raised to it.
+    qint64 assign(qint64 id)
+    {
+        if (id == -1)
+            return next();
+        raise_to(id);
+        return id;
+    }
+
     // For classes whose counter names the next free id: takes `id`, or the
     // counter when none is given, and leaves the counter past both.
     qint64 take(std::optional<qint64> id) {
