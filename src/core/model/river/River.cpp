@@ -15,13 +15,15 @@ template <class Seq> QString ids_json(const Seq& seq) {
     return QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-// Rows of objects removed from the river since the file was written.
+// First the rows of objects removed from the river since the file was
+// written (an error there is logged and the save goes on), then every object.
 template <class Seq>
-bool delete_stale(const SqlExec& execute, const QString& table, const Seq& seq) {
-    if (seq.empty()) return true;
-    return execute(QStringLiteral("DELETE FROM ") + table
-            + QStringLiteral(" WHERE id NOT IN (SELECT value FROM json_each(?))"),
-        { ids_json(seq) });
+bool save_network(const SqlExec& execute, const QString& table, const Seq& seq, SqlData& data) {
+    if (!seq.empty())
+        execute(QStringLiteral("DELETE FROM ") + table
+                + QStringLiteral(" WHERE id NOT IN (SELECT value FROM json_each(?))"),
+            { ids_json(seq) });
+    return SQLSubModel::_save_objects(execute, seq, data);
 }
 
 }
@@ -75,9 +77,7 @@ void River::load_nodes(River& river, const SqlExec& execute, SqlData& data) {
 }
 
 bool River::save_nodes(River& river, const SqlExec& execute, SqlData& data) {
-    // A failed clean-up leaves rows the next load ignores: the save goes on.
-    delete_stale(execute, QStringLiteral("river_node"), river._nodes);
-    return _save_objects(execute, river._nodes, data);
+    return save_network(execute, QStringLiteral("river_node"), river._nodes, data);
 }
 
 void River::load_reaches(River& river, const SqlExec& execute, SqlData& data) {
@@ -86,8 +86,7 @@ void River::load_reaches(River& river, const SqlExec& execute, SqlData& data) {
 }
 
 bool River::save_reaches(River& river, const SqlExec& execute, SqlData& data) {
-    delete_stale(execute, QStringLiteral("river_reach"), river._edges);
-    return _save_objects(execute, river._edges, data);
+    return save_network(execute, QStringLiteral("river_reach"), river._edges, data);
 }
 
 void River::init_default() {

@@ -23,10 +23,8 @@ public:
 
     // The id of a new object: -1 takes the next id; a given id is kept and
     // the counter raised to it.
-    qint64 assign(qint64 id)
-    {
-        if (id == -1)
-            return next();
+    qint64 assign(qint64 id) {
+        if (id == -1) return next();
         raise_to(id);
         return id;
     }

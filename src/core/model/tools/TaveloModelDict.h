@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sql/SQLSubModel.h"
+#include "core/model/tools/ModelContainer.h"
 #include "core/sql/SavedStatus.h"
 #include "core/tools/Exceptions.h"
 
@@ -11,24 +11,13 @@
 
 // A map from a model object (by identity) to an element, which it creates
 // on first access. Keys keep their insertion order, which is the save order.
-template <class Derived, class K, class V> class TaveloModelDict : public SQLSubModel {
+template <class Derived, class K, class V> class TaveloModelDict : public ModelContainer<Derived> {
 public:
     using Key = std::shared_ptr<K>;
     using Element = std::shared_ptr<V>;
 
     explicit TaveloModelDict(SavedStatusPtr status)
-        : _status(std::move(status)) { }
-
-    static bool _db_create(const SqlExec& execute) {
-        return _create_submodel(execute, Derived::_sub_classes());
-    }
-    static bool _db_update(const SqlExec& execute, const QString& version) {
-        return _update_submodel(execute, version, Derived::_sub_classes());
-    }
-    static std::shared_ptr<Derived> _db_load(const SqlExec&, SqlData&) {
-        throw NotImplementedMethodeError(
-            QStringLiteral("TaveloModelDict"), QStringLiteral("_db_load"));
-    }
+        : ModelContainer<Derived>(std::move(status)) { }
 
     int len() const { return int(_dict.size()); }
     bool contains(const Key& key) const { return find(key) != _dict.end(); }
@@ -39,7 +28,7 @@ public:
             _dict.emplace_back(key, std::move(element));
         else
             it->second = std::move(element);
-        mark_modified(_status);
+        this->modified();
     }
 
     virtual Element get(const Key& key) {
@@ -54,8 +43,6 @@ public:
         throw NotImplementedMethodeError::of(*this, QStringLiteral("new"));
     }
 
-    const SavedStatusPtr& status() const { return _status; }
-
 protected:
     using Entries = std::vector<std::pair<Key, Element>>;
 
@@ -68,6 +55,5 @@ protected:
             _dict.begin(), _dict.end(), [&](const auto& entry) { return entry.first == key; });
     }
 
-    SavedStatusPtr _status;
     Entries _dict;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/tools/ModelContainer.h"
 #include "core/model/tools/ModelSequence.h"
-#include "core/sql/SQLSubModel.h"
 #include "core/sql/SavedStatus.h"
 #include "core/tools/Exceptions.h"
 
@@ -12,24 +12,13 @@
 // An ordered list of model objects that tells the study's status of every
 // change. `Derived` gives `_sub_classes()` (the element classes whose tables
 // it owns), `new_`, its load and its save.
-template <class Derived, class T> class TaveloModelList : public SQLSubModel {
+template <class Derived, class T> class TaveloModelList : public ModelContainer<Derived> {
 public:
     using Element = std::shared_ptr<T>;
     using Less = model_sequence::Less<T>;
 
     explicit TaveloModelList(SavedStatusPtr status = nullptr)
-        : _status(std::move(status)) { }
-
-    static bool _db_create(const SqlExec& execute) {
-        return _create_submodel(execute, Derived::_sub_classes());
-    }
-    static bool _db_update(const SqlExec& execute, const QString& version) {
-        return _update_submodel(execute, version, Derived::_sub_classes());
-    }
-    static std::shared_ptr<Derived> _db_load(const SqlExec&, SqlData&) {
-        throw NotImplementedMethodeError(
-            QStringLiteral("TaveloModelList"), QStringLiteral("_db_load"));
-    }
+        : ModelContainer<Derived>(std::move(status)) { }
 
     // The live sequence: copy it before changing it.
     const std::vector<Element>& lst() const { return _lst; }
@@ -39,7 +28,7 @@ public:
 
     void set(int i, Element element) {
         _lst.at(size_t(i)) = std::move(element);
-        modified();
+        this->modified();
     }
 
     virtual Element new_(int /*i*/) {
@@ -48,12 +37,12 @@ public:
 
     void insert(int i, Element element) {
         model_sequence::insert(_lst, i, std::move(element));
-        modified();
+        this->modified();
     }
 
     void delete_(const std::vector<Element>& elements) {
         model_sequence::remove(_lst, elements);
-        modified();
+        this->modified();
     }
 
     void delete_i(const std::set<int>& positions) {
@@ -63,25 +52,21 @@ public:
     // Without `less`, the derived list's default order.
     void sort(bool reverse = false, Less less = {}) {
         model_sequence::sort(_lst, reverse, less ? less : default_less());
-        modified();
+        this->modified();
     }
 
     void move_up(int i) {
-        if (model_sequence::move_up(_lst, i)) modified();
+        if (model_sequence::move_up(_lst, i)) this->modified();
     }
 
     void move_down(int i) {
-        if (model_sequence::move_down(_lst, i)) modified();
+        if (model_sequence::move_down(_lst, i)) this->modified();
     }
-
-    const SavedStatusPtr& status() const { return _status; }
 
 protected:
     virtual Less default_less() const {
         throw NotImplementedMethodeError::of(*this, QStringLiteral("sort key"));
     }
-    void modified() const { mark_modified(_status); }
 
-    SavedStatusPtr _status;
     std::vector<Element> _lst;
 };

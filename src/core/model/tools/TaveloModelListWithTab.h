@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/tools/ModelContainer.h"
 #include "core/model/tools/ModelSequence.h"
-#include "core/sql/SQLSubModel.h"
 #include "core/sql/SavedStatus.h"
 #include "core/tools/Exceptions.h"
 
@@ -14,7 +14,7 @@
 
 // A list split into named sub-lists; each name is also the value of the
 // elements' `tab` column. `Derived` may hide `_tabs_list()`.
-template <class Derived, class T> class TaveloModelListWithTab : public SQLSubModel {
+template <class Derived, class T> class TaveloModelListWithTab : public ModelContainer<Derived> {
 public:
     using Element = std::shared_ptr<T>;
     using Less = model_sequence::Less<T>;
@@ -24,20 +24,9 @@ public:
     }
 
     explicit TaveloModelListWithTab(SavedStatusPtr status)
-        : _status(std::move(status)) {
+        : ModelContainer<Derived>(std::move(status)) {
         for (const QString& name : Derived::_tabs_list())
             _tabs.emplace_back(name, std::vector<Element>());
-    }
-
-    static bool _db_create(const SqlExec& execute) {
-        return _create_submodel(execute, Derived::_sub_classes());
-    }
-    static bool _db_update(const SqlExec& execute, const QString& version) {
-        return _update_submodel(execute, version, Derived::_sub_classes());
-    }
-    static std::shared_ptr<Derived> _db_load(const SqlExec&, SqlData&) {
-        throw NotImplementedMethodeError(
-            QStringLiteral("TaveloModelListWithTab"), QStringLiteral("_db_load"));
     }
 
     int len(const QString& tab) const { return int(sub_list(tab).size()); }
@@ -46,7 +35,7 @@ public:
 
     void set(const QString& tab, int i, Element element) {
         sub_list(tab).at(size_t(i)) = std::move(element);
-        modified();
+        this->modified();
     }
 
     virtual Element new_(const QString& /*tab*/, int /*i*/) {
@@ -55,12 +44,12 @@ public:
 
     void insert(const QString& tab, int i, Element element) {
         model_sequence::insert(sub_list(tab), i, std::move(element));
-        modified();
+        this->modified();
     }
 
     void delete_(const QString& tab, const std::vector<Element>& elements) {
         model_sequence::remove(sub_list(tab), elements);
-        modified();
+        this->modified();
     }
 
     void delete_i(const QString& tab, const std::set<int>& positions) {
@@ -69,24 +58,21 @@ public:
 
     void sort(const QString& tab, bool reverse = false, Less less = {}) {
         model_sequence::sort(sub_list(tab), reverse, less ? less : default_less());
-        modified();
+        this->modified();
     }
 
     void move_up(const QString& tab, int i) {
-        if (model_sequence::move_up(sub_list(tab), i)) modified();
+        if (model_sequence::move_up(sub_list(tab), i)) this->modified();
     }
 
     void move_down(const QString& tab, int i) {
-        if (model_sequence::move_down(sub_list(tab), i)) modified();
+        if (model_sequence::move_down(sub_list(tab), i)) this->modified();
     }
-
-    const SavedStatusPtr& status() const { return _status; }
 
 protected:
     virtual Less default_less() const {
         throw NotImplementedMethodeError::of(*this, QStringLiteral("sort key"));
     }
-    void modified() const { mark_modified(_status); }
 
     std::vector<Element>& sub_list(const QString& tab) {
         return const_cast<std::vector<Element>&>(std::as_const(*this).sub_list(tab));
@@ -97,7 +83,6 @@ protected:
         throw std::invalid_argument("unknown sub-list '" + tab.toStdString() + "'");
     }
 
-    SavedStatusPtr _status;
     // In the order of _tabs_list().
     std::vector<std::pair<QString, std::vector<Element>>> _tabs;
 };
