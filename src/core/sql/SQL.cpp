@@ -1,5 +1,6 @@
 #include "core/sql/SQL.h"
 
+#include "core/sql/SqlReader.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
 
@@ -59,25 +60,6 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
     }
 }
 
-QVariant column(sqlite3_stmt* stmt, int index) {
-    switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, index)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, index));
-    case SQLITE_TEXT: {
-        const auto* data = static_cast<const QChar*>(sqlite3_column_text16(stmt, index));
-        return QVariant(SQL::_db_decode(QString(data, sqlite3_column_bytes16(stmt, index) / 2)));
-    }
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, index)));
-    }
-    default:
-        return QVariant();
-    }
-}
-
 }
 
 SQL::SQL() = default;
@@ -111,7 +93,10 @@ void SQL::open_configuration(const QString& path) {
 
 bool SQL::_connect(const QString& path, bool create) {
     _disconnect();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by the thread that opened it only, so SQLite's
+    // own lock around every call is not needed.
+    const int flags
+        = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -176,6 +161,27 @@ sqlite3_stmt* SQL::prepared(const QString& statement) {
 }
 
 bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first) {
+    if (!rows) return _step(statement, params, {});
+    return _step(statement, params, [&](sqlite3_stmt* stmt) {
+        const SqlReader reader(stmt);
+        const int columns = reader.columns();
+        if (rows->columns() != columns) *rows = SqlRows(columns);
+        for (int c = 0; c < columns; ++c)
+            rows->append(reader.value(c));
+        return !only_first;
+    });
+}
+
+bool SQL::_each(
+    const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) {
+    return _step(statement, params, [&](sqlite3_stmt* stmt) {
+        row(SqlReader(stmt));
+        return true;
+    });
+}
+
+bool SQL::_step(
+    const QString& statement, SqlParams params, const std::function<bool(sqlite3_stmt*)>& on_row) {
     if (logger::enabled_for(LogLevel::Debug)) logger::debug(QStringLiteral("SQL - ") + statement);
     if (!_db) {
         log_error(statement, QStringLiteral("no database is open"));
@@ -193,14 +199,9 @@ bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool o
     for (const QVariant& value : params)
         bind(stmt, index++, value);
 
-    const int columns = sqlite3_column_count(stmt);
-    if (rows) *rows = SqlRows(columns);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (!rows) continue;
-        for (int c = 0; c < columns; ++c)
-            rows->append(column(stmt, c));
-        if (only_first) {
+        if (on_row && !on_row(stmt)) {
             rc = SQLITE_DONE;
             break;
         }
@@ -210,6 +211,43 @@ bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool o
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return ok;
+}
+
+int SqlReader::columns() const {
+    return sqlite3_column_count(_stmt);
+}
+bool SqlReader::is_null(int column) const {
+    return sqlite3_column_type(_stmt, column) == SQLITE_NULL;
+}
+qint64 SqlReader::integer(int column) const {
+    return sqlite3_column_int64(_stmt, column);
+}
+double SqlReader::real(int column) const {
+    return sqlite3_column_double(_stmt, column);
+}
+
+QString SqlReader::text(int column) const {
+    // The file's own encoding: no conversion inside SQLite.
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+    const int bytes = sqlite3_column_bytes(_stmt, column);
+    return bytes ? SQL::_db_decode(QString::fromUtf8(data, bytes)) : QString(QLatin1String(""));
+}
+
+QVariant SqlReader::value(int column) const {
+    switch (sqlite3_column_type(_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(integer(column)));
+    case SQLITE_FLOAT:
+        return QVariant(real(column));
+    case SQLITE_TEXT:
+        return QVariant(text(column));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(_stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(_stmt, column)));
+    }
+    default:
+        return QVariant();
+    }
 }
 
 std::optional<SqlRow> SQL::execute(const QString& statement, SqlParams params, bool commit_after) {

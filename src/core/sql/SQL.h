@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class SqlReader;
 
 // One connection to one SQLite file. Values always travel as bound
 // parameters; texts get the single-quote encoding on the way in and lose it
@@ -38,6 +40,9 @@ public:
     // its trace and reported as false. Untimed: the save of a big study calls
     // it once per row. `rows` may be null when the rows are not wanted.
     bool _run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first = false);
+    // Hands each result row to `row` in place, without copying it.
+    bool _each(const QString& statement, SqlParams params,
+        const std::function<void(const SqlReader&)>& row);
 
     bool commit();
     void rollback();
@@ -65,6 +70,10 @@ protected:
 
 private:
     sqlite3_stmt* prepared(const QString& statement);
+    // Runs one statement; `on_row` (when given) sees each result row and
+    // returns false to stop.
+    bool _step(const QString& statement, SqlParams params,
+        const std::function<bool(sqlite3_stmt*)>& on_row);
     void log_error(const QString& statement, const QString& error) const;
 
     sqlite3* _db = nullptr;

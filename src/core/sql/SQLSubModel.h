@@ -34,11 +34,14 @@ template <class Owner> struct SubClass {
 // class operations load and its object saves. Taken inside Owner (the
 // member may be private).
 template <class Owner, class T, std::shared_ptr<T> Owner::*Member>
-SubClass<Owner> member_of(LoadPhase phase = LoadPhase::Dependent)
-{
+SubClass<Owner> member_of(LoadPhase phase = LoadPhase::Dependent) {
     return { { &T::_db_create, &T::_db_update },
-        [](Owner& owner, const SqlExec& execute, SqlData& data) { owner.*Member = T::_db_load(execute, data); },
-        [](Owner& owner, const SqlExec& execute, SqlData& data) { return (owner.*Member)->_db_save(execute, data); },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) {
+            owner.*Member = T::_db_load(execute, data);
+        },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) {
+            return (owner.*Member)->_db_save(execute, data);
+        },
         phase };
 }
 

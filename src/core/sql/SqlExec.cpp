@@ -58,3 +58,14 @@ std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) c
     if (!ok || result.empty()) return std::nullopt;
     return result.row(0);
 }
+
+bool SqlExec::each(const QString& statement, SqlParams params,
+    const std::function<void(const SqlReader&)>& row) const {
+    if (_counts) {
+        count(statement);
+        return true;
+    }
+    const bool ok = _store->_each(statement, params, row);
+    done();
+    return ok;
+}

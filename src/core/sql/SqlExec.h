@@ -8,6 +8,7 @@
 #include <optional>
 
 class SQL;
+class SqlReader;
 
 // The statements a save would issue, by kind.
 struct SaveCounts {
@@ -39,6 +40,11 @@ public:
     std::optional<SqlRows> rows(const QString& statement, SqlParams params = {}) const;
     // The first row; no value when there is none, on error, or when counting.
     std::optional<SqlRow> row(const QString& statement, SqlParams params = {}) const;
+
+    // Hands each result row to `row` in place (the bulk loaders' way); runs
+    // nothing when counting. False on error.
+    bool each(const QString& statement, SqlParams params,
+        const std::function<void(const SqlReader&)>& row) const;
 
     bool is_counting() const { return _counts != nullptr; }
 

@@ -1,5 +1,6 @@
 #include "core/sql/SQL.h"
 #include "core/sql/SqlExec.h"
+#include "core/sql/SqlReader.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -148,6 +149,29 @@ TEST_F(SqlTest, RunningExecCallsProgressAfterEveryStatement) {
     EXPECT_EQ(row->at(0).toString(), QStringLiteral("a"));
     EXPECT_EQ(exec.rows(QStringLiteral("SELECT v FROM t"))->size(), 1);
     EXPECT_EQ(calls, 4);
+}
+
+TEST_F(SqlTest, EachReadsRowsInPlaceAndCountingReadsNone) {
+    store.execute_all(
+        QStringLiteral("INSERT INTO t VALUES (1, 'l&#39;eau'), (2, ''), (NULL, 'x')"));
+    QStringList seen;
+    const SqlExec exec = SqlExec::running(store);
+    EXPECT_TRUE(exec.each(
+        QStringLiteral("SELECT k, v, 0.5 FROM t ORDER BY rowid"), {}, [&](const SqlReader& row) {
+            EXPECT_EQ(row.columns(), 3);
+            EXPECT_DOUBLE_EQ(row.real(2), 0.5);
+            seen << (row.is_null(0) ? QStringLiteral("null") : QString::number(row.integer(0)))
+                    + QLatin1Char(':') + row.text(1);
+        }));
+    EXPECT_EQ(seen, QStringList({ "1:l'eau", "2:", "null:x" }));
+    EXPECT_FALSE(exec.each(QStringLiteral("SELECT v FROM missing"), {}, [](const SqlReader&) {}));
+
+    SaveCounts counts;
+    bool called = false;
+    EXPECT_TRUE(SqlExec::counting(counts).each(
+        QStringLiteral("SELECT v FROM t"), {}, [&](const SqlReader&) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(counts.other, 1);
 }
 
 TEST(SqlGroupedRowsTest, RangesPerParent) {
