@@ -49,12 +49,13 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
         : value.toString();
     if (text.contains(QLatin1Char('\''))) {
         const QString stored = SQL::_db_format(text);
-        sqlite3_bind_text16(stmt, index, stored.utf16(), stored.size() * 2, SQLITE_TRANSIENT);
+        sqlite3_bind_text16(stmt, index, stored.constData(), stored.size() * 2, SQLITE_TRANSIENT);
     } else {
         // A text held by the caller's value outlives the step, so SQLite may
         // read it in place. A null pointer would bind NULL, not the empty text.
         const bool held = text.isEmpty() || value.userType() == QMetaType::QString;
-        const void* data = text.isEmpty() ? static_cast<const void*>(empty_text) : text.utf16();
+        const void* data = text.isEmpty() ? static_cast<const void*>(empty_text)
+                                          : static_cast<const void*>(text.constData());
         sqlite3_bind_text16(
             stmt, index, data, text.size() * 2, held ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
@@ -149,8 +150,8 @@ sqlite3_stmt* SQL::prepared(const QString& statement) {
     auto it = _statements.constFind(statement);
     if (it != _statements.constEnd()) return *it;
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare16_v3(
-        _db, statement.utf16(), statement.size() * 2, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    const int rc = sqlite3_prepare16_v3(_db, statement.constData(), statement.size() * 2,
+        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
         sqlite3_finalize(stmt);
