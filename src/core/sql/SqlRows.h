@@ -25,7 +25,6 @@ public:
     SqlRow row(int row) const { return _values.mid(row * _columns, _columns); }
 
     void append(QVariant value) { _values.append(std::move(value)); }
-    void reserve(int values) { _values.reserve(values); }
 
 private:
     int _columns = 0;
