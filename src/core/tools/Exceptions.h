@@ -46,6 +46,13 @@ public:
         return NotImplementedMethodeError(class_name_of(typeid(object)), operation);
     }
 
+    // For a class operation, which has no object.
+    template <class T>
+    static NotImplementedMethodeError of_class(const QString& operation)
+    {
+        return NotImplementedMethodeError(class_name_of(typeid(T)), operation);
+    }
+
     QString header() const override;
     QString short_message() const override;
     QString message() const override;

@@ -1,0 +1,110 @@
+#include "core/model/river/River.h"
+
+#include "core/model/sediment_layer/SedimentLayerList.h"
+
+#include <QStringList>
+
+namespace {
+
+// Ids as one bound JSON array, so a river of any size deletes its stale
+// rows with one statement of a fixed text.
+template <class Seq> QString ids_json(const Seq& seq) {
+    QStringList ids;
+    for (const auto& element : seq)
+        ids << QString::number(element->id());
+    return QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// First the rows of objects removed from the river since the file was
+// written (an error there is logged and the save goes on), then every object.
+template <class Seq>
+bool save_network(const SqlExec& execute, const QString& table, const Seq& seq, SqlData& data) {
+    if (!seq.empty())
+        execute(QStringLiteral("DELETE FROM ") + table
+                + QStringLiteral(" WHERE id NOT IN (SELECT value FROM json_each(?))"),
+            { ids_json(seq) });
+    return SQLSubModel::_save_objects(execute, seq, data);
+}
+
+}
+
+River::River(SavedStatusPtr status)
+    : GraphOf(status)
+    , _sediment_layers(std::make_shared<SedimentLayerList>(status)) { }
+
+const std::vector<SubClass<River>>& River::_sub_classes() {
+    static const std::vector<SubClass<River>> classes = {
+        { schema_of<RiverNode>(), &River::load_nodes, &River::save_nodes, LoadPhase::Network },
+        { schema_of<RiverReach>(), &River::load_reaches, &River::save_reaches, LoadPhase::Network },
+        // boundary conditions
+        // lateral contributions
+        // initial conditions
+        // Strickler list (LoadPhase::Referenced)
+        // solver parameters
+        member_of<River, SedimentLayerList, &River::_sediment_layers>(LoadPhase::Referenced),
+        // reservoirs
+        // hydraulic structures
+        // additional files
+        // REP lines
+    };
+    return classes;
+}
+
+bool River::_db_create(const SqlExec& execute) {
+    return _create_submodel(execute, schemas(_sub_classes()));
+}
+
+bool River::_db_update(const SqlExec& execute, const QString& version) {
+    return _update_submodel(execute, version, schemas(_sub_classes()));
+}
+
+std::shared_ptr<River> River::_db_load(const SqlExec& execute, SqlData& data) {
+    auto river = std::make_shared<River>(data.status);
+    _load_submodel(*river, execute, data, _sub_classes());
+    return river;
+}
+
+bool River::_db_save(const SqlExec& execute, SqlData& data) {
+    data.nodes = &_nodes;
+    data.edges = &_edges;
+    data.sediment_layers_list = _sediment_layers.get();
+    return _save_submodel(*this, execute, data, _sub_classes());
+}
+
+void River::load_nodes(River& river, const SqlExec& execute, SqlData& data) {
+    river._nodes = RiverNode::_db_load(execute, data);
+    data.nodes = &river._nodes;
+}
+
+bool River::save_nodes(River& river, const SqlExec& execute, SqlData& data) {
+    return save_network(execute, QStringLiteral("river_node"), river._nodes, data);
+}
+
+void River::load_reaches(River& river, const SqlExec& execute, SqlData& data) {
+    river._edges = RiverReach::_db_load(execute, data);
+    data.edges = &river._edges;
+}
+
+bool River::save_reaches(River& river, const SqlExec& execute, SqlData& data) {
+    return save_network(execute, QStringLiteral("river_reach"), river._edges, data);
+}
+
+void River::init_default() {
+    init_default_network();
+}
+
+void River::init_default_network() {
+    const NodePtr upstream = add_node(880.0, 950.0);
+    const NodePtr downstream = add_node(1120.0, 1020.0);
+    add_edge(upstream, downstream);
+}
+
+bool River::has_current_reach() const {
+    return current_reach() != nullptr;
+}
+
+RiverReachPtr River::current_reach() const {
+    const auto enabled = enable_edges();
+    if (enabled.size() == 1) return enabled.front();
+    return _current_reach;
+}

@@ -1,0 +1,296 @@
+#include "core/model/study/Study.h"
+
+#include "core/tools/Exceptions.h"
+#include "core/tools/TimeTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"),
+    QStringLiteral("time_system"), QStringLiteral("date"), QStringLiteral("creation_date"),
+    QStringLiteral("last_save_date") };
+
+// The shortest decimal text that reads back as the same number, always
+// with a fraction ("0.0"), as older files store them.
+QString timestamp_text(const QDateTime& date) {
+    QString text = QString::number(timestamp(date), 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+    return text;
+}
+
+QDateTime from_timestamp(double seconds) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)));
+}
+
+// Atomic on POSIX: readers see the old file or the new one, never neither.
+bool replace_file(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}
+
+const QString Study::_version = QStringLiteral("0.0.9");
+
+Study::Study()
+    : _status(std::make_shared<SavedStatus>())
+    , _date(QDateTime::fromMSecsSinceEpoch(0))
+    , _creation_date(QDateTime::currentDateTime())
+    , _last_save_date(_creation_date)
+    , _river(std::make_shared<River>(_status)) { }
+
+Study::~Study() = default;
+
+const std::vector<SqlSchema>& Study::_sub_classes() {
+    static const std::vector<SqlSchema> classes { SQLSubModel::schema_of<River>() };
+    return classes;
+}
+
+std::unique_ptr<Study> Study::new_(const QString& name, const QString& description) {
+    auto study = std::make_unique<Study>();
+    study->set_name(name);
+    study->set_description(description);
+    return study;
+}
+
+void Study::set_name(const QString& name) {
+    _name = name;
+    _status->modified();
+}
+
+void Study::set_description(const QString& description) {
+    _description = description;
+    _status->modified();
+}
+
+void Study::set_date(const QDateTime& date) {
+    _date = date;
+    _status->modified();
+}
+
+void Study::use_time() {
+    _time_system = QStringLiteral("time");
+    _status->modified();
+}
+
+void Study::use_date(const QDateTime& date) {
+    _time_system = QStringLiteral("date");
+    _date = date;
+    _status->modified();
+}
+
+QString Study::old_directory(const QString& path) {
+    return QFileInfo(path).absoluteDir().filePath(QStringLiteral("_TAVELO_/__old__"));
+}
+
+void Study::_create() {
+    const SqlExec execute = SqlExec::running(*this);
+    execute(QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
+    execute(QStringLiteral("INSERT INTO info(key, value) VALUES ('version', ?)"), { _version });
+    commit();
+    const QString insert = QStringLiteral("INSERT INTO info(key, value) VALUES (?, ?)");
+    execute(insert, { info_keys[0], QString() });
+    execute(insert, { info_keys[1], QString() });
+    execute(insert, { info_keys[2], _time_system });
+    execute(insert, { info_keys[3], timestamp_text(_date) });
+    execute(insert, { info_keys[4], timestamp_text(_creation_date) });
+    execute(insert, { info_keys[5], timestamp_text(_last_save_date) });
+    _create_submodel(_sub_classes());
+}
+
+void Study::_update() {
+    const auto version = execute(QStringLiteral("SELECT value FROM info WHERE key = 'version'"));
+    if (!version) {
+        const QString why = last_error().isEmpty() ? QStringLiteral("its info table has no version")
+                                                   : last_error();
+        throw FileFormatError(path(), QStringLiteral("not a study file: ") + why);
+    }
+    const QString stored = version->at(0).toString();
+    if (stored == _version) return;
+    logger::debug(QStringLiteral("Update database"));
+    _update_submodel(stored, _sub_classes());
+    execute(QStringLiteral("UPDATE info SET value = ? WHERE key = 'version'"), { _version });
+}
+
+void Study::read_info(const QString& path) {
+    QString values[6];
+    for (int i = 0; i < 6; ++i) {
+        const auto row
+            = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { info_keys[i] });
+        if (!row)
+            throw FileFormatError(
+                path, QStringLiteral("the study has no '%1' information").arg(info_keys[i]));
+        values[i] = row->at(0).toString();
+    }
+    QDateTime dates[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const double seconds = values[3 + i].toDouble(&ok);
+        if (!ok || !std::isfinite(seconds))
+            throw FileFormatError(path,
+                QStringLiteral("the '%1' value '%2' is not a number")
+                    .arg(info_keys[3 + i], values[3 + i]));
+        dates[i] = from_timestamp(seconds);
+    }
+    set_name(values[0]);
+    _description = values[1];
+    _time_system = values[2];
+    _date = dates[0];
+    _creation_date = dates[1];
+    _last_save_date = dates[2];
+}
+
+std::unique_ptr<Study> Study::open(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        throw FileFormatError(path, QStringLiteral("the file does not exist"));
+    auto study = std::make_unique<Study>();
+    try {
+        if (!study->_connect(path, false))
+            throw FileFormatError(
+                path, QStringLiteral("it cannot be opened: ") + study->last_error());
+        study->_update();
+        study->read_info(path);
+        SqlData data;
+        data.status = study->_status;
+        study->_river = River::_db_load(SqlExec::running(*study), data);
+        // The migration is kept only now that the migrated file has loaded.
+        if (!study->commit())
+            throw FileFormatError(
+                path, QStringLiteral("it cannot be written: ") + study->last_error());
+    } catch (const FileFormatError&) {
+        study->_disconnect();
+        throw;
+    } catch (const std::exception& e) {
+        study->_disconnect();
+        throw FileFormatError(path, QString::fromUtf8(e.what()));
+    }
+    study->_filename = path;
+    return study;
+}
+
+bool Study::save(const Progress& progress) {
+    return _save(progress);
+}
+
+bool Study::_save(const Progress& progress) {
+    if (!_filename || _filename->isEmpty()) {
+        logger::error(QStringLiteral("The study has no file to save to"));
+        return false;
+    }
+    const QString path = *_filename;
+    if (!back_up_previous(path) || !write_file(path, &progress)) return false;
+    _status->save();
+    return true;
+}
+
+bool Study::back_up_previous(const QString& path) {
+    const QString directory = old_directory(path);
+    const QString file = QFileInfo(path).fileName();
+    if (_old_save_id == 0) {
+        // The directory is shared by every study beside this one: only this
+        // study's own copies start a new series.
+        if (!QDir().mkpath(directory))
+            logger::error(QStringLiteral("Cannot create the directory '%1'").arg(directory));
+        const QRegularExpression own(
+            QStringLiteral("^") + QRegularExpression::escape(file) + QStringLiteral("\\.\\d+$"));
+        const QDir old(directory);
+        for (const QString& name : old.entryList(QDir::Files | QDir::Hidden))
+            if (own.match(name).hasMatch() && !QFile::remove(old.filePath(name)))
+                logger::error(
+                    QStringLiteral("Cannot remove the old copy '%1'").arg(old.filePath(name)));
+    }
+    if (!QFileInfo::exists(path) || path.contains(QLatin1String(".backup"))) return true;
+    const QString copy
+        = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(_old_save_id));
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy)) {
+        logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(path, copy));
+        return false;
+    }
+    logger::debug(QStringLiteral("Backup previous version copy: ") + copy);
+    ++_old_save_id;
+    return true;
+}
+
+bool Study::write_file(const QString& path, const Progress* progress) {
+    const QFileInfo info(path);
+    QTemporaryFile temporary(
+        info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
+    temporary.setAutoRemove(false);
+    if (!temporary.open()) {
+        logger::error(
+            QStringLiteral("Cannot write beside '%1': %2").arg(path, temporary.errorString()));
+        return false;
+    }
+    const QString written = temporary.fileName();
+    temporary.close();
+
+    // Whatever went wrong, the study goes on with the file it had.
+    const auto give_up = [&] {
+        _disconnect();
+        QFile::remove(written);
+        QFile::remove(written + QStringLiteral("-journal"));
+        if (QFileInfo::exists(path)) _connect(path, false);
+    };
+    try {
+        bool ok = _init_db_file(written, true);
+        if (ok && progress) {
+            _last_save_date = QDateTime::currentDateTime();
+            const SqlExec execute = SqlExec::running(*this, progress);
+            const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
+                timestamp_text(_creation_date), timestamp_text(_last_save_date) };
+            for (int i = 0; i < 6; ++i)
+                ok = execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"),
+                         { values[i], info_keys[i] })
+                    && ok;
+            SqlData data;
+            data.status = _status;
+            ok = _save_submodel(std::array { _river }, *progress, data) && ok;
+        }
+        if (!ok || !commit()) {
+            logger::error(QStringLiteral("Failed to save the study to '%1'").arg(path));
+            give_up();
+            return false;
+        }
+        _disconnect();
+        if (!replace_file(written, path)) {
+            logger::error(QStringLiteral("Cannot replace '%1'").arg(path));
+            give_up();
+            return false;
+        }
+        _connect(path, false);
+        return true;
+    } catch (...) {
+        give_up();
+        throw;
+    }
+}
+
+int Study::sql_save_request_count() {
+    return _count();
+}
+
+int Study::_count() {
+    SqlData data;
+    data.status = _status;
+    return _save_count(std::array { _river }, data) + 6;
+}
+
+void Study::close() {
+    _close();
+}
+
+void Study::set_filename(const std::optional<QString>& path) {
+    const bool had_file = _filename && !_filename->isEmpty();
+    _filename = path;
+    if (path && !had_file) write_file(*path, nullptr);
+    _status->modified();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/model/river/River.h"
+#include "core/sql/SQLModel.h"
+#include "core/sql/SavedStatus.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// One river model with its name, description and time system, kept in one
+// SQLite file. A save writes a complete new file beside the old one and
+// renames it over, so the only good copy is never lost half-way.
+class Study : public SQLModel {
+public:
+    static const QString _version;
+
+    Study();
+    ~Study() override;
+
+    // A new study without a file.
+    static std::unique_ptr<Study> new_(const QString& name, const QString& description);
+    // Migrates an older file, then loads it. Throws FileFormatError (naming
+    // the file and the reason) for a missing file, a file that is not a
+    // study, or one that does not load; such a file is left as it was.
+    static std::unique_ptr<Study> open(const QString& path);
+
+    // Writes the whole study into its file, calling `progress` once per
+    // statement. False (logged) when it could not; the previous file stays.
+    bool save(const Progress& progress = {});
+    // The number of `progress` calls of the next save.
+    int sql_save_request_count();
+    void close();
+
+    const std::shared_ptr<River>& river() const { return _river; }
+    const SavedStatusPtr& status() const { return _status; }
+    bool is_saved() const { return _status->is_saved(); }
+
+    const QString& name() const { return _name; }
+    void set_name(const QString& name);
+    const QString& description() const { return _description; }
+    void set_description(const QString& description);
+    const QString& time_system() const { return _time_system; }
+    const QDateTime& date() const { return _date; }
+    void set_date(const QDateTime& date);
+    void use_time();
+    void use_date(const QDateTime& date);
+    const QDateTime& creation_date() const { return _creation_date; }
+    const QDateTime& last_save_date() const { return _last_save_date; }
+
+    const std::optional<QString>& filename() const { return _filename; }
+    // None forgets the file. A path replaces the file name when the study
+    // has one (the next save writes there); otherwise a fresh file is written
+    // there at once.
+    void set_filename(const std::optional<QString>& path);
+
+    // The directory of this study's previous versions, beside its file.
+    static QString old_directory(const QString& path);
+
+protected:
+    void _create() override;
+    void _update() override;
+    bool _save(const Progress& progress) override;
+    int _count() override;
+
+private:
+    static const std::vector<SqlSchema>& _sub_classes();
+    void read_info(const QString& path);
+    bool back_up_previous(const QString& path);
+    // Writes the file complete under a temporary name, then renames it over
+    // `path`; `progress` null writes the schema only.
+    bool write_file(const QString& path, const Progress* progress);
+
+    std::optional<QString> _filename;
+    SavedStatusPtr _status;
+    QString _name;
+    QString _description;
+    QString _time_system = QStringLiteral("time");
+    QDateTime _date;
+    QDateTime _creation_date;
+    QDateTime _last_save_date;
+    std::shared_ptr<River> _river;
+    int _old_save_id = 0;
+};

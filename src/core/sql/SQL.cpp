@@ -1,0 +1,291 @@
+#include "core/sql/SQL.h"
+
+#include "core/sql/SqlReader.h"
+#include "core/tools/Logger.h"
+#include "core/tools/Timers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+Timer execute_timer("SQL", "execute");
+
+const QString quote = QStringLiteral("'");
+const QString encoded_quote = QStringLiteral("&#39;");
+const char16_t empty_text[] = u"";
+
+void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(stmt, index);
+        return;
+    case QMetaType::Bool:
+        sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        sqlite3_bind_int64(stmt, index, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    default:
+        break;
+    }
+    const QString text = value.userType() == QMetaType::QString
+        ? *static_cast<const QString*>(value.constData())
+        : value.toString();
+    if (text.contains(QLatin1Char('\''))) {
+        const QString stored = SQL::_db_format(text);
+        sqlite3_bind_text16(stmt, index, stored.constData(), stored.size() * 2, SQLITE_TRANSIENT);
+    } else {
+        // A text held by the caller's value outlives the step, so SQLite may
+        // read it in place. A null pointer would bind NULL, not the empty text.
+        const bool held = text.isEmpty() || value.userType() == QMetaType::QString;
+        const void* data = text.isEmpty() ? static_cast<const void*>(empty_text)
+                                          : static_cast<const void*>(text.constData());
+        sqlite3_bind_text16(
+            stmt, index, data, text.size() * 2, held ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    }
+}
+
+}
+
+SQL::SQL() = default;
+
+SQL::~SQL() {
+    _close();
+}
+
+QString SQL::_db_format(const QString& text) {
+    if (!text.contains(QLatin1Char('\''))) return text;
+    return QString(text).replace(quote, encoded_quote);
+}
+
+QString SQL::_db_decode(QString text) {
+    if (text.contains(encoded_quote)) text.replace(encoded_quote, quote);
+    return text;
+}
+
+void SQL::open_configuration(const QString& path) {
+    const bool exists = QFileInfo::exists(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!_connect(path, true)) return;
+    if (!exists) {
+        _create();
+        _save();
+    } else {
+        _update();
+        _load();
+    }
+}
+
+bool SQL::_connect(const QString& path, bool create) {
+    _disconnect();
+    // A connection is used by the thread that opened it only, so SQLite's
+    // own lock around every call is not needed.
+    const int flags
+        = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        log_error(QStringLiteral("open ") + path,
+            QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    _db = db;
+    _path = path;
+    return true;
+}
+
+void SQL::_disconnect() {
+    for (sqlite3_stmt* stmt : qAsConst(_statements))
+        sqlite3_finalize(stmt);
+    _statements.clear();
+    if (_db) {
+        // Closing with a transaction open rolls it back.
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+    _path.clear();
+}
+
+void SQL::_close() {
+    if (!_db) return;
+    commit();
+    _disconnect();
+}
+
+bool SQL::commit() {
+    logger::debug(QStringLiteral("SQL - commit"));
+    if (!_db || sqlite3_get_autocommit(_db)) return _db != nullptr;
+    char* error = nullptr;
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
+        log_error(QStringLiteral("COMMIT"), QString::fromUtf8(error));
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+void SQL::rollback() {
+    if (_db && !sqlite3_get_autocommit(_db))
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* SQL::prepared(const QString& statement) {
+    auto it = _statements.constFind(statement);
+    if (it != _statements.constEnd()) return *it;
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare16_v3(_db, statement.constData(), statement.size() * 2,
+        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    _statements.insert(statement, stmt);
+    return stmt;
+}
+
+bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first) {
+    if (!rows) return _step(statement, params, {});
+    return _step(statement, params, [&](sqlite3_stmt* stmt) {
+        const SqlReader reader(stmt);
+        const int columns = reader.columns();
+        if (rows->columns() != columns) *rows = SqlRows(columns);
+        for (int c = 0; c < columns; ++c)
+            rows->append(reader.value(c));
+        return !only_first;
+    });
+}
+
+bool SQL::_each(
+    const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) {
+    return _step(statement, params, [&](sqlite3_stmt* stmt) {
+        row(SqlReader(stmt));
+        return true;
+    });
+}
+
+bool SQL::_step(
+    const QString& statement, SqlParams params, const std::function<bool(sqlite3_stmt*)>& on_row) {
+    if (logger::enabled_for(LogLevel::Debug)) logger::debug(QStringLiteral("SQL - ") + statement);
+    if (!_db) {
+        log_error(statement, QStringLiteral("no database is open"));
+        return false;
+    }
+    sqlite3_stmt* stmt = prepared(statement);
+    if (!stmt) return false;
+    // Writes gather in one transaction until commit(): a whole save is one.
+    if (sqlite3_get_autocommit(_db) && !sqlite3_stmt_readonly(stmt)
+        && sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+        return false;
+    }
+    int index = 1;
+    for (const QVariant& value : params)
+        bind(stmt, index++, value);
+
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (on_row && !on_row(stmt)) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return ok;
+}
+
+int SqlReader::columns() const {
+    return sqlite3_column_count(_stmt);
+}
+bool SqlReader::is_null(int column) const {
+    return sqlite3_column_type(_stmt, column) == SQLITE_NULL;
+}
+qint64 SqlReader::integer(int column) const {
+    return sqlite3_column_int64(_stmt, column);
+}
+double SqlReader::real(int column) const {
+    return sqlite3_column_double(_stmt, column);
+}
+
+QString SqlReader::text(int column) const {
+    // The file's own encoding: no conversion inside SQLite.
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+    const int bytes = sqlite3_column_bytes(_stmt, column);
+    return bytes ? SQL::_db_decode(QString::fromUtf8(data, bytes)) : QString(QLatin1String(""));
+}
+
+QVariant SqlReader::value(int column) const {
+    switch (sqlite3_column_type(_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(integer(column)));
+    case SQLITE_FLOAT:
+        return QVariant(real(column));
+    case SQLITE_TEXT:
+        return QVariant(text(column));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(_stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(_stmt, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+std::optional<SqlRow> SQL::execute(const QString& statement, SqlParams params, bool commit_after) {
+    auto result = execute_timer([&]() -> std::optional<SqlRow> {
+        SqlRows rows;
+        if (!_run(statement, params, &rows, true)) return std::nullopt;
+        if (commit_after) commit();
+        if (rows.empty()) return std::nullopt;
+        return rows.row(0);
+    });
+    return result ? *result : std::nullopt;
+}
+
+std::optional<SqlRows> SQL::execute_all(
+    const QString& statement, SqlParams params, bool commit_after) {
+    auto result = execute_timer([&]() -> std::optional<SqlRows> {
+        SqlRows rows;
+        if (!_run(statement, params, &rows)) return std::nullopt;
+        if (commit_after) commit();
+        return rows;
+    });
+    return result ? *result : std::nullopt;
+}
+
+void SQL::log_error(const QString& statement, const QString& error) const {
+    logger_exception(QStringLiteral("SQL - ") + statement + QStringLiteral(": ") + error);
+}
+
+void SQL::_create() {
+    logger::warning(QStringLiteral("TODO: Create"));
+}
+void SQL::_update() {
+    logger::warning(QStringLiteral("TODO: Update"));
+}
+void SQL::_save() {
+    logger::warning(QStringLiteral("TODO: Save"));
+}
+void SQL::_load() {
+    logger::warning(QStringLiteral("TODO: LOAD"));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/sql/SqlRows.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class SqlReader;
+
+// One connection to one SQLite file. Values always travel as bound
+// parameters; texts get the single-quote encoding on the way in and lose it
+// on the way out, so files written by older versions read the same.
+// Prepared statements are cached by their text: a save of a million rows
+// prepares its insert once.
+class SQL {
+public:
+    SQL();
+    virtual ~SQL();
+    SQL(const SQL&) = delete;
+    SQL& operator=(const SQL&) = delete;
+
+    bool is_open() const { return _db != nullptr; }
+    // SQLite's text for the last failed statement, to explain a failure.
+    const QString& last_error() const { return _last_error; }
+    QString path() const { return _path; }
+
+    // The first row; no value when there is none or on error.
+    std::optional<SqlRow> execute(
+        const QString& statement, SqlParams params = {}, bool commit = false);
+    // Every row (maybe none); no value on error.
+    std::optional<SqlRows> execute_all(
+        const QString& statement, SqlParams params = {}, bool commit = false);
+
+    // Runs one statement for its effect or its rows; the error is logged with
+    // its trace and reported as false. Untimed: the save of a big study calls
+    // it once per row. `rows` may be null when the rows are not wanted.
+    bool _run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first = false);
+    // Hands each result row to `row` in place, without copying it.
+    bool _each(const QString& statement, SqlParams params,
+        const std::function<void(const SqlReader&)>& row);
+
+    bool commit();
+    void rollback();
+    void _close();
+
+    static QString _db_format(const QString& text);
+    static QString _db_decode(QString text);
+
+    // The configuration's hooks; see open_configuration.
+    virtual void _create();
+    virtual void _update();
+    virtual void _save();
+    virtual void _load();
+
+protected:
+    // Opens a configuration-kind file: a new one gets _create then _save (the
+    // defaults), an existing one _update then _load. Called by the derived
+    // class's constructor, once its hooks exist.
+    void open_configuration(const QString& path);
+
+    // Connects to `path`; `create` allows SQLite to make the file.
+    bool _connect(const QString& path, bool create);
+    // Closes without committing what is pending.
+    void _disconnect();
+
+private:
+    sqlite3_stmt* prepared(const QString& statement);
+    // Runs one statement; `on_row` (when given) sees each result row and
+    // returns false to stop.
+    bool _step(const QString& statement, SqlParams params,
+        const std::function<bool(sqlite3_stmt*)>& on_row);
+    void log_error(const QString& statement, const QString& error) const;
+
+    sqlite3* _db = nullptr;
+    QString _path;
+    QHash<QString, sqlite3_stmt*> _statements;
+    mutable QString _last_error;
+};

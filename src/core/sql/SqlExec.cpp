@@ -1,0 +1,71 @@
+#include "core/sql/SqlExec.h"
+
+#include "core/sql/SQL.h"
+
+SqlExec SqlExec::running(SQL& store, const Progress* progress) {
+    return SqlExec(&store, nullptr, progress && *progress ? progress : nullptr);
+}
+
+SqlExec SqlExec::counting(SaveCounts& counts) {
+    return SqlExec(nullptr, &counts, nullptr);
+}
+
+void SqlExec::count(const QString& statement) const {
+    if (statement.contains(QLatin1String("insert"), Qt::CaseInsensitive))
+        ++_counts->insert;
+    else if (statement.contains(QLatin1String("update"), Qt::CaseInsensitive))
+        ++_counts->update;
+    else if (statement.contains(QLatin1String("delete"), Qt::CaseInsensitive))
+        ++_counts->delete_;
+    else
+        ++_counts->other;
+}
+
+void SqlExec::done() const {
+    if (_progress) (*_progress)();
+}
+
+bool SqlExec::operator()(const QString& statement, SqlParams params) const {
+    if (_counts) {
+        count(statement);
+        return true;
+    }
+    const bool ok = _store->_run(statement, params, nullptr);
+    done();
+    return ok;
+}
+
+std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params) const {
+    if (_counts) {
+        count(statement);
+        return SqlRows();
+    }
+    SqlRows result;
+    const bool ok = _store->_run(statement, params, &result);
+    done();
+    if (!ok) return std::nullopt;
+    return result;
+}
+
+std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) const {
+    if (_counts) {
+        count(statement);
+        return std::nullopt;
+    }
+    SqlRows result;
+    const bool ok = _store->_run(statement, params, &result, true);
+    done();
+    if (!ok || result.empty()) return std::nullopt;
+    return result.row(0);
+}
+
+bool SqlExec::each(const QString& statement, SqlParams params,
+    const std::function<void(const SqlReader&)>& row) const {
+    if (_counts) {
+        count(statement);
+        return true;
+    }
+    const bool ok = _store->_each(statement, params, row);
+    done();
+    return ok;
+}

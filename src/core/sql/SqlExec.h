@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/sql/SqlRows.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class SQL;
+class SqlReader;
+
+// The statements a save would issue, by kind.
+struct SaveCounts {
+    int insert = 0;
+    int update = 0;
+    int delete_ = 0;
+    int other = 0;
+    int total() const { return insert + update + delete_ + other; }
+};
+
+// The execute function handed down the model tree. It is a small value
+// (two pointers and a callback pointer) so passing and calling it costs
+// nothing per row; rows are read only when a caller asks for them.
+//
+// In counting mode it runs nothing: it counts the statement by kind and
+// returns an empty result, which is why a save must issue the same
+// statements whatever earlier statements returned.
+class SqlExec {
+public:
+    using Progress = std::function<void()>;
+
+    // Runs statements on `store`, calling `progress` (when given) after each.
+    static SqlExec running(SQL& store, const Progress* progress = nullptr);
+    static SqlExec counting(SaveCounts& counts);
+
+    // Runs a statement whose rows are not wanted; false on error.
+    bool operator()(const QString& statement, SqlParams params = {}) const;
+    // Every row; no value on error; empty when counting.
+    std::optional<SqlRows> rows(const QString& statement, SqlParams params = {}) const;
+    // The first row; no value when there is none, on error, or when counting.
+    std::optional<SqlRow> row(const QString& statement, SqlParams params = {}) const;
+
+    // Hands each result row to `row` in place (the bulk loaders' way); runs
+    // nothing when counting. False on error.
+    bool each(const QString& statement, SqlParams params,
+        const std::function<void(const SqlReader&)>& row) const;
+
+    bool is_counting() const { return _counts != nullptr; }
+
+private:
+    SqlExec(SQL* store, SaveCounts* counts, const Progress* progress)
+        : _store(store)
+        , _counts(counts)
+        , _progress(progress) { }
+    void count(const QString& statement) const;
+    void done() const;
+
+    SQL* _store;
+    SaveCounts* _counts;
+    const Progress* _progress;
+};

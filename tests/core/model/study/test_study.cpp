@@ -1,0 +1,274 @@
+#include "StudyFixtures.h"
+#include "core/model/sediment_layer/SedimentLayerList.h"
+#include "core/tools/Exceptions.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StudyTest : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // A study with a network of three nodes and two reaches, one unnamed
+    // and one disabled, and two sediment layer sets.
+    std::unique_ptr<Study> filled_study(const QString& path) {
+        auto study = Study::new_(
+            QStringLiteral("l'étude \"x\""), QStringLiteral("it's `quoted`\n'twice'"));
+        River& river = *study->river();
+        const auto a = river.add_node(1.5, 2.5);
+        const auto b = river.add_node(3, 4);
+        const auto c = river.add_node(5, 6);
+        c->set(QStringLiteral("name"), QStringLiteral("d'aval"));
+        river.add_edge(a, b);
+        const auto bc = river.add_edge(b, c);
+        bc->set(QStringLiteral("name"), QStringLiteral("l'autre"));
+        bc->disable();
+        auto& sets = *river.sediment_layers();
+        const auto gravel = sets.new_(0);
+        gravel->set_comment(QStringLiteral("it's gravel"));
+        for (double h : { 0.5, 1.0, 2.0 })
+            gravel->new_(gravel->len())->set_height(h);
+        gravel->get(1)->set_name(QStringLiteral("sand'y"));
+        gravel->move_down(0);
+        sets.new_(1)->set_name(QStringLiteral("empty"));
+        study->use_date(QDateTime::fromSecsSinceEpoch(1600000000));
+        study->set_filename(path);
+        return study;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(StudyTest, SaveAndOpenRoundTrip) {
+    const QString path = file("river.tavelo");
+    auto study = filled_study(path);
+    ASSERT_TRUE(study->save());
+    EXPECT_TRUE(study->is_saved());
+    const auto& saved = *study->river();
+
+    const auto opened = Study::open(path);
+    EXPECT_FALSE(opened->is_saved()) << "loading goes through the setters";
+    EXPECT_EQ(opened->name(), study->name());
+    EXPECT_EQ(opened->description(), study->description());
+    EXPECT_EQ(opened->time_system(), QStringLiteral("date"));
+    EXPECT_EQ(opened->date(), study->date());
+    EXPECT_EQ(
+        opened->creation_date().toMSecsSinceEpoch(), study->creation_date().toMSecsSinceEpoch());
+    EXPECT_EQ(
+        opened->last_save_date().toMSecsSinceEpoch(), study->last_save_date().toMSecsSinceEpoch());
+
+    const River& river = *opened->river();
+    ASSERT_EQ(river.nodes_counts(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(river.nodes()[i]->id(), saved.nodes()[i]->id());
+        EXPECT_EQ(river.nodes()[i]->name(), saved.nodes()[i]->name());
+        EXPECT_EQ(river.nodes()[i]->x(), saved.nodes()[i]->x());
+        EXPECT_EQ(river.nodes()[i]->y(), saved.nodes()[i]->y());
+    }
+    ASSERT_EQ(river.edges_counts(), 2);
+    const auto& unnamed = river.edges()[0];
+    EXPECT_TRUE(unnamed->stored_name().isEmpty());
+    EXPECT_EQ(unnamed->name(), saved.edges()[0]->name());
+    EXPECT_EQ(unnamed->node1(), river.nodes()[0]);
+    EXPECT_EQ(unnamed->node2(), river.nodes()[1]);
+    EXPECT_TRUE(unnamed->is_enable());
+    EXPECT_EQ(river.edges()[1]->name(), QStringLiteral("l'autre"));
+    EXPECT_FALSE(river.edges()[1]->is_enable());
+    EXPECT_EQ(river.edges()[1]->id(), saved.edges()[1]->id());
+
+    const auto& sets = river.sediment_layers()->sediment_layers();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0]->to_string(), saved.sediment_layers()->get(0)->to_string());
+    EXPECT_EQ(sets[0]->height(), std::vector<double>({ 1.0, 0.5, 2.0 }))
+        << "reordered layers keep their order";
+    EXPECT_EQ(sets[0]->names(), saved.sediment_layers()->get(0)->names());
+    EXPECT_EQ(sets[0]->get(0)->name(), QStringLiteral("sand'y"));
+    EXPECT_EQ(sets[1]->to_string(), QStringLiteral("empty (0)"));
+}
+
+TEST_F(StudyTest, LoadedIdsAreNeverHandedOutAgain) {
+    const QString path = file("old.tavelo");
+    write_old_study(path, QStringLiteral("0.0.9"));
+    const qint64 nodes_before = RiverNode::_id_cnt().value();
+    const qint64 reaches_before = RiverReach::_id_cnt().value();
+    const auto study = Study::open(path);
+    River& river = *study->river();
+    EXPECT_EQ(river.nodes()[1]->name(), QStringLiteral("Node 9")) << "an empty stored name";
+    const auto node = river.add_node();
+    EXPECT_EQ(node->id(), std::max<qint64>(nodes_before, 9) + 1);
+    EXPECT_EQ(node->name(), QStringLiteral("Node %1").arg(node->id()));
+    const auto reach = river.add_edge(node, river.nodes()[0]);
+    EXPECT_EQ(reach->id(), std::max<qint64>(reaches_before, 3) + 1);
+}
+
+TEST_F(StudyTest, BackupSeriesRestartsWithEachOpening) {
+    const QString path = file("a.tavelo");
+    auto study = filled_study(path);
+    const QByteArray schema_only = bytes_of(path);
+    ASSERT_FALSE(schema_only.isEmpty()) << "naming the study writes its file";
+    EXPECT_TRUE(old_copies(path).isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        study->river()->add_node();
+        ASSERT_TRUE(study->save());
+    }
+    EXPECT_EQ(old_copies(path), QStringList({ "a.tavelo.0", "a.tavelo.1", "a.tavelo.2" }));
+    EXPECT_EQ(bytes_of(Study::old_directory(path) + QStringLiteral("/a.tavelo.0")), schema_only);
+    const QByteArray third = bytes_of(path);
+    study.reset();
+
+    auto reopened = Study::open(path);
+    ASSERT_TRUE(reopened->save());
+    EXPECT_EQ(old_copies(path), QStringList({ "a.tavelo.0" }));
+    EXPECT_EQ(bytes_of(Study::old_directory(path) + QStringLiteral("/a.tavelo.0")), third);
+}
+
+TEST_F(StudyTest, StudiesOfOneDirectoryKeepEachOthersCopies) {
+    const QString a = file("a.tavelo"), b = file("b.tavelo");
+    auto first = filled_study(a);
+    ASSERT_TRUE(first->save());
+    ASSERT_TRUE(first->save());
+    auto second = filled_study(b);
+    ASSERT_TRUE(second->save());
+    // A file that only starts like a copy of "a.tavelo" is not one.
+    QFile other(Study::old_directory(a) + QStringLiteral("/a.tavelo.0.keep"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    auto again = Study::open(a);
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(old_copies(a), QStringList({ "a.tavelo.0", "a.tavelo.0.keep", "b.tavelo.0" }));
+}
+
+TEST_F(StudyTest, AnAutomaticBackupFileMakesNoCopy) {
+    const QString path = file("a.tavelo.backup");
+    auto study = filled_study(path);
+    ASSERT_TRUE(study->save());
+    ASSERT_TRUE(study->save());
+    EXPECT_TRUE(old_copies(path).isEmpty());
+    EXPECT_EQ(Study::open(path)->river()->nodes_counts(), 3);
+}
+
+TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
+    const QString path = file("count.tavelo");
+    auto empty = Study::new_(QString(), QString());
+    empty->set_filename(path);
+    // The six info rows and the two deletes of the sediment layer list.
+    EXPECT_EQ(empty->sql_save_request_count(), 8);
+
+    auto study = filled_study(file("full.tavelo"));
+    const QByteArray before = bytes_of(*study->filename());
+    const int count = study->sql_save_request_count();
+    EXPECT_EQ(bytes_of(*study->filename()), before) << "counting runs nothing";
+    int calls = 0;
+    ASSERT_TRUE(study->save([&] { ++calls; }));
+    EXPECT_EQ(calls, count);
+    // 6 info, 2 stale deletes, 3 nodes, 2 reaches, 2 layer deletes, 2 sets, 3 layers.
+    EXPECT_EQ(count, 20);
+}
+
+TEST_F(StudyTest, FilenameSetterSemantics) {
+    auto study = Study::new_(QStringLiteral("n"), QString());
+    const QString first = file("first.tavelo"), second = file("second.tavelo");
+    study->status()->save();
+    study->set_filename(first);
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_EQ(stored_info(first, QStringLiteral("version")), QStringLiteral("0.0.9"));
+    EXPECT_FALSE(study->is_saved());
+
+    study->set_filename(second);
+    EXPECT_FALSE(QFileInfo::exists(second)) << "a study with a file only changes its name";
+    ASSERT_TRUE(study->save());
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(stored_info(second, QStringLiteral("name")), QStringLiteral("n"));
+
+    study->status()->save();
+    study->set_filename(std::nullopt);
+    EXPECT_FALSE(study->filename());
+    EXPECT_FALSE(study->is_saved());
+    EXPECT_FALSE(study->save());
+}
+
+TEST_F(StudyTest, OldVersionIsMigratedThenLoaded) {
+    const QString path = file("old.tavelo");
+    write_old_study(path, QStringLiteral("0.0.1"));
+    ASSERT_FALSE(has_table(path, QStringLiteral("sedimentary_layer")));
+    {
+        const auto study = Study::open(path);
+        EXPECT_EQ(study->name(), QStringLiteral("old"));
+        EXPECT_EQ(study->river()->edges_counts(), 1);
+        EXPECT_EQ(study->creation_date().toMSecsSinceEpoch(), 1700000000500);
+    }
+    EXPECT_TRUE(has_table(path, QStringLiteral("sedimentary_layer")));
+    EXPECT_TRUE(has_table(path, QStringLiteral("sedimentary_layer_layer")));
+    EXPECT_EQ(stored_info(path, QStringLiteral("version")), QStringLiteral("0.0.9"));
+
+    // A newer file runs no migration but is relabelled all the same.
+    const QString newer = file("newer.tavelo");
+    write_old_study(newer, QStringLiteral("0.1.0"));
+    Study::open(newer);
+    EXPECT_FALSE(has_table(newer, QStringLiteral("sedimentary_layer")));
+    EXPECT_EQ(stored_info(newer, QStringLiteral("version")), QStringLiteral("0.0.9"));
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* reason;
+};
+
+TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched) {
+    const BadFile cases[] = {
+        { "missing", [](const QString&) {}, "does not exist" },
+        { "text",
+            [](const QString& p) {
+                QFile f(p);
+                f.open(QIODevice::WriteOnly);
+                f.write("river engineers' notes, not a database\n");
+            },
+            "not a study file" },
+        { "no info", [](const QString& p) { RawFile(p).run("CREATE TABLE other(x)"); },
+            "not a study file" },
+        { "no version",
+            [](const QString& p) {
+                RawFile f(p);
+                f.run("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)");
+                f.info(QStringLiteral("name"), QStringLiteral("x"));
+            },
+            "not a study file" },
+        { "no description",
+            [](const QString& p) {
+                write_old_study(p, QStringLiteral("0.0.1"), QStringLiteral("description"));
+            },
+            "'description'" },
+        { "bad date",
+            [](const QString& p) {
+                write_old_study(p, QStringLiteral("0.0.1"), QString(), QStringLiteral("yesterday"));
+            },
+            "'yesterday' is not a number" },
+        { "lost node",
+            [](const QString& p) {
+                write_old_study(p, QStringLiteral("0.0.1"), QString(), QStringLiteral("0.0"), 77);
+            },
+            "node 77" },
+    };
+    for (const BadFile& bad : cases) {
+        const QString path
+            = dir.filePath(QString::fromLatin1(bad.name) + QStringLiteral(".tavelo"));
+        bad.make(path);
+        const bool existed = QFileInfo::exists(path);
+        const QByteArray before = bytes_of(path);
+        try {
+            Study::open(path);
+            ADD_FAILURE() << bad.name << " opened";
+        } catch (const FileFormatError& e) {
+            EXPECT_EQ(e.filename(), path) << bad.name;
+            EXPECT_TRUE(e.reason().contains(QString::fromLatin1(bad.reason)))
+                << bad.name << ": " << e.reason().toStdString();
+        }
+        EXPECT_EQ(QFileInfo::exists(path), existed) << bad.name;
+        EXPECT_EQ(bytes_of(path), before) << bad.name << " was changed";
+    }
+}
+
+}

@@ -1,0 +1,100 @@
+// A save that fails half-way must leave the previous study file as it was.
+#include "StudyFixtures.h"
+#include "core/model/sediment_layer/SedimentLayerList.h"
+
+#include <QFileInfo>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class StudyFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.filePath(QStringLiteral("study.tavelo"));
+        auto study = Study::new_(QStringLiteral("before"), QString());
+        study->river()->init_default_network();
+        study->set_filename(path);
+        ASSERT_TRUE(study->save());
+        previous = bytes_of(path);
+    }
+
+    // Changes the study a lot, so the save has many statements to fail in.
+    static void change(Study& study) {
+        study.set_name(QStringLiteral("after"));
+        for (int i = 0; i < 200; ++i)
+            study.river()->add_node(i, i);
+    }
+
+    void expect_previous_study() const {
+        EXPECT_EQ(bytes_of(path), previous);
+        const auto reopened = Study::open(path);
+        EXPECT_EQ(reopened->name(), QStringLiteral("before"));
+        EXPECT_EQ(reopened->river()->nodes_counts(), 2);
+        EXPECT_EQ(reopened->river()->edges_counts(), 1);
+    }
+
+    QStringList files_beside() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray previous;
+};
+
+TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile) {
+    auto study = Study::open(path);
+    change(*study);
+    const int half = study->sql_save_request_count() / 2;
+    int calls = 0;
+    EXPECT_THROW(study->save([&] {
+        if (++calls == half) throw std::runtime_error("write error");
+    }),
+        std::runtime_error);
+    EXPECT_FALSE(study->is_saved());
+    expect_previous_study();
+    EXPECT_EQ(files_beside(), QStringList({ "study.tavelo" })) << "the half-written file is gone";
+
+    // The study still works with its file.
+    EXPECT_TRUE(study->save());
+    EXPECT_EQ(Study::open(path)->name(), QStringLiteral("after"));
+}
+
+TEST_F(StudyFaultTest, AFailingStatementFailsTheSave) {
+    auto study = Study::open(path);
+    change(*study);
+    // Two layers with one id: the second insert breaks the primary key.
+    const auto set = study->river()->sediment_layers()->new_(0);
+    set->insert(0, std::make_shared<Layer>(Layer::_id_cnt().value() + 5));
+    set->insert(1, std::make_shared<Layer>(set->get(0)->id()));
+    EXPECT_FALSE(study->save());
+    EXPECT_FALSE(study->is_saved());
+    expect_previous_study();
+    EXPECT_EQ(files_beside(), QStringList({ "study.tavelo" }));
+}
+
+TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto study = Study::open(path);
+        change(*study);
+        const int half = study->sql_save_request_count() / 2;
+        int calls = 0;
+        study->save([&] {
+            if (++calls == half) raise(SIGKILL);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child must die during its save";
+    expect_previous_study();
+}
+
+}
