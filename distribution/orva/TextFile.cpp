@@ -94,12 +94,12 @@ std::optional<std::vector<double>> numbers(
         }
         return values;
     }
-    if (trim(line).empty() || line.size() < count * width
-        || !trim(line.substr(count * width)).empty())
-        return std::nullopt;
+    // Right-aligned fields are never cut: the last one takes what is left.
+    if (count == 0 || line.size() <= (count - 1) * width) return std::nullopt;
     values.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto value = to_double(trim(line.substr(i * width, width)));
+        const auto field = i + 1 < count ? line.substr(i * width, width) : line.substr(i * width);
+        const auto value = to_double(trim(field));
         if (!value) return std::nullopt;
         values.push_back(*value);
     }

@@ -40,7 +40,8 @@ std::optional<double> to_double(std::string_view text);
 std::optional<long> to_int(std::string_view text);
 
 // Columns written right-aligned in `width` without separators touch when a
-// value fills its width: split at blanks first, then fall back to the columns.
+// value fills or overflows its width: split at blanks first, then fall back to
+// the columns, the last one taking the rest of the line.
 std::optional<std::vector<double>> numbers(
     std::string_view line, std::size_t count, std::size_t width);
 

@@ -1,0 +1,174 @@
+#include "Channel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void make_valid(OrvaCase& study) {
+    study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, 0.001, false));
+    study.friction(1, 0, 1000, 30, 15);
+    study.hydrograph("xx1", { { 0, 10 } });
+}
+
+struct BadInput {
+    const char* name;
+    void (*spoil)(OrvaCase&);
+    const char* file; // named in the error
+    int line; // named in the error, 0 for none
+    const char* reason; // a word of the error text
+};
+
+class Refused : public ::testing::TestWithParam<BadInput> { };
+
+// Inputs the solver cannot use stop it with a non-zero status and the reason,
+// file and line in the ERR and TRA files; it never crashes.
+TEST_P(Refused, StopsWithTheReasonInErrAndTra) {
+    const BadInput& c = GetParam();
+    OrvaCase study;
+    make_valid(study);
+    study.write_inputs();
+    c.spoil(study);
+    const OrvaRun run = study.run();
+    ASSERT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    const QString where = QStringLiteral("file '") + QString::fromUtf8(c.file) + QStringLiteral("'")
+        + (c.line ? QStringLiteral(", line ") + QString::number(c.line) : QString());
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("ERROR: ") + where)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.reason))) << run.err.toStdString();
+    EXPECT_TRUE(run.tra.contains(run.err.trimmed())) << run.tra.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
+    ::testing::Values(
+        BadInput { "missing_listed_file", [](OrvaCase& s) { QFile::remove(s.path("case.RUG")); },
+            "case.RUG", 0, "cannot open" },
+        BadInput { "missing_st_file",
+            [](OrvaCase& s) { QFile::remove(s.path("net/Reach_001.ST")); }, "net/Reach_001.ST", 0,
+            "cannot open" },
+        BadInput { "malformed_point",
+            [](OrvaCase& s) {
+                s.files["net/Reach_001.ST"].replace(
+                    s.files["net/Reach_001.ST"].find("0.0000       1"), 14, "0.0x00       1");
+                s.files.erase("case.REP");
+                s.write_inputs();
+            },
+            "net/Reach_001.ST", 3, "coordinate" },
+        BadInput { "point_count",
+            [](OrvaCase& s) {
+                auto& st = s.files["net/Reach_001.ST"];
+                st.replace(st.find("     4 "), 7, "     5 ");
+                s.write_inputs();
+            },
+            "net/Reach_001.ST", 7, "announces 5 points" },
+        BadInput { "malformed_hydrograph_row",
+            [](OrvaCase& s) {
+                s.files["case.HYD"] += "      10.0     abc\n";
+                s.write_inputs();
+            },
+            "case.HYD", 6, "two numbers" },
+        BadInput { "hydrograph_times_go_back",
+            [](OrvaCase& s) {
+                s.files["case.HYD"] += "      -1.0      5.0\n";
+                s.write_inputs();
+            },
+            "case.HYD", 6, "must not decrease" },
+        BadInput { "malformed_duration",
+            [](OrvaCase& s) {
+                s.files["case.PAR"] = "* c\ninit_time 000:00:00:00\nfinal_time 12:00\n";
+                s.write_inputs();
+            },
+            "case.PAR", 3, "duration" },
+        BadInput { "friction_on_unknown_reach",
+            [](OrvaCase& s) {
+                s.files["case.RUG"] += "K  2         0.000  1000.000    30.000    15.000\n";
+                s.write_inputs();
+            },
+            "case.RUG", 3, "no reach" },
+        BadInput { "diffluence",
+            [](OrvaCase& s) {
+                s.files["case.NET"] += "Reach_002 xx1 xx3 net/Reach_001.ST\n";
+                s.write_inputs();
+            },
+            "case.NET", 3, "diffluence" },
+        BadInput { "cycle",
+            [](OrvaCase& s) {
+                s.files["case.NET"] += "Reach_002 xx2 xx1 net/Reach_001.ST\n";
+                s.write_inputs();
+            },
+            "case.NET", 2, "cycle" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without its REP file there is nothing to read: the ERR file beside the
+// named REP file says so.
+TEST(Refused, MissingRepFile) {
+    OrvaCase study;
+    make_valid(study);
+    study.files["case.REP"] = "";
+    study.write_inputs();
+    QFile::remove(study.path("case.REP"));
+    const OrvaRun run = study.run();
+    ASSERT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("file 'case.REP': cannot open")))
+        << run.err.toStdString();
+}
+
+// With -c=3 and bed layers in the ST files, the GRA file carries the layers of
+// every point unchanged at every output time; without -c=3 there is none.
+TEST(Sediment, GraCarriesTheLayersUnchanged) {
+    OrvaCase study;
+    ReachSpec reach = prismatic(Channel { 10, 0 }, 200, 100, 0.001, false);
+    for (auto& section : reach.sections) {
+        section.sediment
+            = "  2       0.5    0.002       1.0       0.0       0.3    0.004       2.0       0.0";
+        for (auto& point : section.points)
+            point.sediment = format(
+                "  2 %10.5f     0.002       1.0       0.0 %10.5f     0.004       2.0       0.0",
+                point.z - 0.5, point.z - 0.8);
+    }
+    reach.sections[1].points[2].name = "rd"; // a named point with sediment columns too
+    study.add_reach(reach);
+    study.friction(1, 0, 200, 30, 15);
+    study.hydrograph("xx1", { { 0, 10 }, { 600, 12 } });
+    study.gra = "case.GRA";
+
+    const OrvaRun plain_run = study.run();
+    ASSERT_EQ(plain_run.status, 0) << plain_run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(study.path("case.GRA")));
+
+    const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-c=3") });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("does not move sediment")))
+        << run.tra.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    Records gra(study.path("case.GRA"));
+    ASSERT_TRUE(gra.well_formed);
+    ASSERT_EQ(gra.records.size(), 4 + 4 * bin.times.size());
+    EXPECT_EQ(Records::get<std::int32_t>(gra.records[0], 4), 3);
+    for (std::size_t t = 0; t < bin.times.size(); ++t) {
+        const auto& a = gra.records[4 + 4 * t];
+        const auto& b = gra.records[5 + 4 * t];
+        const auto& c = gra.records[6 + 4 * t];
+        const auto& d = gra.records[7 + 4 * t];
+        ASSERT_EQ(a.size(), 16);
+        EXPECT_EQ(Records::get<std::int32_t>(a, 0), 3);
+        EXPECT_EQ(Records::get<double>(a, 4), bin.times[t]);
+        EXPECT_EQ(Records::get<std::int32_t>(a, 12), 1);
+        ASSERT_EQ(b.size(), 12);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Records::get<std::int32_t>(b, 4 * i), 4);
+        ASSERT_EQ(c.size(), 12 * 4);
+        EXPECT_EQ(Records::get<std::int32_t>(c, 0), 2);
+        ASSERT_EQ(d.size(), 12 * 2 * 3 * 8);
+        for (int p = 0; p < 12; ++p) {
+            EXPECT_NEAR(Records::get<double>(d, 48 * p), 0.5, 1e-9);
+            EXPECT_EQ(Records::get<double>(d, 48 * p + 8), 0.002);
+            EXPECT_EQ(Records::get<double>(d, 48 * p + 16), 1.0);
+            EXPECT_NEAR(Records::get<double>(d, 48 * p + 24), 0.3, 1e-9);
+            EXPECT_EQ(Records::get<double>(d, 48 * p + 32), 0.004);
+        }
+    }
+}
+
+} // namespace
