@@ -26,7 +26,9 @@ struct CrossSection {
     std::string name;
     std::vector<SectionPoint> points;
     std::vector<SedimentLayer> layers;
+    int line = 0; // of its header in the ST file
     bool has_sediment() const;
+    double width() const; // plan length from the first point to the last
 };
 
 } // namespace orva

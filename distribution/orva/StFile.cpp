@@ -104,6 +104,7 @@ std::vector<CrossSection> read_st_file(const std::string& path, const std::strin
         const auto fields = split_fields(line);
         if (!current) {
             current.emplace();
+            current->line = file.line_number();
             read_header(file, fields, *current, announced);
             continue;
         }

@@ -105,6 +105,9 @@ namespace {
             reach.name = _net[r].name;
             reach.first = _model.section_count;
             for (const auto& section : _geometry[r]) {
+                if (!(section.width() > 0))
+                    throw InputError(_net[r].st_path, section.line,
+                        "the cross-section has no width: its points share one plan position");
                 const FrictionZone* zone = nullptr;
                 for (const auto& candidate : _zones)
                     if (static_cast<std::size_t>(candidate.reach) == r + 1
@@ -322,7 +325,7 @@ namespace {
     void Reader::read_times() {
         const ParFile& par = _par;
         const double init = par.duration("init_time", 0.0);
-        double final = par.duration("final_time", init);
+        double final = par.duration("final_time", HUGE_VAL);
         double step = par.number("timestep_bin", 0.0);
         if (step <= 0) step = par.number("timestep", 300.0);
         if (step <= 0) throw InputError("the output time step must be positive");
