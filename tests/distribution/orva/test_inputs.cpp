@@ -95,8 +95,39 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
                 s.files["case.NET"] += "Reach_002 xx2 xx1 net/Reach_001.ST\n";
                 s.write_inputs();
             },
-            "case.NET", 2, "cycle" }),
+            "case.NET", 2, "cycle" },
+        BadInput { "binary_garbage",
+            [](OrvaCase& s) {
+                s.files["net/Reach_001.ST"] = std::string("\x01\xff\x00\x7f garbage\n\xfe\xfd", 15);
+                s.write_inputs();
+            },
+            "net/Reach_001.ST", 1, "header" },
+        BadInput { "section_without_width",
+            [](OrvaCase& s) {
+                auto& st = s.files["net/Reach_001.ST"];
+                const std::string first_section = st.substr(0, st.find("     2     0"));
+                std::string flat;
+                for (const char* point : { "5.0000       0.0000       110.0000     \n",
+                         "5.0000       0.0000       100.0000     \n" })
+                    flat += point;
+                st = "# c\n     1     0     0     2     0.000000 p001 \n" + flat
+                    + "     999.9990     999.9990     999.9990\n" + st.substr(first_section.size());
+                s.write_inputs();
+            },
+            "net/Reach_001.ST", 2, "no width" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// -o sends the results to another file than the one the REP file names.
+TEST(Options, OutputOptionNamesTheBinFile) {
+    OrvaCase study;
+    make_valid(study);
+    const OrvaRun run
+        = study.run({ QStringLiteral("-r"), QStringLiteral("-o"), QStringLiteral("other.BIN") });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(study.path("case.BIN")));
+    EXPECT_TRUE(BinResult(study.path("other.BIN")).ok);
+    EXPECT_TRUE(run.err.isEmpty());
+}
 
 // Without its REP file there is nothing to read: the ERR file beside the
 // named REP file says so.
@@ -169,6 +200,45 @@ TEST(Sediment, GraCarriesTheLayersUnchanged) {
             EXPECT_EQ(Records::get<double>(d, 48 * p + 32), 0.004);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every file kind the export writes is read: the ones this solver does not
+// model are checked, counted and named in the TRA, and the run goes on.
+TEST(AllInputs, UnmodelledFilesAreReadAndReported) {
+    OrvaCase study;
+    make_valid(study);
+    const char* comment = OrvaCase::comment;
+    study.files["case.QSO"] = std::string(comment)
+        + "* B1 (xx1) SL\n$xx1 0.002 1.0\n*     time|     solid\n     0.000     1.500\n  3600.000  "
+          "   2.000\n"
+          "* B2 (xx2) SL\n$xx2 0.002 1.0 default\n*     time|     solid\n";
+    study.files["case.INI"] = std::string(comment)
+        + "$ date en minutes :       0.00\n* IB IS    discharge  elevation         kp\n"
+          "1 1   10.00000 101.500000      0.00\n1 2   10.00000 100.500000   1000.00\n";
+    study.files["case.SIN"] = std::string(comment)
+        + "* ouvrage au pk        250.0 H1\nD 1      250.000      1.000      1.000      0.000      "
+          "0.400   9999.990 "
+          "S13\n";
+    study.files["case.VAR"] = std::string(comment) + "$S14 clapet\n";
+    study.files["case.CAS"] = std::string(comment)
+        + "* Node 2 (xx2) Reservoir\n$xx2\n*  Elev(m)|  Area(ha)\n   100.000     3.000\n";
+    study.files["case.DEV"] = std::string(comment) + "YD  1\nYG  1\n";
+    study.listed = { "QSO case.QSO", "INI case.INI", "SIN case.SIN", "VAR case.VAR", "CAS case.CAS",
+        "DEV case.DEV", "my own REP line" };
+    const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-c=3") });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.tra.toStdString();
+    for (const char* text : { "case.QSO: 2 solid inflows (not modelled)",
+             "case.SIN: 1 structure records (not modelled)",
+             "case.VAR: 1 check valves (not modelled)", "case.CAS: 1 reservoirs (not modelled)",
+             "Read INI case.INI: 2 rows", "Read DEV case.DEV: 2 output requests",
+             "'my own REP line'" })
+        EXPECT_TRUE(run.tra.contains(QString::fromUtf8(text))) << text << "\n"
+                                                               << run.tra.toStdString();
+    EXPECT_TRUE(study.bin().ok);
 }
 
 } // namespace
