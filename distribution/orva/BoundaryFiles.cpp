@@ -19,10 +19,35 @@ namespace {
         rows.emplace_back(x, (*values)[1]);
     }
 
-    void close_table(const TextFile& file, int header_line, bool allow_empty,
-        const std::vector<std::pair<double, double>>& rows) {
-        if (rows.empty() && !allow_empty)
-            throw InputError(file.name(), header_line, "a table without rows");
+    // Files of blocks: a "$" line, then rows of two numbers. `start` reads the
+    // "$" line into the new block and tells whether it may stay without rows.
+    template <typename Block, typename Start>
+    std::vector<Block> read_blocks(TextFile& file, bool ordered, double scale, Start start) {
+        std::vector<Block> blocks;
+        std::vector<std::pair<double, double>> rows;
+        bool allow_empty = false;
+        const auto close = [&]() {
+            if (blocks.empty()) return;
+            if (rows.empty() && !allow_empty)
+                throw InputError(file.name(), blocks.back().line, "a table without rows");
+            blocks.back().series = Series(std::move(rows));
+            rows.clear();
+        };
+        std::string_view line;
+        while (file.next(line)) {
+            if (is_comment(line) || is_blank(line)) continue;
+            if (line[0] == '$') {
+                close();
+                blocks.emplace_back();
+                blocks.back().line = file.line_number();
+                allow_empty = start(split_fields(line.substr(1)), blocks.back());
+                continue;
+            }
+            if (blocks.empty()) file.fail("a row before the first '$' line");
+            read_row(file, line, ordered, scale, rows);
+        }
+        close();
+        return blocks;
     }
 
 } // namespace
@@ -30,77 +55,38 @@ namespace {
 std::vector<NodeTable> read_node_tables(
     const std::string& path, const std::string& shown, FirstColumn first) {
     TextFile file(path, shown);
-    std::vector<NodeTable> tables;
-    std::vector<std::pair<double, double>> rows;
-    int header_line = 0;
-    bool allow_empty = false;
-    const auto close = [&]() {
-        if (tables.empty()) return;
-        close_table(file, header_line, allow_empty, rows);
-        tables.back().series = Series(std::move(rows));
-        rows.clear();
-    };
-    std::string_view line;
-    while (file.next(line)) {
-        if (is_comment(line) || is_blank(line)) continue;
-        if (line[0] == '$') {
-            close();
-            const auto fields = split_fields(line.substr(1));
+    const double scale = first == FirstColumn::minutes ? 60.0 : 1.0;
+    return read_blocks<NodeTable>(file, first != FirstColumn::level, scale,
+        [&](const std::vector<std::string_view>& fields, NodeTable& table) {
             if (fields.empty()) file.fail("a '$' line names its node");
-            if (first == FirstColumn::seconds) {
-                // Solid inflows carry their grain size and spread; without rows the
-                // solver's own defaults apply.
-                if (fields.size() < 3 || fields.size() > 4 || !to_double(fields[1])
-                    || !to_double(fields[2]) || (fields.size() == 4 && fields[3] != "default"))
-                    file.fail(
-                        "a solid inflow line holds its node, d50, sigma and possibly 'default'");
-                allow_empty = fields.size() == 4;
-            } else if (fields.size() != 1) {
-                file.fail("a '$' line holds only the node code");
+            table.node = std::string(fields[0]);
+            if (first != FirstColumn::seconds) {
+                if (fields.size() != 1) file.fail("a '$' line holds only the node code");
+                return false;
             }
-            tables.push_back({ std::string(fields[0]), {}, file.line_number() });
-            header_line = file.line_number();
-            continue;
-        }
-        if (tables.empty()) file.fail("a row before the first '$' line");
-        read_row(file, line, first != FirstColumn::level,
-            first == FirstColumn::minutes ? 60.0 : 1.0, rows);
-    }
-    close();
-    return tables;
+            // Solid inflows carry their grain size and spread; without rows the
+            // solver's own defaults apply.
+            if (fields.size() < 3 || fields.size() > 4 || !to_double(fields[1])
+                || !to_double(fields[2]) || (fields.size() == 4 && fields[3] != "default"))
+                file.fail("a solid inflow line holds its node, d50, sigma and possibly 'default'");
+            return fields.size() == 4;
+        });
 }
 
 std::vector<LateralInflow> read_lat_file(const std::string& path, const std::string& shown) {
     TextFile file(path, shown);
-    std::vector<LateralInflow> inflows;
-    std::vector<std::pair<double, double>> rows;
-    int header_line = 0;
-    const auto close = [&]() {
-        if (inflows.empty()) return;
-        close_table(file, header_line, false, rows);
-        inflows.back().series = Series(std::move(rows));
-        rows.clear();
-    };
-    std::string_view line;
-    while (file.next(line)) {
-        if (is_comment(line) || is_blank(line)) continue;
-        if (line[0] == '$') {
-            close();
-            const auto fields = split_fields(line.substr(1));
+    return read_blocks<LateralInflow>(
+        file, true, 1.0, [&](const std::vector<std::string_view>& fields, LateralInflow& inflow) {
             const auto reach = fields.size() == 3 ? to_int(fields[0]) : std::nullopt;
             const auto begin = fields.size() == 3 ? to_double(fields[1]) : std::nullopt;
             const auto end = fields.size() == 3 ? to_double(fields[2]) : std::nullopt;
             if (!reach || !begin || !end || *reach < 1)
                 file.fail("a lateral inflow line holds its reach number, begin KP and end KP");
-            inflows.push_back({ static_cast<int>(*reach), *begin, *end, {}, file.line_number() });
-            header_line = file.line_number();
-            continue;
-        }
-        if (inflows.empty()) file.fail("a row before the first '$' line");
-        read_row(file, line, true, 1.0, rows);
-    }
-    close();
-    return inflows;
+            inflow.reach = static_cast<int>(*reach);
+            inflow.kp_begin = *begin;
+            inflow.kp_end = *end;
+            return false;
+        });
 }
 
 std::vector<FrictionZone> read_rug_file(const std::string& path, const std::string& shown) {

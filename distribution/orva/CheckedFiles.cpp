@@ -44,22 +44,26 @@ std::size_t read_dev_file(
     return rows;
 }
 
+namespace {
+    template <typename Counts>
+    std::size_t count_lines(const std::string& path, const std::string& shown, Counts counts) {
+        TextFile file(path, shown);
+        std::size_t records = 0;
+        std::string_view line;
+        while (file.next(line))
+            if (counts(line)) ++records;
+        return records;
+    }
+}
+
 std::size_t count_sin_records(const std::string& path, const std::string& shown) {
-    TextFile file(path, shown);
-    std::size_t records = 0;
-    std::string_view line;
-    while (file.next(line))
-        if (!is_comment(line) && !is_blank(line)) ++records;
-    return records;
+    return count_lines(
+        path, shown, [](std::string_view line) { return !is_comment(line) && !is_blank(line); });
 }
 
 std::size_t count_dollar_records(const std::string& path, const std::string& shown) {
-    TextFile file(path, shown);
-    std::size_t records = 0;
-    std::string_view line;
-    while (file.next(line))
-        if (!line.empty() && line[0] == '$') ++records;
-    return records;
+    return count_lines(
+        path, shown, [](std::string_view line) { return !line.empty() && line[0] == '$'; });
 }
 
 } // namespace orva

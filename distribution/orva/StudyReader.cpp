@@ -44,6 +44,27 @@ namespace {
         }
         const std::string* input(const char* kind) const { return _rep.input(kind); }
 
+        // Reads the node tables of one file and hands each to `use` with the
+        // reach that `nodes` pairs with its node; the others are reported.
+        template <typename Use>
+        void read_tables(const char* kind, FirstColumn first,
+            const std::map<std::string, std::size_t>& nodes, const std::string& what,
+            const std::string& plural, const std::string& refusal, Use use) {
+            const std::string* name = input(kind);
+            if (!name) return;
+            auto tables = read_node_tables(path(*name), *name, first);
+            for (auto& table : tables) {
+                const auto it = nodes.find(table.node);
+                if (it == nodes.end())
+                    _log.warning(
+                        "boundary", what + " at node " + table.node + " ignored: " + refusal);
+                else
+                    use(table, _model.reaches[it->second], *name);
+            }
+            _log.line(std::string("Read ") + kind + " " + *name + ": "
+                + std::to_string(tables.size()) + " " + plural);
+        }
+
         void read_network();
         void read_friction();
         void read_boundaries();
@@ -145,64 +166,35 @@ namespace {
             _model.series.push_back(std::move(series));
             return &_model.series.back();
         };
-        if (const std::string* hyd = input("HYD")) {
-            auto tables = read_node_tables(path(*hyd), *hyd, FirstColumn::minutes);
-            for (auto& table : tables) {
-                const auto it = leaving.find(table.node);
-                if (it == leaving.end()) {
-                    _log.warning("boundary",
-                        "hydrograph at node " + table.node
-                            + " ignored: no reach starts at this node");
-                    continue;
-                }
-                _model.reaches[it->second].inflows.push_back(keep(std::move(table.series)));
-            }
-            _log.line("Read HYD " + *hyd + ": " + std::to_string(tables.size()) + " hydrographs");
-        }
-        if (const std::string* lim = input("LIM")) {
-            auto tables = read_node_tables(path(*lim), *lim, FirstColumn::minutes);
-            for (auto& table : tables) {
-                const auto it = outlet.find(table.node);
-                if (it == outlet.end()) {
-                    _log.warning("boundary",
-                        "level series at node " + table.node
-                            + " ignored: only an outlet takes a downstream level");
-                    continue;
-                }
-                _model.reaches[it->second].outlet.level = keep(std::move(table.series));
-            }
-            _log.line("Read LIM " + *lim + ": " + std::to_string(tables.size()) + " level series");
-        }
-        if (const std::string* ava = input("AVA")) {
-            auto tables = read_node_tables(path(*ava), *ava, FirstColumn::level);
-            for (auto& table : tables) {
-                const auto it = outlet.find(table.node);
-                if (it == outlet.end()) {
-                    _log.warning("boundary",
-                        "rating curve at node " + table.node
-                            + " ignored: only an outlet takes a downstream level");
-                    continue;
-                }
+        const std::string outlet_only = "only an outlet takes a downstream level";
+        read_tables("HYD", FirstColumn::minutes, leaving, "hydrograph", "hydrographs",
+            "no reach starts at this node",
+            [&](NodeTable& table, ReachModel& reach, const std::string&) {
+                reach.inflows.push_back(keep(std::move(table.series)));
+            });
+        read_tables("LIM", FirstColumn::minutes, outlet, "level series", "level series",
+            outlet_only, [&](NodeTable& table, ReachModel& reach, const std::string&) {
+                reach.outlet.level = keep(std::move(table.series));
+            });
+        read_tables("AVA", FirstColumn::level, outlet, "rating curve", "rating curves", outlet_only,
+            [&](NodeTable& table, ReachModel& reach, const std::string& file) {
                 auto rows = table.series.rows();
                 std::sort(rows.begin(), rows.end());
                 std::vector<std::pair<double, double>> rating;
                 for (const auto& [z, q] : rows) {
                     if (!rating.empty() && q < rating.back().first)
-                        throw InputError(*ava, table.line,
+                        throw InputError(file, table.line,
                             "the discharge of the rating curve at node " + table.node
                                 + " must not fall as the level rises");
                     rating.emplace_back(q, z);
                 }
-                auto& reach_outlet = _model.reaches[it->second].outlet;
-                if (reach_outlet.level)
+                if (reach.outlet.level)
                     _log.warning("boundary",
                         "rating curve at node " + table.node
                             + " ignored: a level series is given there");
                 else
-                    reach_outlet.rating = std::move(rating);
-            }
-            _log.line("Read AVA " + *ava + ": " + std::to_string(tables.size()) + " rating curves");
-        }
+                    reach.outlet.rating = std::move(rating);
+            });
         for (std::size_t r = 0; r < _net.size(); ++r) {
             ReachModel& reach = _model.reaches[r];
             if (_model.network.upstream(r).empty() && reach.inflows.empty())
