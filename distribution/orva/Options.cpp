@@ -13,7 +13,7 @@ std::optional<Options> parse_options(
         const std::string& argument = arguments[i];
         if (argument.empty()) continue;
         if (argument == "-r") {
-            options.restart = true;
+            // Tavelo always passes it; this solver needs no such switch.
         } else if (argument.rfind("-c=", 0) == 0) {
             const auto value = to_int(std::string_view(argument).substr(3));
             if (!value) {

@@ -11,7 +11,6 @@ struct Options {
     std::string rep;
     std::string output; // the BIN file, instead of the one the REP file names
     int coupling = 0; // 3: write the GRA file of the bed layers
-    bool restart = false;
     std::vector<std::string> unknown; // reported in the log, then ignored
 };
 

@@ -6,6 +6,7 @@
 #include "ResultWriters.h"
 #include "StudyReader.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -126,12 +127,24 @@ namespace {
         }
         BinWriter bin(_outputs.bin, model);
         QuasiSteady flow(model, _log);
+        // Lowest and highest level and discharge of each reach over the run.
+        std::vector<std::array<double, 4>> extremes(
+            model.reaches.size(), { HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL });
         double next_line = model.times.front();
         for (std::size_t k = 0; k < model.times.size(); ++k) {
             const double time = model.times[k];
             flow.compute(time);
             bin.write(time, flow.levels(), flow.discharges());
             if (gra) gra->write(time);
+            for (std::size_t r = 0; r < model.reaches.size(); ++r) {
+                const auto& reach = model.reaches[r];
+                auto& e = extremes[r];
+                for (std::size_t g = reach.first; g < reach.first + reach.sections.size(); ++g) {
+                    e = { std::min(e[0], flow.levels()[g]), std::max(e[1], flow.levels()[g]),
+                        std::min(e[2], flow.discharges()[g]),
+                        std::max(e[3], flow.discharges()[g]) };
+                }
+            }
             if (time >= next_line || k + 1 == model.times.size()) {
                 _log.line(time_line(model, flow, time));
                 while (model.log_step > 0 && next_line <= time)
@@ -143,6 +156,14 @@ namespace {
         if (gra) gra->close();
         _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size())
             + " output times x " + std::to_string(model.section_count) + " cross-sections");
+        for (std::size_t r = 0; r < model.reaches.size(); ++r) {
+            const auto& e = extremes[r];
+            char text[256];
+            std::snprintf(text, sizeof text,
+                "Reach %s: level from %.3f to %.3f m, discharge from %.3f to %.3f m3/s",
+                model.reaches[r].name.c_str(), e[0], e[1], e[2], e[3]);
+            _log.line(text);
+        }
     }
 
     int Run::fail(const std::string& message, int status) {

@@ -242,3 +242,21 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported) {
 }
 
 } // namespace
+
+namespace {
+
+// A command line without a study, or with two, is refused with the usage.
+TEST(Options, CommandLineWithoutOneStudyIsRefused) {
+    for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("-r") },
+             QStringList { QStringLiteral("a.REP"), QStringLiteral("b.REP") },
+             QStringList { QStringLiteral("-c=x"), QStringLiteral("a.REP") } }) {
+        QProcess process;
+        process.start(QStringLiteral(TAVELO_SOLVER_DIST "/orva"), arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("usage: orva"));
+    }
+}
+
+} // namespace
