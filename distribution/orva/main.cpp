@@ -82,6 +82,8 @@ namespace {
         try {
             _log.line("Orva 8 stand-in solver (version " + std::to_string(solver_version)
                 + "): quasi-steady gradually varied flow, standard-step method");
+            _log.line("Energy losses: friction only, with the mean friction slope of each pair of "
+                      "sections (Strickler); levels never below critical depth");
             _log.line("Study: " + _options.rep);
             for (const auto& unknown : _options.unknown)
                 _log.warning("option", "option '" + unknown + "' is not used by this solver");
