@@ -26,15 +26,38 @@ struct Channel {
     double perimeter(double y) const { return b + 2 * y * std::sqrt(1 + m * m); }
     double width(double y) const { return b + 2 * m * y; }
 
-    // Divided-channel conveyance, vertical division at the bank points.
-    double conveyance(double y, double minor, double medium) const {
+    // Sub-sections (area, conveyance), vertical division at the bank points.
+    std::vector<std::pair<double, double>> parts(double y, double minor, double medium) const {
         const auto k = [](double strickler, double a, double p) {
             return a > 0 ? strickler * a * std::pow(a / p, 2.0 / 3.0) : 0.0;
         };
-        if (overbank == 0 || y <= bank) return k(minor, area(y), perimeter(y));
-        const double main = k(minor, b * y, b + 2 * bank);
-        const double side = k(medium, overbank * (y - bank), overbank + (y - bank));
-        return main + 2 * side;
+        if (overbank == 0 || y <= bank) return { { area(y), k(minor, area(y), perimeter(y)) } };
+        const double side_area = overbank * (y - bank);
+        const double side = k(medium, side_area, overbank + (y - bank));
+        return { { b * y, k(minor, b * y, b + 2 * bank) }, { side_area, side },
+            { side_area, side } };
+    }
+    double conveyance(double y, double minor, double medium) const {
+        double total = 0;
+        for (const auto& [a, k] : parts(y, minor, medium))
+            total += k;
+        return total;
+    }
+    // Energy coefficient of the divided section.
+    double alpha(double y, double minor, double medium) const {
+        double a = 0, k = 0, energy = 0;
+        for (const auto& [ai, ki] : parts(y, minor, medium)) {
+            a += ai;
+            k += ki;
+            energy += ki * ki * ki / (ai * ai);
+        }
+        return energy * a * a / (k * k * k);
+    }
+    double total_area(double y, double minor, double medium) const {
+        double a = 0;
+        for (const auto& part : parts(y, minor, medium))
+            a += part.first;
+        return a;
     }
 
     // Points across the section at `kp`, bed at `zb`; x across, y along the reach.
@@ -70,16 +93,22 @@ inline double critical_depth(const Channel& c, double q) {
         1e-9, 50, [&](double y) { return 1 - q * q * c.width(y) / (g * std::pow(c.area(y), 3)); });
 }
 
-// Depths at the given distances upstream of a section of depth `y0`, for a
-// single-roughness prismatic channel: dy/ds = -(S0 - Sf) / (1 - Fr^2) going
-// upstream, integrated with steps of `step` metres.
-inline std::vector<double> backwater_depths(const Channel& c, double q, double k, double slope,
-    double y0, const std::vector<double>& distances, double step = 1.0) {
+// Depths at the given distances upstream of a section of depth `y0` in a
+// prismatic channel: the energy E = y + alpha Q^2 / (2 g A^2) falls by the
+// friction slope going downstream, so going upstream
+// dy/ds = -(S0 - Sf) / (dE/dy), dE/dy taken by central differences;
+// integrated with steps of `step` metres.
+inline std::vector<double> backwater_depths(const Channel& c, double q, double minor, double medium,
+    double slope, double y0, const std::vector<double>& distances, double step = 1.0) {
+    const auto velocity_head = [&](double y) {
+        const double a = c.total_area(y, minor, medium);
+        return c.alpha(y, minor, medium) * q * q / (2 * g * a * a);
+    };
     const auto rate = [&](double y) {
-        const double a = c.area(y);
-        const double sf = q * q / std::pow(c.conveyance(y, k, k), 2);
-        const double fr2 = q * q * c.width(y) / (g * a * a * a);
-        return -(slope - sf) / (1 - fr2);
+        const double sf = q * q / std::pow(c.conveyance(y, minor, medium), 2);
+        const double h = 1e-5;
+        const double de_dy = 1 + (velocity_head(y + h) - velocity_head(y - h)) / (2 * h);
+        return -(slope - sf) / de_dy;
     };
     std::vector<double> depths;
     double s = 0, y = y0;

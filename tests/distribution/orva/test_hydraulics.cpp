@@ -82,21 +82,24 @@ struct BackwaterCase {
     const char* name;
     Channel channel;
     double discharge;
+    double medium; // overbank coefficient, used by the compound channel only
+    double rise; // downstream level above normal depth
 };
 
 class Backwater : public ::testing::TestWithParam<BackwaterCase> { };
 
-// A downstream level 2 m above the normal depth raises an M1 curve that fades
-// upstream; it matches a 1 m step RK4 integration within 1 cm everywhere.
+// A downstream level above the normal depth raises an M1 curve that fades
+// upstream; it matches a 1 m step RK4 integration within 1 cm everywhere,
+// also in a compound channel whose energy coefficient changes with the level.
 TEST_P(Backwater, M1CurveMatchesFineIntegration) {
     const BackwaterCase& c = GetParam();
     const double length = 8000;
-    const double yn = normal_depth(c.channel, c.discharge, strickler, strickler, slope);
-    const double y0 = yn + 2;
+    const double yn = normal_depth(c.channel, c.discharge, strickler, c.medium, slope);
+    const double y0 = yn + c.rise;
     OrvaCase study;
     const ReachSpec reach = prismatic(c.channel, length, 50, slope, false);
     study.add_reach(reach);
-    study.friction(1, 0, length, strickler, strickler);
+    study.friction(1, 0, length, strickler, c.medium);
     study.hydrograph("xx1", { { 0, c.discharge } });
     study.level("xx2", { { 0, 100 - slope * length + y0 } });
     const OrvaRun run = study.run();
@@ -108,7 +111,7 @@ TEST_P(Backwater, M1CurveMatchesFineIntegration) {
     for (auto it = reach.sections.rbegin(); it != reach.sections.rend(); ++it)
         distances.push_back(length - it->kp);
     const std::vector<double> depths
-        = backwater_depths(c.channel, c.discharge, strickler, slope, y0, distances);
+        = backwater_depths(c.channel, c.discharge, strickler, c.medium, slope, y0, distances);
     const int n = bin.sections;
     for (int j = 0; j < n; ++j) {
         const int i = n - 1 - j;
@@ -122,8 +125,9 @@ TEST_P(Backwater, M1CurveMatchesFineIntegration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrismaticChannels, Backwater,
-    ::testing::Values(BackwaterCase { "rectangle", { 10, 0 }, 20.0 },
-        BackwaterCase { "trapezoid", { 5, 1.5 }, 30.0 }),
+    ::testing::Values(BackwaterCase { "rectangle", { 10, 0 }, 20.0, 30, 2 },
+        BackwaterCase { "trapezoid", { 5, 1.5 }, 30.0, 30, 2 },
+        BackwaterCase { "compound", { 8, 0, 2, 40 }, 60.0, 12, 1.5 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A steep channel carries supercritical normal flow: a low downstream level
