@@ -34,13 +34,26 @@ TEST(Confluence, DischargesAddUpAndLevelsAreContinuous) {
         EXPECT_EQ(q[i], 19.75f);
     EXPECT_EQ(z[20], z[32]);
     EXPECT_EQ(z[31], z[32]);
-    // The main reach runs at its own normal depth, and each tributary carries a
-    // gentle backwater from the deeper junction.
+    // The main reach runs at its own normal depth; each tributary carries the
+    // backwater of the deeper junction, as a fine integration from there gives.
     const double yn = normal_depth(channel, 19.75, 30, 30, slope);
     for (int i = 32; i < 63; ++i)
         EXPECT_NEAR(z[i] - (100 - slope * 100 * (i - 32)), yn, 0.001);
-    EXPECT_GT(z[31] - 100, normal_depth(channel, 7.5, 30, 30, slope));
-    EXPECT_GT(z[0] - 102, normal_depth(channel, 12.25, 30, 30, slope) - 0.001);
+    struct Tributary {
+        int first, last;
+        double discharge, bed_top;
+    };
+    for (const Tributary& t : { Tributary { 0, 20, 12.25, 102 }, Tributary { 21, 31, 7.5, 101 } }) {
+        std::vector<double> distances;
+        for (int i = t.last; i >= t.first; --i)
+            distances.push_back(100.0 * (t.last - i));
+        const std::vector<double> depths
+            = backwater_depths(channel, t.discharge, 30, 30, slope, z[t.last] - 100, distances);
+        for (int i = t.last; i >= t.first; --i)
+            EXPECT_NEAR(z[i] - (t.bed_top - slope * 100 * (i - t.first)), depths[t.last - i], 0.01)
+                << "section " << i;
+        EXPECT_GT(depths.front(), normal_depth(channel, t.discharge, 30, 30, slope) + 0.1);
+    }
 }
 
 // Inflow spread over a KP interval enters in proportion to the length passed,
@@ -88,6 +101,25 @@ TEST(Times, HydrographsInterpolatedAndFinalTimeCut) {
     EXPECT_TRUE(run.tra.contains(QStringLiteral("Not modelled"))) << run.tra.toStdString();
     EXPECT_GT(bin.version, 80);
     EXPECT_EQ(bin.kp[10], 1000.0f);
+}
+
+// Right-aligned columns touch when a value fills or overflows its width; the
+// columns are then read by position.
+TEST(Columns, TouchingValuesAreReadByPosition) {
+    OrvaCase study;
+    study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, slope, false));
+    study.friction(1, -99999, 100000, 30, 15);
+    study.hydrograph("xx1", { { 0, 12.345678901 } });
+    study.write_inputs();
+    ASSERT_NE(study.files["case.RUG"].find("-99999.000100000.000"), std::string::npos);
+    ASSERT_NE(study.files["case.HYD"].find("       0.012.345678901"), std::string::npos);
+    const OrvaRun run = study.run();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    EXPECT_EQ(bin.q[0][0], 12.345678901f);
+    EXPECT_NEAR(
+        bin.z[0][10] - 99, normal_depth(Channel { 10, 0 }, 12.345678901, 30, 15, slope), 0.001);
 }
 
 } // namespace
