@@ -23,6 +23,28 @@ namespace {
     // Beyond this the output would not be of use and the run would not end soon.
     constexpr double max_output_times = 10'000'000;
 
+    // Sections whose bed fixes the slope for the normal depth at an outlet.
+    constexpr std::size_t outlet_sections = 10;
+
+    // Least-squares fall of the lowest bed points per metre, from section `from` on.
+    double bed_slope(const ReachModel& reach, std::size_t from) {
+        std::vector<double> position { 0.0 };
+        for (std::size_t i = from; i + 1 < reach.sections.size(); ++i)
+            position.push_back(position.back() + reach.distance[i]);
+        const double count = static_cast<double>(position.size());
+        double mean_x = 0, mean_z = 0;
+        for (std::size_t i = 0; i < position.size(); ++i) {
+            mean_x += position[i] / count;
+            mean_z += reach.sections[from + i].bottom() / count;
+        }
+        double covariance = 0, variance = 0;
+        for (std::size_t i = 0; i < position.size(); ++i) {
+            covariance += (position[i] - mean_x) * (reach.sections[from + i].bottom() - mean_z);
+            variance += (position[i] - mean_x) * (position[i] - mean_x);
+        }
+        return variance > 0 ? -covariance / variance : 0.0;
+    }
+
     std::string fixed(double value, int decimals = 3) {
         char text[64];
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -203,18 +225,12 @@ namespace {
                         + ": no discharge enters reach " + reach.name);
             if (_model.network.downstream(r) || reach.outlet.level || !reach.outlet.rating.empty())
                 continue;
-            // Normal depth on the slope of the last cross-sections, else of the reach.
+            // Normal depth on the fitted bed slope of the last cross-sections (one
+            // surveyed bed is too uneven a guide), else on the reach's mean slope.
             const auto& sections = reach.sections;
             const std::size_t n = sections.size();
-            double slope = 0;
-            if (n >= 2 && reach.distance[n - 2] > 0)
-                slope
-                    = (sections[n - 2].bottom() - sections[n - 1].bottom()) / reach.distance[n - 2];
-            double length = 0;
-            for (double d : reach.distance)
-                length += d;
-            if (slope <= 0 && length > 0)
-                slope = (sections.front().bottom() - sections.back().bottom()) / length;
+            double slope = bed_slope(reach, n > outlet_sections ? n - outlet_sections : 0);
+            if (slope <= 0) slope = bed_slope(reach, 0);
             reach.outlet.slope = std::max(slope, 0.0);
             if (slope > 0)
                 _log.line("Outlet of reach " + reach.name + ": normal depth on the bed slope "
