@@ -1,6 +1,5 @@
 #include "Log.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace orva {
@@ -9,10 +8,16 @@ namespace {
     constexpr std::size_t shown_per_kind = 20;
 }
 
+void Log::write(const std::string& text) {
+    if (_file.is_open())
+        _file << text << std::flush;
+    else
+        _pending += text;
+}
+
 void Log::line(const std::string& text) {
-    _text += text;
-    _text += '\n';
-    std::cout << text << '\n';
+    write(text + '\n');
+    std::cout << text << std::endl; // a live log: the run window shows each line as it comes
 }
 
 void Log::warning(const std::string& kind, const std::string& text) {
@@ -21,8 +26,8 @@ void Log::warning(const std::string& kind, const std::string& text) {
 }
 
 void Log::error(const std::string& text) {
-    line("ERROR: " + text);
-    std::cerr << "ERROR: " << text << '\n';
+    write("ERROR: " + text + '\n');
+    std::cerr << "ERROR: " << text << std::endl;
 }
 
 void Log::warning_summary() {
@@ -33,10 +38,16 @@ void Log::warning_summary() {
                 + std::to_string(count) + " in all)");
 }
 
-bool Log::save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << _text;
-    return static_cast<bool>(out.flush());
+bool Log::open(const std::string& path) {
+    _file.open(path, std::ios::binary | std::ios::trunc);
+    write(_pending);
+    _pending.clear();
+    return static_cast<bool>(_file);
+}
+
+bool Log::close() {
+    _file.close();
+    return !_file.fail();
 }
 
 } // namespace orva

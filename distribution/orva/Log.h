@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -18,11 +19,17 @@ public:
     std::size_t warnings() const { return _warning_count; }
     // One line per kind of warning that was cut short.
     void warning_summary();
-    // Writes the whole log; false when the file cannot be written.
-    bool save(const std::string& path) const;
+    // Lines logged before the file is known are kept and written when it opens;
+    // later ones go straight to it. False when the file cannot be written.
+    bool open(const std::string& path);
+    bool is_open() const { return _file.is_open(); }
+    bool close();
 
 private:
-    std::string _text;
+    void write(const std::string& text);
+
+    std::ofstream _file;
+    std::string _pending;
     std::map<std::string, std::size_t> _kinds;
     std::size_t _warning_count = 0;
 };

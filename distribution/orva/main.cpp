@@ -93,6 +93,8 @@ namespace {
             if (!rep.bin.empty()) _outputs.bin = in_directory(rep.bin);
             if (!_options.output.empty()) _outputs.bin = _options.output;
             if (!rep.gra.empty()) _outputs.gra = in_directory(rep.gra);
+            if (!_log.open(_outputs.tra))
+                throw std::runtime_error("cannot write the file '" + _outputs.tra + "'");
             const Model model = read_study(rep, _directory, _log);
             compute(model);
         } catch (const InputError& error) {
@@ -110,7 +112,7 @@ namespace {
             _log.warnings(), elapsed);
         _log.line(text);
         std::ofstream(_outputs.err, std::ios::trunc);
-        if (!_log.save(_outputs.tra)) {
+        if (!_log.close()) {
             std::cerr << "ERROR: cannot write the file '" << _outputs.tra << "'\n";
             return 2;
         }
@@ -173,7 +175,8 @@ namespace {
         _log.line("Computation stopped");
         std::ofstream err(_outputs.err, std::ios::trunc);
         err << "ERROR: " << message << '\n';
-        _log.save(_outputs.tra);
+        if (!_log.is_open()) _log.open(_outputs.tra);
+        _log.close();
         return status;
     }
 
