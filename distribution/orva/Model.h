@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Network.h"
+#include "SectionTable.h"
+#include "Series.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orva {
+
+// A lateral inflow as it reaches each section of its reach: the share of it
+// that has entered upstream of (or at) the section.
+struct LateralShare {
+    const Series* series = nullptr;
+    std::vector<double> fraction;
+};
+
+// The downstream condition of a reach that ends at an outlet.
+struct Outlet {
+    const Series* level = nullptr; // level over time (LIM)
+    std::vector<std::pair<double, double>> rating; // (discharge, level), by discharge (AVA)
+    double slope = 0; // bed slope for the normal depth, when neither is given
+};
+
+struct ReachModel {
+    std::string name;
+    std::size_t first = 0; // global number of its first section, from 0
+    std::vector<SectionTable> sections;
+    std::vector<double> distance; // between section i and i + 1
+    std::vector<const Series*> inflows; // hydrographs at its upstream node
+    std::vector<LateralShare> laterals;
+    Outlet outlet;
+};
+
+// Everything the computation needs, with the input tables it points into.
+struct Model {
+    std::vector<ReachModel> reaches;
+    Network network { {}, {} };
+    std::size_t section_count = 0;
+    std::vector<double> times;
+    double log_step = 3600; // seconds between two time lines of the TRA
+    std::deque<Series> series; // owns every table the reaches point to
+    // Bed layers per section and point, empty without sediment columns.
+    std::vector<std::vector<std::vector<SedimentLayer>>> sediment;
+};
+
+} // namespace orva

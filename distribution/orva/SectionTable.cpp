@@ -1,0 +1,149 @@
+#include "SectionTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+namespace orva {
+
+namespace {
+
+    std::string bank_name(const std::string& name) {
+        std::string text;
+        for (char c : name)
+            if (c != ' ' && c != '\t')
+                text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    std::optional<std::size_t> find_point(const CrossSection& section, const char* name) {
+        for (std::size_t i = 0; i < section.points.size(); ++i)
+            if (bank_name(section.points[i].name) == name) return i;
+        return std::nullopt;
+    }
+
+} // namespace
+
+SectionTable::SectionTable(const CrossSection& section, double minor, double medium)
+    : _kp(section.kp) {
+    const auto& points = section.points;
+    std::vector<double> station(points.size(), 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        station[i] = station[i - 1]
+            + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    _lowest = *std::min_element(points.begin(), points.end(),
+        [](const SectionPoint& a, const SectionPoint& b) { return a.z < b.z; });
+
+    // Point index ranges of the sub-sections, each [first, last].
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<double> coefficients;
+    const auto left = find_point(section, "rg");
+    const auto right = find_point(section, "rd");
+    if (left && right && *left != *right) {
+        const std::size_t a = std::min(*left, *right);
+        const std::size_t b = std::max(*left, *right);
+        ranges = { { 0, a }, { a, b }, { b, points.size() - 1 } };
+        coefficients = { medium, minor, medium };
+    } else {
+        ranges = { { 0, points.size() - 1 } };
+        coefficients = { minor };
+    }
+    _parts = static_cast<int>(ranges.size());
+    for (int p = 0; p < _parts; ++p) {
+        Part& part = _part[p];
+        part.strickler = coefficients[p];
+        for (std::size_t i = ranges[p].first; i < ranges[p].second; ++i)
+            part.segments.push_back({ station[i], points[i].z, station[i + 1], points[i + 1].z });
+    }
+    // The walls go to the outermost sub-sections that hold any segment.
+    int first = 0;
+    while (first < _parts - 1 && _part[first].segments.empty())
+        ++first;
+    int last = _parts - 1;
+    while (last > 0 && _part[last].segments.empty())
+        --last;
+    _part[first].walls |= 1;
+    _part[first].wall_left = points.front().z;
+    _part[last].walls |= 2;
+    _part[last].wall_right = points.back().z;
+
+    for (const auto& point : points)
+        _levels.push_back(point.z);
+    std::sort(_levels.begin(), _levels.end());
+    _levels.erase(std::unique(_levels.begin(), _levels.end()), _levels.end());
+
+    _bands.resize(_levels.size() * _parts);
+    for (std::size_t k = 0; k < _levels.size(); ++k) {
+        const double z0 = _levels[k];
+        const double dz = k + 1 < _levels.size() ? _levels[k + 1] - z0 : 1.0;
+        for (int p = 0; p < _parts; ++p) {
+            double area = 0, width = 0, perimeter = 0;
+            wetted(_part[p], z0, area, width, perimeter);
+            double area_a, width_a, perimeter_a, area_b, width_b, perimeter_b;
+            wetted(_part[p], z0 + 0.25 * dz, area_a, width_a, perimeter_a);
+            wetted(_part[p], z0 + 0.75 * dz, area_b, width_b, perimeter_b);
+            Band& band = _bands[k * _parts + p];
+            band.area = area;
+            band.dwidth = (width_b - width_a) / (0.5 * dz);
+            band.width = width_a - band.dwidth * 0.25 * dz;
+            band.dperimeter = (perimeter_b - perimeter_a) / (0.5 * dz);
+            band.perimeter = perimeter_a - band.dperimeter * 0.25 * dz;
+        }
+    }
+}
+
+void SectionTable::wetted(
+    const Part& part, double z, double& area, double& width, double& perimeter) const {
+    area = width = perimeter = 0;
+    for (const auto& segment : part.segments) {
+        const double low = std::min(segment.z1, segment.z2);
+        const double high = std::max(segment.z1, segment.z2);
+        if (z <= low) continue;
+        const double ds = std::fabs(segment.s2 - segment.s1);
+        const double length = std::hypot(ds, high - low);
+        if (z >= high) {
+            width += ds;
+            area += ds * (z - 0.5 * (low + high));
+            perimeter += length;
+        } else {
+            const double fraction = (z - low) / (high - low);
+            width += fraction * ds;
+            area += 0.5 * fraction * ds * (z - low);
+            perimeter += fraction * length;
+        }
+    }
+    if ((part.walls & 1) && z > part.wall_left) perimeter += z - part.wall_left;
+    if ((part.walls & 2) && z > part.wall_right) perimeter += z - part.wall_right;
+}
+
+Hydraulics SectionTable::at(double z) const {
+    Hydraulics h;
+    if (z <= _levels.front()) return h;
+    const std::size_t k = static_cast<std::size_t>(
+                              std::upper_bound(_levels.begin(), _levels.end(), z) - _levels.begin())
+        - 1;
+    const double dz = z - _levels[k];
+    const Band* bands = &_bands[k * _parts];
+    double energy = 0; // sum of K^3 / A^2, for the energy coefficient
+    for (int p = 0; p < _parts; ++p) {
+        const Band& band = bands[p];
+        const double width = band.width + band.dwidth * dz;
+        const double area = band.area + (band.width + 0.5 * band.dwidth * dz) * dz;
+        const double perimeter = band.perimeter + band.dperimeter * dz;
+        if (area <= 0 || perimeter <= 0) continue;
+        const double radius = area / perimeter;
+        const double conveyance = _part[p].strickler * area * std::cbrt(radius * radius);
+        h.area += area;
+        h.width += width;
+        h.conveyance += conveyance;
+        h.dconveyance
+            += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
+        energy += conveyance * conveyance * conveyance / (area * area);
+    }
+    if (h.conveyance > 0 && _parts > 1)
+        h.alpha = energy * h.area * h.area / (h.conveyance * h.conveyance * h.conveyance);
+    return h;
+}
+
+} // namespace orva

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <array>
+#include <vector>
+
+namespace orva {
+
+// Wetted properties of a cross-section at one water level.
+struct Hydraulics {
+    double area = 0;
+    double width = 0; // top width, dA/dz
+    double conveyance = 0; // K = sum of k A R^(2/3) over the sub-sections
+    double dconveyance = 0; // dK/dz
+    double alpha = 1; // energy coefficient of the compound section
+};
+
+// The hydraulic table of a cross-section, built once. Between two point
+// elevations the top width and the wetted perimeter of each sub-section are
+// linear in the level, so the table keeps them per elevation band and
+// evaluates area and perimeter exactly at any level with one search; the
+// points are never walked again during the computation.
+//
+// Sub-sections: the main channel between the bank points "rg" and "rd" with
+// the minor coefficient, the overbanks outside them with the medium one; the
+// whole section with the minor coefficient when a bank point is missing. The
+// section ends are extended by vertical walls above their last points.
+class SectionTable {
+public:
+    SectionTable(const CrossSection& section, double minor, double medium);
+
+    double kp() const { return _kp; }
+    double bottom() const { return _levels.front(); }
+    const SectionPoint& lowest() const { return _lowest; }
+    bool has_banks() const { return _parts == 3; }
+    Hydraulics at(double z) const;
+
+private:
+    struct Band {
+        double area = 0; // at the band's lower level
+        double width = 0; // just above the lower level
+        double dwidth = 0;
+        double perimeter = 0; // just above the lower level
+        double dperimeter = 0;
+    };
+    struct Segment {
+        double s1, z1, s2, z2;
+    };
+    struct Part {
+        std::vector<Segment> segments;
+        int walls = 0;
+        double wall_left = 0; // elevation above which the left wall is wetted, when walls & 1
+        double wall_right = 0; // likewise for the right wall, when walls & 2
+        double strickler = 0;
+    };
+    void wetted(const Part& part, double z, double& area, double& width, double& perimeter) const;
+
+    double _kp;
+    SectionPoint _lowest;
+    int _parts = 1;
+    std::array<Part, 3> _part;
+    std::vector<double> _levels;
+    std::vector<Band> _bands; // _levels.size() x _parts
+};
+
+} // namespace orva

@@ -1,0 +1,174 @@
+#include "Channel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double slope = 0.001;
+constexpr double strickler = 30;
+
+struct UniformCase {
+    const char* name;
+    Channel channel;
+    bool banks;
+    double discharge;
+    bool level_given; // the downstream level comes from a LIM series, else the solver finds it
+};
+
+class UniformFlow : public ::testing::TestWithParam<UniformCase> { };
+
+// In a long prismatic channel whose downstream level is the normal depth,
+// every section is at the normal depth.
+TEST_P(UniformFlow, EverySectionAtNormalDepth) {
+    const UniformCase& c = GetParam();
+    const double yn = normal_depth(c.channel, c.discharge, strickler, 10, slope);
+    OrvaCase study;
+    const ReachSpec reach = prismatic(c.channel, 5000, 100, slope, c.banks);
+    study.add_reach(reach);
+    study.friction(1, 0, 5000, strickler, 10);
+    study.hydrograph("xx1", { { 0, c.discharge }, { 3600, c.discharge } });
+    if (c.level_given) study.level("xx2", { { 0, 100 - slope * 5000 + yn } });
+    const OrvaRun run = study.run();
+    ASSERT_FALSE(run.crashed);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.out.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    ASSERT_EQ(bin.sections, 51);
+    for (std::size_t t = 0; t < bin.times.size(); ++t)
+        for (int i = 0; i < bin.sections; ++i) {
+            const double bed = 100 - slope * reach.sections[i].kp;
+            EXPECT_NEAR(bin.z[t][i] - bed, yn, 0.001) << c.name << " section " << i;
+            EXPECT_EQ(bin.q[t][i], static_cast<float>(c.discharge));
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrismaticChannels, UniformFlow,
+    ::testing::Values(UniformCase { "rectangle_small", { 10, 0 }, false, 2.0, false },
+        UniformCase { "rectangle", { 10, 0 }, false, 20.0, false },
+        UniformCase { "rectangle_flood", { 10, 0 }, false, 150.0, false },
+        UniformCase { "rectangle_lim", { 10, 0 }, false, 20.0, true },
+        UniformCase { "trapezoid", { 5, 1.5 }, true, 30.0, false },
+        UniformCase { "trapezoid_flood", { 5, 1.5 }, true, 250.0, false },
+        UniformCase { "trapezoid_lim", { 5, 1.5 }, true, 30.0, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Above its banks a compound channel carries its overbank flow with the medium
+// coefficient: the normal depth is that of the divided-channel conveyance.
+TEST(CompoundChannel, OverbanksUseTheMediumCoefficient) {
+    Channel channel;
+    channel.b = 8;
+    channel.bank = 2;
+    channel.overbank = 40;
+    for (double discharge : { 20.0, 120.0 }) {
+        const double yn = normal_depth(channel, discharge, 30, 12, slope);
+        OrvaCase study;
+        study.add_reach(prismatic(channel, 3000, 100, slope, true));
+        study.friction(1, 0, 3000, 30, 12);
+        study.hydrograph("xx1", { { 0, discharge } });
+        const OrvaRun run = study.run();
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const BinResult bin = study.bin();
+        ASSERT_TRUE(bin.ok);
+        for (int i = 0; i < bin.sections; ++i)
+            EXPECT_NEAR(bin.z[0][i] - (100 - slope * 100 * i), yn, 0.001)
+                << discharge << " section " << i;
+        if (discharge > 100) {
+            EXPECT_GT(yn, channel.bank); // the case really floods the overbanks
+        }
+    }
+}
+
+struct BackwaterCase {
+    const char* name;
+    Channel channel;
+    double discharge;
+    double medium; // overbank coefficient, used by the compound channel only
+    double rise; // downstream level above normal depth
+};
+
+class Backwater : public ::testing::TestWithParam<BackwaterCase> { };
+
+// A downstream level above the normal depth raises an M1 curve that fades
+// upstream; it matches a 1 m step RK4 integration within 1 cm everywhere,
+// also in a compound channel whose energy coefficient changes with the level.
+TEST_P(Backwater, M1CurveMatchesFineIntegration) {
+    const BackwaterCase& c = GetParam();
+    const double length = 8000;
+    const double yn = normal_depth(c.channel, c.discharge, strickler, c.medium, slope);
+    const double y0 = yn + c.rise;
+    OrvaCase study;
+    const ReachSpec reach = prismatic(c.channel, length, 50, slope, false);
+    study.add_reach(reach);
+    study.friction(1, 0, length, strickler, c.medium);
+    study.hydrograph("xx1", { { 0, c.discharge } });
+    study.level("xx2", { { 0, 100 - slope * length + y0 } });
+    const OrvaRun run = study.run();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+
+    std::vector<double> distances;
+    for (auto it = reach.sections.rbegin(); it != reach.sections.rend(); ++it)
+        distances.push_back(length - it->kp);
+    const std::vector<double> depths
+        = backwater_depths(c.channel, c.discharge, strickler, c.medium, slope, y0, distances);
+    const int n = bin.sections;
+    for (int j = 0; j < n; ++j) {
+        const int i = n - 1 - j;
+        const double bed = 100 - slope * reach.sections[i].kp;
+        EXPECT_NEAR(bin.z[0][i] - bed, depths[j], 0.01)
+            << c.name << " at " << distances[j] << " m upstream";
+    }
+    // The curve must really be an M1: well above normal depth downstream, close to it far upstream.
+    EXPECT_GT(depths.back() - yn, 0.0);
+    EXPECT_LT(depths.back() - yn, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrismaticChannels, Backwater,
+    ::testing::Values(BackwaterCase { "rectangle", { 10, 0 }, 20.0, 30, 2 },
+        BackwaterCase { "trapezoid", { 5, 1.5 }, 30.0, 30, 2 },
+        BackwaterCase { "compound", { 8, 0, 2, 40 }, 60.0, 12, 1.5 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A steep channel carries supercritical normal flow: a low downstream level
+// cannot hold, every level is raised to the critical depth and the log says so.
+TEST(CriticalDepth, LevelsNeverFallBelowCriticalDepth) {
+    const Channel channel { 10, 0 };
+    const double steep = 0.02;
+    const double discharge = 40;
+    const double yc = critical_depth(channel, discharge);
+    ASSERT_LT(normal_depth(channel, discharge, strickler, strickler, steep), yc);
+    OrvaCase study;
+    study.add_reach(prismatic(channel, 1000, 100, steep, false));
+    study.friction(1, 0, 1000, strickler, strickler);
+    study.hydrograph("xx1", { { 0, discharge } });
+    study.level("xx2", { { 0, 100 - steep * 1000 + 0.1 } });
+    const OrvaRun run = study.run();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    for (int i = 0; i < bin.sections; ++i)
+        EXPECT_NEAR(bin.z[0][i] - (100 - steep * 100 * i), yc, 0.001) << "section " << i;
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("critical"))) << run.tra.toStdString();
+}
+
+// A rating curve at the outlet gives the downstream level for the discharge.
+TEST(RatingCurve, DownstreamLevelFollowsTheCurve) {
+    const Channel channel { 10, 0 };
+    OrvaCase study;
+    study.add_reach(prismatic(channel, 1000, 100, slope, false));
+    study.friction(1, 0, 1000, strickler, strickler);
+    study.hydrograph("xx1", { { 0, 10 }, { 3600, 30 } });
+    // Rows (level, discharge): the bed at the outlet is 99 m.
+    study.rating("xx2", { { 99.0, 0 }, { 100.5, 10 }, { 102.5, 50 } });
+    const OrvaRun run = study.run();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    ASSERT_EQ(bin.times.size(), 13u);
+    const int last = bin.sections - 1;
+    EXPECT_NEAR(bin.z.front()[last], 100.5, 1e-4);
+    EXPECT_NEAR(bin.z.back()[last], 100.5 + 2.0 * 20 / 40, 1e-4);
+}
+
+} // namespace
