@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/checker/AbstractModelChecker.h"
 #include "core/solver/OutputQueue.h"
 #include "core/solver/ParameterTable.h"
 
@@ -27,6 +28,8 @@ public:
     QVariant get(const QString& key) const;
 
     static ParameterDefaults default_parameters();
+    // The checks this solver type adds to the study's: none here.
+    static Checkers checkers() { return {}; }
 
     const QString& type() const { return _type; }
     const QString& name() const { return _name; }

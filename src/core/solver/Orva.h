@@ -8,6 +8,7 @@ public:
     explicit Orva(const QString& name);
 
     static ParameterDefaults default_parameters();
+    static Checkers checkers() { return checkers_of(QStringLiteral("orva")); }
 
     QStringList cmd_args(Study& study) override;
     QString input_param() const override;
@@ -17,6 +18,8 @@ public:
     bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
 
 protected:
+    // The checks of the family, labelled with the type id.
+    static Checkers checkers_of(const QString& version);
     // The study name as the solver's file names use it.
     QString file_stem() const;
 };
@@ -24,4 +27,5 @@ protected:
 class Orva7 : public Orva {
 public:
     explicit Orva7(const QString& name);
+    static Checkers checkers() { return checkers_of(QStringLiteral("orva7")); }
 };

@@ -7,7 +7,7 @@ namespace {
 
 template <class S> SolverClass solver_class() {
     return { [](const QString& name) -> SolverPtr { return std::make_shared<S>(name); },
-        &S::default_parameters };
+        &S::default_parameters, &S::checkers };
 }
 
 // Every class, registered or not: a study may hold parameters of any.

@@ -10,6 +10,7 @@
 struct SolverClass {
     std::function<SolverPtr(const QString& name)> make;
     ParameterDefaults (*default_parameters)();
+    Checkers (*checkers)();
 };
 
 // The types a user may declare, by type id: only "orva8".
