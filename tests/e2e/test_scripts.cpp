@@ -133,4 +133,34 @@ TEST_F(Scripts, AMissingProgramFailsTheRun) {
     EXPECT_FALSE(messages(run).contains(QStringLiteral("out")));
 }
 
+TEST_F(Scripts, RunLogsTheOutputWhileTheSolverRuns) {
+    declare(QString(), QStringLiteral("@path tick 100"), QString());
+    QProcess process;
+    process.setProcessEnvironment(tavelo_environment(home.path()));
+    process.start(
+        QStringLiteral(TAVELO_EXE), { QStringLiteral("run"), QStringLiteral("child"), study_file });
+    QByteArray err;
+    while (!err.contains("tick 0") && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains("tick 0"));
+    EXPECT_EQ(process.state(), QProcess::Running) << "the first line came before the end";
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(Scripts, AFailedExportFailsTheRunBeforeAnyStep) {
+    declare(QString(), QStringLiteral("@path print ran"), QString());
+    const QString dir = work_dir(QStringLiteral("child"));
+    QDir().mkpath(QFileInfo(dir).absolutePath());
+    QFile blocker(dir);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("child"), study_file });
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(messages(run, QStringLiteral("ERROR")).contains(QStringLiteral("Export failed")));
+    EXPECT_FALSE(messages(run).contains(QStringLiteral("ran")));
+}
+
 }
