@@ -1,6 +1,8 @@
 #include "core/scripts/ScriptTable.h"
 
 #include "core/scripts/ScriptHello.h"
+#include "core/scripts/ScriptListSolver.h"
+#include "core/scripts/ScriptRun.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ const std::vector<ScriptKind>& script_table()
 {
     static const std::vector<ScriptKind> table = {
         kind<ScriptHello>("hello"),
+        kind<ScriptListSolver>("solvers"),
+        kind<ScriptExport>("export"),
+        kind<ScriptRun>("run"),
     };
     return table;
 }
