@@ -11,4 +11,6 @@ public:
     static QString filename();
 
     bool debug = false;
+    // "" (the system's language), "en" or "fr".
+    QString lang;
 };
