@@ -5,18 +5,18 @@
 #include <QTemporaryDir>
 
 #if defined(TAVELO_TEST_GUI)
+#include "gui/framework/UiLoader.h"
+
 #include <QApplication>
 #else
 #include <QCoreApplication>
 #endif
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-test-XXXXXX"));
     const QByteArray path = QFile::encodeName(home.path());
     setenv("HOME", path.constData(), 1);
@@ -27,6 +27,7 @@ int main(int argc, char** argv)
 
 #if defined(TAVELO_TEST_GUI)
     QApplication app(argc, argv);
+    UiLoader::set_forms_dir(QStringLiteral(TAVELO_DIST "/tavelo/ui"));
 #else
     QCoreApplication app(argc, argv);
 #endif
