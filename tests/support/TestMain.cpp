@@ -16,6 +16,18 @@
 #include <ctime>
 #include <gtest/gtest.h>
 
+#if defined(TAVELO_TEST_GUI)
+// The offscreen platform plugin never frees its screen. Only the slow
+// unwinder sees the plugin's frames in those allocations, so the
+// suppression can name the plugin and nothing of ours.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-test-XXXXXX"));
     const QByteArray path = QFile::encodeName(home.path());
