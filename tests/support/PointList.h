@@ -13,14 +13,17 @@
 struct Point {
     QString name;
     double kp = 0.0;
+    double z = 0.0;
 
-    Point(QString n = QString(), double k = 0.0)
+    Point(QString n = QString(), double k = 0.0, double elevation = 0.0)
         : name(std::move(n))
-        , kp(k) { }
+        , kp(k)
+        , z(elevation) { }
 
     QVariant get(const QString& key) const {
         if (key == QLatin1String("name")) return name;
         if (key == QLatin1String("kp")) return kp;
+        if (key == QLatin1String("z")) return z;
         throw std::invalid_argument("no field " + key.toStdString());
     }
     void set(const QString& key, const QVariant& value) {
@@ -28,6 +31,10 @@ struct Point {
             name = value.toString();
         else if (key == QLatin1String("kp"))
             kp = value.toDouble();
+        else if (key == QLatin1String("z"))
+            z = value.toDouble();
+        else if (key == QLatin1String("z"))
+            z = value.toDouble();
         else
             throw std::invalid_argument("no field " + key.toStdString());
     }

@@ -213,7 +213,11 @@ void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y) {
                              .arg(out->line.width, 0, 'f', 3));
     const double y_text = std::abs(level) < 100 ? level + 0.05 : level + click_pixel_y / 1000.0;
     _annotation->position->setCoords(_canvas->xAxis->range().center(), y_text);
-    _annotation->setColor(QColor(QStringLiteral("darkblue")));
+    // Sits on its baseline just above the water line.
+    _annotation->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QColor text_color(QStringLiteral("darkblue"));
+    text_color.setAlphaF(0.7);
+    _annotation->setColor(text_color);
     _annotation->setVisible(true);
     redraw();
 }

@@ -35,7 +35,7 @@ TaveloPlotToolbar::TaveloPlotToolbar(
     addSeparator();
     if (items.contains(QLatin1String("home"))) {
         connect(add_entry(tr_toolbar("Home"), tr_toolbar("Default view"),
-                    s->standardIcon(QStyle::SP_DirHomeIcon)),
+                    icon_file(QStringLiteral("home.png"))),
             &QAction::triggered, this, &TaveloPlotToolbar::home);
         addSeparator();
     }
