@@ -6,21 +6,15 @@ TaveloDialog::TaveloDialog(const WindowClass& cls, const QString& title, Study* 
     Config* config, std::shared_ptr<const TaveloTranslate> trad, QWidget* parent)
     : ASubWindow(cls.name, cls.ui, parent)
     , ListedSubWindow(this)
-    , TaveloWindowTools(this, cls)
-    , _study(study)
-    , _config(config)
-    , _trad(std::move(trad))
-    , _parent(parent) {
-    _title = title;
-    _hash_data << study << config;
-    _set_title();
+    , TaveloWindowTools(this, cls, title, study, config, std::move(trad)) {
     connect(this, &QDialog::finished, this, [this] { leave_registry(); });
 }
 
 void TaveloDialog::leave_registry() {
     if (_left_registry) return;
     _left_registry = true;
-    if (auto* registry = dynamic_cast<ListedSubWindow*>(_parent)) registry->sub_win_del(hash());
+    if (auto* registry = dynamic_cast<ListedSubWindow*>(parentWidget()))
+        registry->sub_win_del(hash());
 }
 
 void TaveloDialog::closeEvent(QCloseEvent* event) {

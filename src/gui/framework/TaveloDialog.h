@@ -2,13 +2,7 @@
 
 #include "gui/framework/ASubWindow.h"
 #include "gui/framework/ListedSubWindow.h"
-#include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/TaveloWindowTools.h"
-
-#include <memory>
-
-class Config;
-class Study;
 
 // The base of every dialog; it leaves its owner's registry when it is
 // accepted, rejected or closed.
@@ -23,17 +17,8 @@ public:
         Config* config = nullptr, std::shared_ptr<const TaveloTranslate> trad = nullptr,
         QWidget* parent = nullptr);
 
-    Study* study() const { return _study; }
-    Config* config() const { return _config; }
-    const TaveloTranslate* trad() const { return _trad.get(); }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-    Study* _study;
-    Config* _config;
-    std::shared_ptr<const TaveloTranslate> _trad;
-    QWidget* _parent;
 
 private:
     void leave_registry();

@@ -2,13 +2,7 @@
 
 #include "gui/framework/ASubMainWindow.h"
 #include "gui/framework/ListedSubWindow.h"
-#include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/TaveloWindowTools.h"
-
-#include <memory>
-
-class Config;
-class Study;
 
 // The base of every editor window. A derived class names its form and
 // registry name (_tavelo_ui, _tavelo_name), passes window_class<Self>() up,
@@ -24,17 +18,8 @@ public:
         Config* config = nullptr, std::shared_ptr<const TaveloTranslate> trad = nullptr,
         QWidget* parent = nullptr);
 
-    Study* study() const { return _study; }
-    Config* config() const { return _config; }
-    const TaveloTranslate* trad() const { return _trad.get(); }
-
 protected:
     // Closes what this window opened, tells the owners the window list
     // changed and leaves the owner's registry.
     void closeEvent(QCloseEvent* event) override;
-
-    Study* _study;
-    Config* _config;
-    std::shared_ptr<const TaveloTranslate> _trad;
-    QWidget* _parent;
 };

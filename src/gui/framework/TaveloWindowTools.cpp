@@ -15,10 +15,16 @@ QShortcut* shortcut(QWidget* self, QKeySequence::StandardKey key, std::function<
 
 }
 
-TaveloWindowTools::TaveloWindowTools(QWidget* self, const WindowClass& cls)
+TaveloWindowTools::TaveloWindowTools(QWidget* self, const WindowClass& cls, const QString& title,
+    Study* study, Config* config, std::shared_ptr<const TaveloTranslate> trad)
     : _tools_self(self)
     , _class(cls)
+    , _hash_data { study, config }
     , _undo_stack(new QUndoStack(self))
+    , _title(title)
+    , _study(study)
+    , _config(config)
+    , _trad(std::move(trad))
     , _undo_sc(shortcut(self, QKeySequence::Undo, [this] { _undo(); }))
     , _redo_sc(shortcut(self, QKeySequence::Redo, [this] { _redo(); }))
     , _copy_sc(shortcut(self, QKeySequence::Copy, [this] { _copy(); }))
