@@ -121,6 +121,13 @@ TEST(Plot, DrawSetsUpAxesAndIsometricScales) {
     // A second drawing replaces the first.
     plot.draw();
     EXPECT_EQ(canvas.graphCount(), 1 + 2 * 2);
+    // The new read-out works; the old one's leftovers took nothing with them.
+    canvas.replot();
+    const QPoint water(
+        qRound(canvas.xAxis->coordToPixel(15)), qRound(canvas.yAxis->coordToPixel(1.0)));
+    QTest::mouseClick(&canvas, Qt::LeftButton, Qt::ShiftModifier, water);
+    EXPECT_TRUE(plot.onclick()->annotation_visible());
+    EXPECT_EQ(plot.onclick()->wet_polygon_count(), 1);
 }
 
 // A window with a table and a plot built from the framework. With

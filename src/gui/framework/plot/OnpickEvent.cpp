@@ -24,8 +24,7 @@ double mean(const QVector<double>& values) {
 
 OnpickEvent::OnpickEvent(TaveloCanvas* canvas, const QVector<double>& x, const QVector<double>& y,
     const QVector<double>& x_carto, const QVector<double>& y_carto, QTableView* table)
-    : QObject(canvas)
-    , _canvas(canvas)
+    : _canvas(canvas)
     , _x(x)
     , _y(y)
     , _x_carto(x_carto)
@@ -70,13 +69,12 @@ OnpickEvent::OnpickEvent(TaveloCanvas* canvas, const QVector<double>& x, const Q
 }
 
 OnpickEvent::~OnpickEvent() {
-    // The canvas may already be tearing down its plottables and items.
     if (_canvas.isNull()) return;
     clear_fills();
-    _canvas->removeGraph(_selected);
-    _canvas->removeGraph(_extra);
-    _canvas->removeItem(_annotation);
-    _canvas->removeItem(_top_width);
+    if (_selected) _canvas->removeGraph(_selected);
+    if (_extra) _canvas->removeGraph(_extra);
+    if (_annotation) _canvas->removeItem(_annotation);
+    if (_top_width) _canvas->removeItem(_top_width);
 }
 
 void OnpickEvent::attach_pick() {
@@ -87,6 +85,10 @@ void OnpickEvent::attach_pick() {
 void OnpickEvent::attach_click() {
     disconnect(_press);
     _press = connect(_canvas, &QCustomPlot::mousePress, this, &OnpickEvent::onclick);
+}
+
+bool OnpickEvent::alive() const {
+    return _canvas && _selected && _extra && _top_width && _annotation;
 }
 
 bool OnpickEvent::inside_axes(const QPoint& pos) const {
@@ -120,6 +122,7 @@ int OnpickEvent::nearest_point(const QPointF& pixel) const {
 }
 
 void OnpickEvent::onpick(QMouseEvent* event) {
+    if (!alive()) return;
     if (event->modifiers() != Qt::ControlModifier || !inside_axes(event->pos())) return;
     const int row = nearest_point(event->localPos());
     if (_table) _table->setFocus();
@@ -136,6 +139,7 @@ void OnpickEvent::onpick(QMouseEvent* event) {
 }
 
 void OnpickEvent::update_select_point_point() {
+    if (!alive()) return;
     if (!_table || !_table->selectionModel()) return;
     QVector<int> rows;
     for (const QModelIndex& index : _table->selectionModel()->selectedIndexes())
@@ -170,6 +174,7 @@ void OnpickEvent::update_select_point_point() {
 }
 
 void OnpickEvent::onclick(QMouseEvent* event) {
+    if (!alive()) return;
     if (event->modifiers() != Qt::ShiftModifier || !inside_axes(event->pos())) return;
     const double click_y = _canvas->yAxis->pixelToCoord(event->pos().y());
     if (click_y > _lowest) {
@@ -180,12 +185,13 @@ void OnpickEvent::onclick(QMouseEvent* event) {
 }
 
 void OnpickEvent::clear_fills() {
-    for (QCPCurve* fill : _fills)
-        _canvas->removePlottable(fill);
+    for (const QPointer<QCPCurve>& fill : _fills)
+        if (fill) _canvas->removePlottable(fill);
     _fills.clear();
 }
 
 void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y) {
+    if (!alive()) return;
     const auto out = hydraulic_read_out(_x, _y, click_y);
     if (!out) return;
     QColor water(QStringLiteral("skyblue"));
@@ -223,6 +229,7 @@ void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y) {
 }
 
 void OnpickEvent::largeur_au_miroir(double click_y) {
+    if (!alive()) return;
     if (_x.isEmpty()) return;
     const auto [lo, hi] = std::minmax_element(_x.begin(), _x.end());
     const double level = std::min(click_y, _lower_bank);
@@ -239,6 +246,7 @@ bool OnpickEvent::annotation_visible() const {
 }
 
 QPointF OnpickEvent::selected_point() const {
+    if (!_selected) return QPointF();
     const auto data = _selected->data();
     return data->isEmpty() ? QPointF() : QPointF(data->begin()->key, data->begin()->value);
 }
@@ -252,5 +260,6 @@ int OnpickEvent::extra_marker_count() const {
 }
 
 QVector<QPointF> OnpickEvent::top_width_line() const {
+    if (!_top_width) return {};
     return { _top_width->start->coords(), _top_width->end->coords() };
 }

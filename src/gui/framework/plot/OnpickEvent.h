@@ -3,11 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <qcustomplot.h>
 
-class QCPCurve;
-class QCPGraph;
-class QCPItemLine;
-class QCPItemText;
 class QMouseEvent;
 class QTableView;
 class TaveloCanvas;
@@ -47,6 +44,8 @@ public:
     QVector<QPointF> top_width_line() const;
 
 private:
+    // False once a full redraw took our markers off the canvas.
+    bool alive() const;
     bool inside_axes(const QPoint& pos) const;
     void clear_fills();
     void redraw();
@@ -60,10 +59,11 @@ private:
     double _tolerance;
     double _lower_bank;
     double _lowest;
-    QCPGraph* _selected;
-    QCPGraph* _extra;
-    QCPItemLine* _top_width;
-    QCPItemText* _annotation;
-    QVector<QCPCurve*> _fills;
+    // A full redraw of the plot clears these from the canvas behind our back.
+    QPointer<QCPGraph> _selected;
+    QPointer<QCPGraph> _extra;
+    QPointer<QCPItemLine> _top_width;
+    QPointer<QCPItemText> _annotation;
+    QVector<QPointer<QCPCurve>> _fills;
     QMetaObject::Connection _press;
 };
