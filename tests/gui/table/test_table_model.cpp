@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
@@ -144,6 +145,30 @@ TEST_F(TableModel, PastedRowsAreOneCommand) {
     EXPECT_EQ(points->lst(), before);
     model->paste(0, table.header, {});
     EXPECT_EQ(undo.index(), 0);
+}
+
+TEST_F(TableModel, CopiedRowsPasteBackAtTheSelection) {
+    view.selectionModel()->select(
+        model->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.selectionModel()->select(
+        model->index(1, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    model->copy_selected_rows();
+    EXPECT_EQ(
+        QApplication::clipboard()->text(), QStringLiteral("name\tkp\r\nb\t2.0\r\nd\t4.0\r\n"));
+
+    view.selectionModel()->select(
+        model->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    model->paste_at_selection();
+    EXPECT_EQ(names(), (QStringList { "a", "b", "c", "d", "b", "d", "e" }));
+    // New elements, not the copied ones.
+    EXPECT_NE(points->get(4), before[1]);
+    EXPECT_EQ(points->get(5)->kp, 4.0);
+    model->undo();
+    EXPECT_EQ(points->lst(), before);
+
+    view.selectionModel()->clearSelection();
+    model->paste_at_selection();
+    EXPECT_EQ(names().mid(0, 3), (QStringList { "b", "d", "a" }));
 }
 
 TEST_F(TableModel, SortUndoRestoresTheOrderWithEqualKeys) {

@@ -2,9 +2,12 @@
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/WindowToolKit.h"
 #include "gui/framework/table/Commands.h"
 #include "gui/framework/table/TaveloTableModel.h"
 
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QUndoStack>
 
 // A table of the elements of one model list, edited only through undo
@@ -88,6 +91,38 @@ public:
         if (row < 0 || row >= rowCount() - 1) return;
         _undo->push(new MoveCommand<List>(_lst, MoveCommand<List>::Down, row));
         update();
+    }
+
+    // The selected rows of the view, each once, in ascending order.
+    QVector<int> selected_rows() const {
+        QVector<int> rows;
+        if (!_table_view->selectionModel()) return rows;
+        for (const QModelIndex& index : _table_view->selectionModel()->selectedIndexes())
+            if (!rows.contains(index.row())) rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    // The editors' copy: a header of the column keys, then the fields of
+    // each selected row.
+    void copy_selected_rows() const {
+        QVector<QVariantList> table { QVariantList(_headers.begin(), _headers.end()) };
+        for (int row : selected_rows()) {
+            QVariantList values;
+            for (const QString& key : _headers)
+                values << Ops::field(element(row), key);
+            table << values;
+        }
+        WindowToolKit::copyTableIntoClipboard(table);
+    }
+
+    // The editors' paste: the clipboard's rows go in at the first selected
+    // row (the top without a selection). Throws ClipboardFormatError for a
+    // clipboard without text, and the element constructor's error.
+    void paste_at_selection() {
+        const ParsedTable table = WindowToolKit::parseClipboardTable();
+        const QVector<int> rows = selected_rows();
+        paste(rows.isEmpty() ? 0 : rows.first(), table.header, table.rows);
     }
 
     // One command for all the pasted rows; a row that cannot become an
