@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -132,6 +133,25 @@ TEST(FileDialog, AcceptCallsTheCallbackAndCancelDoesNot) {
     answer(false);
     EXPECT_FALSE(WindowToolKit::file_dialog(nullptr, callback, true, dir.path()));
     EXPECT_EQ(calls, 1);
+}
+
+TEST(MessageBox, WarnsWithTheDefaultTitle) {
+    QString title, text, informative;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        informative = box->informativeText();
+        icon = box->icon();
+        box->close();
+    });
+    WindowToolKit::message_box(nullptr, QStringLiteral("Short"), QStringLiteral("Details"));
+    EXPECT_EQ(title, QStringLiteral("Warning"));
+    EXPECT_EQ(text, QStringLiteral("Short"));
+    EXPECT_EQ(informative, QStringLiteral("Details"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "gui/framework/WindowToolKit.h"
+#include "gui/framework/table/TaveloCodeEditor.h"
 #include "gui/framework/table/TaveloListModelOf.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
 #include "support/PointList.h"
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
+#include <Qsci/qscilexer.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +248,15 @@ TEST(ListModel, AddAndDeleteAreUndoable) {
     model->undo();
     EXPECT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->index(0).data().toString(), QStringLiteral("a"));
+}
+
+TEST(CodeEditor, HighlightsScriptsInMonospace) {
+    TaveloCodeEditor editor;
+    ASSERT_NE(editor.lexer(), nullptr);
+    EXPECT_STREQ(editor.lexer()->language(), "JavaScript");
+    EXPECT_EQ(editor.lexer()->defaultFont().family(), QStringLiteral("Monospace"));
+    EXPECT_EQ(editor.lexer()->defaultFont().pointSize(), 10);
+    EXPECT_TRUE(editor.lexer()->defaultFont().fixedPitch());
 }
 
 }
