@@ -6,7 +6,8 @@
 
 // The base of every editor window. A derived class names its form and
 // registry name (_tavelo_ui, _tavelo_name), passes window_class<Self>() up,
-// and appends the objects it is opened for to _hash_data.
+// and appends the objects it is opened for to _hash_data. A window deletes
+// itself once closed, so windows are made with new.
 class TaveloWindow : public ASubMainWindow, public ListedSubWindow, public TaveloWindowTools {
     Q_OBJECT
 public:

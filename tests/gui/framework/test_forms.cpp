@@ -1,6 +1,7 @@
 #include "gui/framework/DummyWindow.h"
 #include "gui/framework/FormObject.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/framework/plot/TaveloCanvas.h"
 #include "support/QtPrinters.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <memory>
@@ -96,6 +98,31 @@ TEST(Forms, MainWindowFormPartsBecomeTheWindowsOwn) {
 TEST(Forms, MissingFormIsRefused) {
     QWidget base;
     EXPECT_FALSE(UiLoader::load_into(&base, UiLoader::form_path(QStringLiteral("no-such-form"))));
+}
+
+TEST(Forms, OurOwnWidgetsMayAppearInForms) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("plot.ui")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Plot</class>
+ <widget class="QWidget" name="Plot">
+  <layout class="QVBoxLayout" name="layout">
+   <item><widget class="TaveloCanvas" name="canvas_section"/></item>
+  </layout>
+ </widget>
+ <customwidgets>
+  <customwidget><class>TaveloCanvas</class><extends>QWidget</extends><header>TaveloCanvas.h</header></customwidget>
+ </customwidgets>
+</ui>
+)");
+    file.close();
+    QWidget base;
+    ASSERT_TRUE(UiLoader::load_into(&base, file.fileName()));
+    auto* canvas = base.findChild<TaveloCanvas*>(QStringLiteral("canvas_section"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->parentWidget(), &base);
 }
 
 }
