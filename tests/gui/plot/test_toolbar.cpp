@@ -2,6 +2,7 @@
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,43 @@ TEST(PlotToolbar, FigureIsWrittenInTheFormatOfItsExtension) {
     EXPECT_THROW(toolbar.write_figure(dir.filePath(QStringLiteral("f.bmpx"))), std::runtime_error);
     EXPECT_THROW(toolbar.write_figure(dir.filePath(QStringLiteral("missing/dir/f.png"))),
         std::runtime_error);
+}
+
+TEST(PlotToolbar, PanModeDragsAndRightDragZooms) {
+    TaveloCanvas canvas;
+    canvas.resize(400, 300);
+    canvas.show();
+    canvas.xAxis->setRange(0, 10);
+    canvas.yAxis->setRange(0, 10);
+    canvas.replot();
+    TaveloPlotToolbar toolbar(&canvas);
+    QAction* pan = toolbar.actions().at(3);
+    ASSERT_EQ(pan->text(), QStringLiteral("Pan"));
+    EXPECT_FALSE(canvas.interactions().testFlag(QCP::iRangeDrag));
+    pan->trigger();
+    EXPECT_TRUE(canvas.interactions().testFlag(QCP::iRangeDrag));
+
+    const QPoint origin = canvas.axisRect()->rect().center();
+    const double cx = canvas.xAxis->pixelToCoord(origin.x());
+    auto send
+        = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+              QMouseEvent event(type, pos, button, buttons, Qt::NoModifier);
+              QApplication::sendEvent(&canvas, &event);
+          };
+    send(QEvent::MouseButtonPress, origin, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, origin + QPoint(200, 0), Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, origin + QPoint(200, 0), Qt::RightButton, Qt::NoButton);
+    // Ten times closer on x about the pressed point; y unchanged.
+    EXPECT_NEAR(canvas.xAxis->range().size(), 1.0, 1e-9);
+    EXPECT_NEAR(canvas.xAxis->coordToPixel(cx), origin.x(), 1e-6);
+    EXPECT_NEAR(canvas.yAxis->range().size(), 10.0, 1e-9);
+    toolbar.back();
+    EXPECT_EQ(canvas.xAxis->range(), QCPRange(0, 10));
+
+    // The zoom entry leaves pan mode.
+    toolbar.actions().at(5)->trigger();
+    EXPECT_FALSE(pan->isChecked());
+    EXPECT_EQ(canvas.selectionRectMode(), QCP::srmZoom);
 }
 
 }

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QSvgGenerator>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -81,7 +82,12 @@ TaveloPlotToolbar::TaveloPlotToolbar(
 
     connect(_canvas, &TaveloCanvas::coordinates_changed, _coordinates, &QLabel::setText);
     // A drag, a rectangle zoom or a wheel turn ends in a new view of the history.
-    connect(_canvas, &QCustomPlot::mouseRelease, this, [this] { push_view(); });
+    connect(_canvas, &QCustomPlot::mousePress, this, &TaveloPlotToolbar::zoom_press);
+    connect(_canvas, &QCustomPlot::mouseMove, this, &TaveloPlotToolbar::zoom_drag);
+    connect(_canvas, &QCustomPlot::mouseRelease, this, [this] {
+        _zoom_origin.reset();
+        push_view();
+    });
     connect(_canvas, &QCustomPlot::mouseWheel, this, [this] { push_view(); });
     reset_history();
 }
@@ -100,6 +106,29 @@ void TaveloPlotToolbar::set_mode(QAction* checked) {
     _canvas->setInteraction(QCP::iRangeDrag, pan);
     _canvas->setInteraction(QCP::iRangeZoom, pan);
     _canvas->setSelectionRectMode(zoom ? QCP::srmZoom : QCP::srmNone);
+}
+
+void TaveloPlotToolbar::zoom_press(QMouseEvent* event) {
+    if (!_pan || !_pan->isChecked() || event->button() != Qt::RightButton) return;
+    _zoom_origin = event->pos();
+    _zoom_start = current_view();
+}
+
+void TaveloPlotToolbar::zoom_drag(QMouseEvent* event) {
+    if (!_zoom_origin || !(event->buttons() & Qt::RightButton)) return;
+    // Dragging right or up zooms in on that axis, left or down zooms out.
+    const QPoint delta = event->pos() - *_zoom_origin;
+    const double fx = std::pow(10.0, -delta.x() / 200.0);
+    const double fy = std::pow(10.0, delta.y() / 200.0);
+    const QCPRange x = _zoom_start.x;
+    const QCPRange y = _zoom_start.y;
+    // The pressed point in the view the drag started from.
+    const QRect rect = _canvas->axisRect()->rect();
+    const double cx = x.lower + double(_zoom_origin->x() - rect.left()) / rect.width() * x.size();
+    const double cy = y.upper - double(_zoom_origin->y() - rect.top()) / rect.height() * y.size();
+    _canvas->xAxis->setRange(QCPRange(cx + (x.lower - cx) * fx, cx + (x.upper - cx) * fx));
+    _canvas->yAxis->setRange(QCPRange(cy + (y.lower - cy) * fy, cy + (y.upper - cy) * fy));
+    _canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
 TaveloPlotToolbar::View TaveloPlotToolbar::current_view() const {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QToolBar>
 #include <QVector>
+#include <optional>
 #include <qcustomplot.h>
 
 class QLabel;
@@ -41,6 +42,9 @@ private:
     View current_view() const;
     void show_view(const View& view);
     void push_view();
+    // In pan mode a right drag zooms the axes about the pressed point.
+    void zoom_press(QMouseEvent* event);
+    void zoom_drag(QMouseEvent* event);
     void set_mode(QAction* checked);
     QAction* add_entry(const QString& text, const QString& tip, const QIcon& icon);
 
@@ -51,4 +55,6 @@ private:
     QAction* _pan = nullptr;
     QAction* _zoom = nullptr;
     QLabel* _coordinates;
+    std::optional<QPoint> _zoom_origin;
+    View _zoom_start;
 };
