@@ -1,6 +1,7 @@
 #include "gui/framework/WindowToolKit.h"
 
 #include "core/tools/Exceptions.h"
+#include "core/tools/Logger.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,16 @@ std::optional<QVariant> WindowToolKit::file_dialog(QWidget* parent,
     if (!directory.isEmpty()) dialog.setDirectory(directory);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return callback(dialog.selectedFiles());
+}
+
+bool WindowToolKit::run_action(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        logger_exception(error);
+    }
+    return false;
 }
 
 void WindowToolKit::message_box(QWidget* parent, const QString& text,

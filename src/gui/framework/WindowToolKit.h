@@ -27,6 +27,11 @@ public:
         const std::function<QVariant(const QStringList&)>& callback, bool select_file = true,
         const QString& directory = QString());
 
+    // Runs one user action so that no failure escapes it: the failure is
+    // logged (the error types that carry a box have shown it when raised).
+    // True when the action ran through.
+    static bool run_action(const std::function<void()>& action);
+
     static void message_box(QWidget* parent, const QString& text, const QString& informative_text,
         const QString& window_title = QString());
 };

@@ -71,4 +71,21 @@ TEST(ExtendedDateTimeEdit, ReadsTheTextForm) {
     EXPECT_EQ(edit.get_time().toSecsSinceEpoch(), 1706745600 + 10 * 3600 + 20 * 60 + 30 - 3600);
 }
 
+TEST(Actions, FailuresNeverEscape) {
+    QStringList alerts;
+    ExeceptionWithMessageBox::set_alert_handler(
+        [&](const ExeceptionWithMessageBox& error) { alerts << error.header(); });
+    EXPECT_TRUE(WindowToolKit::run_action([] {}));
+    // A paste from a clipboard without text shows the clipboard box.
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("image/png"), "x");
+    QApplication::clipboard()->setMimeData(mime);
+    EXPECT_FALSE(WindowToolKit::run_action([] { WindowToolKit::parseClipboardTable(); }));
+    EXPECT_EQ(alerts, QStringList { QStringLiteral("Clipboard format error") });
+    // Any other error is only logged.
+    EXPECT_FALSE(WindowToolKit::run_action([] { throw std::invalid_argument("bad value"); }));
+    EXPECT_EQ(alerts.size(), 1);
+    ExeceptionWithMessageBox::set_alert_handler(nullptr);
+}
+
 }

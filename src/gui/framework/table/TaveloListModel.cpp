@@ -1,6 +1,5 @@
 #include "gui/framework/table/TaveloListModel.h"
 
-#include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 
 #include <QListView>
@@ -25,7 +24,9 @@ int TaveloListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TaveloListModel::data(const QModelIndex&, int) const {
-    logger_exception(NotImplementedMethodeError::of(*this, QStringLiteral("data")));
+    // Logged rather than raised: the views ask for every cell at each paint.
+    logger::error(QStringLiteral("Method 'data' not implemented for class '%1'")
+                      .arg(QLatin1String(metaObject()->className())));
     return QVariant();
 }
 

@@ -1,6 +1,5 @@
 #include "gui/framework/table/TaveloTableModel.h"
 
-#include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "gui/framework/table/TaveloTextDelegate.h"
 
@@ -55,12 +54,15 @@ QVariant TaveloTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QVariant TaveloTableModel::data(const QModelIndex&, int) const {
-    logger_exception(NotImplementedMethodeError::of(*this, QStringLiteral("data")));
+    // Logged rather than raised: the views ask for every cell at each paint.
+    logger::error(QStringLiteral("Method 'data' not implemented for class '%1'")
+                      .arg(QLatin1String(metaObject()->className())));
     return QVariant();
 }
 
 bool TaveloTableModel::setData(const QModelIndex&, const QVariant&, int) {
-    logger_exception(NotImplementedMethodeError::of(*this, QStringLiteral("setData")));
+    logger::error(QStringLiteral("Method 'setData' not implemented for class '%1'")
+                      .arg(QLatin1String(metaObject()->className())));
     return false;
 }
 
