@@ -26,5 +26,88 @@
 &apos;@path&apos;</source><translation>&apos;@file&apos; est manquant pour le module @module :
 &apos;@path&apos;</translation></message>
     <message><source>Exception :</source><translation>Exception :</translation></message>
+    <message><source>Exception</source><translation>Exception</translation></message>
+</context>
+<context>
+    <name>Tavelo</name>
+    <message><source>Tavelo2</source><translation>Tavelo2</translation></message>
+</context>
+<context>
+    <name>CommonWord</name>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Value</source><translation>Valeur</translation></message>
+    <message><source>Comment</source><translation>Commentaire</translation></message>
+    <message><source>Description</source><translation>Description</translation></message>
+    <message><source>Time</source><translation>Temps</translation></message>
+    <message><source>Date</source><translation>Date</translation></message>
+    <message><source>Reach</source><translation>Bief</translation></message>
+    <message><source>Reaches</source><translation>Biefs</translation></message>
+    <message><source>Cross-section</source><translation>Section en travers</translation></message>
+    <message><source>Main channel</source><translation>Lit mineur</translation></message>
+    <message><source>Floodway</source><translation>Lit majeur</translation></message>
+    <message><source>Not defined</source><translation>Non défini</translation></message>
+    <message><source>Not associated</source><translation>Non associé</translation></message>
+</context>
+<context>
+    <name>Unit</name>
+    <message><source>KP (m)</source><translation>PK (m)</translation></message>
+    <message><source>Width (m)</source><translation>Largeur (m)</translation></message>
+    <message><source>Height (m)</source><translation>Hauteur (m)</translation></message>
+    <message><source>Diameter (m)</source><translation>Diamètre (m)</translation></message>
+    <message><source>Thickness (m)</source><translation>Épaisseur (m)</translation></message>
+    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+    <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Area (hectare)</source><translation>Surface (hectare)</translation></message>
+    <message><source>Time (sec)</source><translation>Temps (sec)</translation></message>
+    <message><source>Time (JJJ:HH:MM:SS)</source><translation>Temps (JJJ:HH:MM:SS)</translation></message>
+    <message><source>Date (sec)</source><translation>Date (sec)</translation></message>
+    <message><source>Date (ISO format)</source><translation>Date (format ISO)</translation></message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message><source>Summary</source><translation>Résumé</translation></message>
+    <message><source>Checks</source><translation>Vérifications</translation></message>
+    <message><source>Open debug window</source><translation>Ouvrir la fenêtre de débogage</translation></message>
+    <message><source>Open SQLite debuging tool (&apos;sqlitebrowser&apos;)</source><translation>Ouvrir l&apos;outil de débogage SQLite (&apos;sqlitebrowser&apos;)</translation></message>
+    <message><source>Activate this window</source><translation>Activer cette fenêtre</translation></message>
+</context>
+<context>
+    <name>Window</name>
+    <message><source>Tavelo Dummy Window</source><translation>Fenêtre factice de Tavelo</translation></message>
+    <message><source>Warning</source><translation>Avertissement</translation></message>
+</context>
+<context>
+    <name>DummyWindow</name>
+    <message><source>Tavelo Dummy Window</source><translation>Fenêtre factice de Tavelo</translation></message>
+    <message><source>This window is not available yet.</source><translation>Cette fenêtre n&apos;est pas encore disponible.</translation></message>
+</context>
+<context>
+    <name>ExtendedTimeEdit</name>
+    <message><source> days</source><translation> jours</translation></message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message><source>Home</source><translation>Accueil</translation></message>
+    <message><source>Default view</source><translation>Vue par défaut</translation></message>
+    <message><source>Back</source><translation>Précédent</translation></message>
+    <message><source>Back to previous view</source><translation>Retour à la vue précédente</translation></message>
+    <message><source>Forward</source><translation>Suivant</translation></message>
+    <message><source>Return to next view</source><translation>Aller à la vue suivante</translation></message>
+    <message><source>Pan</source><translation>Déplacer</translation></message>
+    <message><source>Axes panoramic</source><translation>Déplacement des axes</translation></message>
+    <message><source>Zoom</source><translation>Zoom</translation></message>
+    <message><source>Isometric view</source><translation>Vue isométrique</translation></message>
+    <message><source>Isometric view (Shift+W)</source><translation>Vue isométrique (Maj+W)</translation></message>
+    <message><source>Global view</source><translation>Vue globale</translation></message>
+    <message><source>Auto scale view (Shift+X)</source><translation>Vue ajustée automatiquement (Maj+X)</translation></message>
+    <message><source>Save</source><translation>Enregistrer</translation></message>
+    <message><source>Save the figure</source><translation>Enregistrer la figure</translation></message>
+    <message><source>Error saving file</source><translation>Erreur lors de l&apos;enregistrement du fichier</translation></message>
+</context>
+<context>
+    <name>MainWindow_reach</name>
+    <message><source>Select destination file</source><translation>Sélectionner le fichier de destination</translation></message>
 </context>
 </TS>

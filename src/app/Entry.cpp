@@ -5,26 +5,42 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
+#include "gui/framework/DummyWindow.h"
+#include "gui/framework/MessageBoxes.h"
+#include "gui/framework/Translator.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTextStream>
 
 namespace {
 
-int start_gui(Config& conf, bool debug)
-{
-    if (debug)
-        conf.debug = true;
-    logger::error(QStringLiteral("The graphical interface is not built into this version of Tavelo; "
-                                 "run 'tavelo help' for the scripts"));
-    return 1;
+int start_gui(int& argc, char** argv, Config& conf, bool debug) {
+    if (debug) conf.debug = true;
+    QApplication app(argc, argv);
+    install_translator(app, conf.lang, install_dir());
+    install_message_box_alerts();
+    if (conf.debug) {
+        logger::set_level(LogLevel::Debug);
+        logger::info(QStringLiteral("Set logging level to DEBUG"));
+    }
+
+    // Stands in for the main window until it exists; it deletes itself when closed.
+    auto* window = new DummyWindow(nullptr, &conf);
+    window->show();
+    logger::debug(QStringLiteral("Qt version: %1").arg(QString::fromLatin1(qVersion())));
+    logger::debug(
+        QStringLiteral("Qt PrefixPath: %1").arg(QLibraryInfo::location(QLibraryInfo::PrefixPath)));
+    logger::debug(QStringLiteral("Qt LibExecPath: %1")
+                      .arg(QLibraryInfo::location(QLibraryInfo::LibraryExecutablesPath)));
+    return app.exec();
 }
 
 }
 
-void print_banner()
-{
+void print_banner() {
     QFile motd(QDir(install_dir()).filePath(QStringLiteral("motd.txt")));
     if (motd.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&motd);
@@ -36,22 +52,25 @@ void print_banner()
             logger::info(logger_color_blue() + line + logger_color_reset());
         }
     }
-    logger::info(QStringLiteral("version:  ") + logger_color_green() + get_version() + logger_color_reset());
+    logger::info(
+        QStringLiteral("version:  ") + logger_color_green() + get_version() + logger_color_reset());
     logger::info(QStringLiteral("license: Tavelo  Copyright (C) 2026  The Tavelo developers"));
     logger::info(QStringLiteral("license: This program comes with ABSOLUTELY NO WARRANTY."));
-    logger::info(QStringLiteral("license: This is free software, and you are welcome to redistribute it"));
-    logger::info(QStringLiteral("license: under the conditions of the GNU General Public License, version 3 or later."));
+    logger::info(
+        QStringLiteral("license: This is free software, and you are welcome to redistribute it"));
+    logger::info(QStringLiteral(
+        "license: under the conditions of the GNU General Public License, version 3 or later."));
 }
 
-void usage(const QString& argv0)
-{
+void usage(const QString& argv0) {
     logger::info(QString());
     logger::info(QStringLiteral("Usage: %1 <script> <args...>").arg(argv0));
     logger::info(QString());
     logger::info(QStringLiteral("Available scripts:"));
     logger::info(QStringLiteral("\thelp\t\tDisplay this message"));
     logger::info(QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"));
-    logger::info(QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"));
+    logger::info(QStringLiteral(
+        "\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"));
     for (const ScriptKind& kind : script_table())
         logger::info(QStringLiteral("\t%1\t\t%2").arg(kind.key, kind.description));
     logger::info(QString());
@@ -70,11 +89,12 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
     if (key == QLatin1String("help")) {
         usage(args.value(0));
     } else if (key == QLatin1String("gui") || key == QLatin1String("debug")) {
-        status = start_gui(conf, key == QLatin1String("debug"));
+        status = start_gui(argc, argv, conf, key == QLatin1String("debug"));
     } else {
         const ScriptKind* kind = find_script(key);
         if (!kind) {
-            logger::error(logger_color_red() + QStringLiteral("Invalid script name '%1'").arg(key) + logger_color_reset());
+            logger::error(logger_color_red() + QStringLiteral("Invalid script name '%1'").arg(key)
+                + logger_color_reset());
             usage(args.value(0));
             return -1;
         }
@@ -85,8 +105,7 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
             logger_exception(error);
             status = 1;
         }
-        if (status != 0)
-            script->usage();
+        if (status != 0) script->usage();
     }
     display_timers();
     return status;

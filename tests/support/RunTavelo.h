@@ -15,16 +15,14 @@ struct TaveloRun {
     QStringList err_lines() const { return err.split(QLatin1Char('\n')); }
 };
 
-inline QProcessEnvironment tavelo_environment(const QString& home)
-{
+inline QProcessEnvironment tavelo_environment(const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     return env;
 }
 
-inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int timeout_ms = 60000)
-{
+inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int timeout_ms = 60000) {
     QProcess process;
     process.setProcessEnvironment(tavelo_environment(home));
     process.start(QStringLiteral(TAVELO_EXE), args);
@@ -37,8 +35,7 @@ inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int ti
 }
 
 // The message of a console line "[TAVELO][LEVEL] message", colours removed.
-inline QString strip_ansi(QString text)
-{
+inline QString strip_ansi(QString text) {
     static const QRegularExpression sgr(QStringLiteral("\033\\[[0-9;]*m"));
     return text.remove(sgr);
 }

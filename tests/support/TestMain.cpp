@@ -5,18 +5,30 @@
 #include <QTemporaryDir>
 
 #if defined(TAVELO_TEST_GUI)
+#include "gui/framework/UiLoader.h"
+
 #include <QApplication>
 #else
 #include <QCoreApplication>
 #endif
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+#if defined(TAVELO_TEST_GUI)
+// The offscreen platform plugin never frees its screen. Only the slow
+// unwinder sees the plugin's frames in those allocations, so the
+// suppression can name the plugin and nothing of ours.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\n";
+}
+#endif
+
+int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-test-XXXXXX"));
     const QByteArray path = QFile::encodeName(home.path());
     setenv("HOME", path.constData(), 1);
@@ -27,6 +39,7 @@ int main(int argc, char** argv)
 
 #if defined(TAVELO_TEST_GUI)
     QApplication app(argc, argv);
+    UiLoader::set_forms_dir(QStringLiteral(TAVELO_DIST "/tavelo/ui"));
 #else
     QCoreApplication app(argc, argv);
 #endif
