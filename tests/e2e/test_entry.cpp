@@ -22,6 +22,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\tsolvers\t\tList configured solver(s) for Tavelo2"),
         QStringLiteral("\texport\t\tExport Tavelo2 study for solver"),
         QStringLiteral("\trun\t\tRun solver on Tavelo2 a study"),
+        QStringLiteral("\tmesh\t\tMesh ST file to M"),
         QString(),
     };
 }
@@ -61,7 +62,8 @@ TEST_F(Entry, ScriptKeysAreCaseSensitive) {
     EXPECT_TRUE(
         run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
     const QStringList info = messages(run);
-    EXPECT_EQ(info.mid(info.size() - 12), help_lines(QStringLiteral(TAVELO_EXE)));
+    const QStringList help = help_lines(QStringLiteral(TAVELO_EXE));
+    EXPECT_EQ(info.mid(info.size() - help.size()), help);
 }
 
 // The graphical interface runs until its window is closed: the test starts

@@ -22,9 +22,12 @@ inline QProcessEnvironment tavelo_environment(const QString& home) {
     return env;
 }
 
-inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int timeout_ms = 60000) {
+// Relative paths among the arguments start at `working_dir` when one is given.
+inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int timeout_ms = 60000,
+    const QString& working_dir = QString()) {
     QProcess process;
     process.setProcessEnvironment(tavelo_environment(home));
+    if (!working_dir.isEmpty()) process.setWorkingDirectory(working_dir);
     process.start(QStringLiteral(TAVELO_EXE), args);
     process.waitForFinished(timeout_ms);
     TaveloRun run;

@@ -1,5 +1,6 @@
 #include "core/scripts/ScriptTable.h"
 
+#include "core/scripts/OrvaMesh.h"
 #include "core/scripts/ScriptHello.h"
 #include "core/scripts/ScriptListSolver.h"
 #include "core/scripts/ScriptRun.h"
@@ -23,6 +24,7 @@ const std::vector<ScriptKind>& script_table()
         kind<ScriptListSolver>("solvers"),
         kind<ScriptExport>("export"),
         kind<ScriptRun>("run"),
+        kind<OrvaMesh>("mesh"),
     };
     return table;
 }
