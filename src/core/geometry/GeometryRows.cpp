@@ -1,11 +1,11 @@
 #include "core/geometry/GeometryRows.h"
 
 #include "core/geometry/Reach.h"
+#include "core/geometry/Reorder.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -14,15 +14,7 @@ namespace {
 // Children by their stored position; the order they came in among equals.
 template <class T> void order_by_ind(std::vector<int>& ind, std::vector<T>& items) {
     if (std::is_sorted(ind.begin(), ind.end())) return;
-    std::vector<size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(
-        order.begin(), order.end(), [&](size_t a, size_t b) { return ind[a] < ind[b]; });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(items[i]));
-    items = std::move(sorted);
+    stable_reorder(items, ind);
     std::sort(ind.begin(), ind.end());
 }
 

@@ -91,6 +91,7 @@ public:
 
 private:
     void renumber();
+    template <class F> auto of_complete_profiles(F value) const;
     void modified() const { mark_modified(_status); }
     std::vector<std::vector<double>> guideline_values(double (PointXYZ::*value)() const);
 
