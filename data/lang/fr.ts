@@ -110,4 +110,16 @@
     <name>MainWindow_reach</name>
     <message><source>Select destination file</source><translation>Sélectionner le fichier de destination</translation></message>
 </context>
+<context>
+    <name>Checker</name>
+    <message><source>Study network reach checker</source><translation>Vérification des biefs du réseau de l&apos;étude</translation></message>
+    <message><source>Check if exists at least one reach for study</source><translation>Vérifie que l&apos;étude a au moins un bief</translation></message>
+    <message><source>Study geometry checker</source><translation>Vérification de la géométrie de l&apos;étude</translation></message>
+    <message><source>Check if exists geometry for each reach of study</source><translation>Vérifie que chaque bief de l&apos;étude a une géométrie</translation></message>
+    <message><source>Orva network graph connectivity checker</source><translation>Vérification Orva de la connexité du réseau</translation></message>
+    <message><source>Orva network graph cycle checker</source><translation>Vérification Orva des cycles du réseau</translation></message>
+    <message><source>Check if the network graph is valid</source><translation>Vérifie que le graphe du réseau est valide</translation></message>
+    <message><source>Orva geometry guide line checker</source><translation>Vérification Orva des lignes directrices</translation></message>
+    <message><source>Check if exists geometry guide line is correctly defined for each reaches of the study</source><translation>Vérifie que les lignes directrices de la géométrie sont correctement définies pour chaque bief de l&apos;étude</translation></message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "core/solver/Orva.h"
 
+#include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
 #include "core/model/study/Study.h"
 #include "core/tools/Timers.h"
@@ -20,10 +21,10 @@ ParameterDefaults Orva::default_parameters() {
     return parameter_defaults(ParameterLevel::Orva);
 }
 
-// The guide-line check joins these once cross-sections exist.
 Checkers Orva::checkers_of(const QString& version) {
     return { std::make_shared<OrvaNetworkGraphChecker>(true, version),
-        std::make_shared<OrvaNetworkGraphChecker>(false, version) };
+        std::make_shared<OrvaNetworkGraphChecker>(false, version),
+        std::make_shared<OrvaGeometryGuideLineChecker>(version) };
 }
 
 QStringList Orva::cmd_args(Study& study) {

@@ -1,4 +1,6 @@
+#include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
+#include "core/geometry/Reach.h"
 #include "core/checker/StudyNetworkReachChecker.h"
 #include "core/model/study/Study.h"
 #include "core/solver/Orva8.h"
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,17 +69,21 @@ protected:
     std::unique_ptr<Study> study = Study::new_(QStringLiteral("s"), QString());
 };
 
-TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecks) {
+TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry) {
     river().init_default();
     const auto outcomes = run_all(study.get());
-    ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_EQ(outcomes[0].name, QStringLiteral("Study network reach checker"));
-    EXPECT_EQ(outcomes[1].name, connectivity);
-    EXPECT_EQ(outcomes[2].name, cycle);
-    for (const Outcome& o : outcomes) {
-        EXPECT_EQ(o.status + QLatin1Char(' ') + o.summary, QStringLiteral("OK ok"))
-            << o.name.toStdString();
-        EXPECT_TRUE(o.passed);
+    ASSERT_EQ(outcomes.size(), 5u);
+    const QStringList expected = {
+        QStringLiteral("Study network reach checker|OK ok"),
+        QStringLiteral("Study geometry checker|ERROR no_geometry_defined"),
+        connectivity + QStringLiteral("|OK ok"),
+        cycle + QStringLiteral("|OK ok"),
+        QStringLiteral("Orva geometry guide line checker|ERROR no_geometry_defined"),
+    };
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const Outcome& o = outcomes[i];
+        EXPECT_EQ(o.name + QLatin1Char('|') + o.status + QLatin1Char(' ') + o.summary, expected[int(i)]);
+        EXPECT_EQ(o.passed, o.status == QLatin1String("OK")) << o.name.toStdString();
     }
 }
 
@@ -141,12 +149,20 @@ TEST_F(NetworkChecks, NoStudyIsInvalidAndResetForgetsTheOutcome) {
 }
 
 TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea) {
-    for (const CheckerPtr& c : Orva8::checkers()) {
-        EXPECT_EQ(c->solver(), QStringLiteral("orva8"));
-        EXPECT_EQ(c->modules(), Modules(Modules::NETWORK));
+    const Checkers solver_checks = Orva8::checkers();
+    ASSERT_EQ(solver_checks.size(), 3u);
+    const Modules areas[] = { Modules::NETWORK, Modules::NETWORK, Modules::GEOMETRY };
+    for (size_t i = 0; i < solver_checks.size(); ++i) {
+        EXPECT_EQ(solver_checks[i]->solver(), QStringLiteral("orva8"));
+        EXPECT_EQ(solver_checks[i]->modules(), areas[i]);
     }
     EXPECT_TRUE(AbstractSolver::checkers().empty());
-    EXPECT_EQ(Study::checkers().front()->solver(), QStringLiteral("study"));
+    const Checkers study_checks = Study::checkers();
+    ASSERT_EQ(study_checks.size(), 2u);
+    EXPECT_EQ(study_checks[0]->modules(), Modules(Modules::NETWORK));
+    EXPECT_EQ(study_checks[1]->modules(), Modules(Modules::GEOMETRY));
+    for (const CheckerPtr& c : study_checks)
+        EXPECT_EQ(c->solver(), QStringLiteral("study"));
 }
 
 TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved) {
@@ -167,6 +183,54 @@ TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved) {
     ASSERT_TRUE(QFile::remove(*study->filename()));
     EXPECT_FALSE(check._run(*study));
     EXPECT_EQ(check.summary(), QStringLiteral("invalid_study"));
+}
+
+// Cross-sections named by their points' names, one section per list.
+void add_sections(const RiverReachPtr& reach, const std::vector<QStringList>& sections) {
+    for (const QStringList& names : sections) {
+        const ProfileXYZPtr profile = reach->reach()->insert(reach->reach()->number_profiles());
+        for (const QString& name : names) {
+            const PointXYZPtr point = profile->insert(profile->number_points());
+            point->set(QStringLiteral("x"), double(profile->number_points()));
+            point->set(QStringLiteral("name"), name);
+        }
+    }
+}
+
+struct GuideLineCase {
+    const char* what;
+    std::vector<std::vector<QStringList>> reaches;
+    const char* expected;
+};
+
+TEST(GuideLineChecks, NamedPointsAlongTheReaches) {
+    const QStringList banks = { "a", "rg", "rd", "b" };
+    const GuideLineCase cases[] = {
+        { "banks everywhere", { { banks, banks } }, "OK ok" },
+        { "a guide line stops", { { banks, { "rg", "rd" } } }, "WARNING incomplete_guideline" },
+        // The section check comes after the guide-line check and has the last word.
+        { "one section lacks a bank", { { banks, { "a", "rg", "b" } } }, "WARNING no_standard_guileline_defined" },
+        { "complete but not the standard names", { { { "x", "y" }, { "x", "y" } } },
+            "WARNING no_standard_guileline_defined" },
+        { "a single section", { { banks } }, "ERROR no_geometry_defined" },
+        { "reaches with other guide lines", { { banks, banks }, { { "rg", "rd" }, { "rg", "rd" } } },
+            "WARNING no_all_reaches_do_not_have_same_defined" },
+    };
+    for (const GuideLineCase& c : cases) {
+        auto study = Study::new_(QStringLiteral("s"), QString());
+        River& river = *study->river();
+        River::NodePtr down = river.add_node();
+        for (const auto& sections : c.reaches) {
+            River::NodePtr up = river.add_node();
+            add_sections(river.add_edge(up, down), sections);
+            down = up;
+        }
+        OrvaGeometryGuideLineChecker check(QStringLiteral("orva8"));
+        const bool passed = check.run(study.get());
+        EXPECT_EQ(check.status().name() + QLatin1Char(' ') + check.summary(), QString::fromLatin1(c.expected))
+            << c.what;
+        EXPECT_EQ(passed, check.is_ok()) << c.what;
+    }
 }
 
 }

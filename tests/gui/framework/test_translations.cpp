@@ -21,52 +21,60 @@ struct Text {
 };
 
 // The literal texts the code translates, read from the sources.
-QVector<Text> code_texts() {
-    static const QRegularExpression translate(
-        QStringLiteral("translate\\(\"([^\"]+)\",\\s*\"([^\"]+)\"\\)"));
+QVector<Text> code_texts()
+{
+    static const QRegularExpression translate(QStringLiteral("translate\\(\"([^\"]+)\",\\s*\"([^\"]+)\"\\)"));
     static const QRegularExpression toolbar(QStringLiteral("tr_toolbar\\(\"([^\"]+)\"\\)"));
     QVector<Text> texts;
-    QDirIterator it(QStringLiteral(TAVELO_SOURCE "/src/gui"), { QStringLiteral("*.cpp") },
-        QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QString code = QString::fromUtf8(file.readAll());
-        for (auto m = translate.globalMatch(code); m.hasNext();) {
-            const auto match = m.next();
-            texts << Text { match.captured(1), match.captured(2) };
+    for (const char* layer : { "/src/core", "/src/gui" }) {
+        QDirIterator it(QStringLiteral(TAVELO_SOURCE) + QLatin1String(layer), { QStringLiteral("*.cpp") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (auto m = translate.globalMatch(code); m.hasNext();) {
+                const auto match = m.next();
+                texts << Text { match.captured(1), match.captured(2) };
+            }
+            for (auto m = toolbar.globalMatch(code); m.hasNext();)
+                texts << Text { QStringLiteral("Toolbar"), m.next().captured(1) };
         }
-        for (auto m = toolbar.globalMatch(code); m.hasNext();)
-            texts << Text { QStringLiteral("Toolbar"), m.next().captured(1) };
     }
     return texts;
 }
 
 // The translatable strings of the forms, in the context of their form class.
-QVector<Text> form_texts() {
+QVector<Text> form_texts()
+{
     QVector<Text> texts;
-    QDirIterator it(QStringLiteral(TAVELO_SOURCE "/data/ui"), { QStringLiteral("*.ui") },
-        QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(TAVELO_SOURCE "/data/ui"), { QStringLiteral("*.ui") }, QDir::Files,
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         QXmlStreamReader xml(&file);
         QString context;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
             if (xml.name() == QLatin1String("class") && context.isEmpty())
                 context = xml.readElementText();
             else if (xml.name() == QLatin1String("string")
                 && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
                 const QString text = xml.readElementText();
-                if (!text.isEmpty()) texts << Text { context, text };
+                if (!text.isEmpty())
+                    texts << Text { context, text };
             }
         }
     }
     return texts;
 }
 
-TEST(Translate, TablesHoldTheirWords) {
+TEST(Translate, TablesHoldTheirWords)
+{
     const MainTranslate trad;
     EXPECT_EQ(trad[QStringLiteral("tavelo")], QStringLiteral("Tavelo2"));
     EXPECT_EQ(trad[QStringLiteral("cross_section")], QStringLiteral("Cross-section"));
@@ -78,7 +86,8 @@ TEST(Translate, TablesHoldTheirWords) {
     EXPECT_EQ(trad.get_dict(QStringLiteral("table_headers")), nullptr);
 }
 
-TEST(Translate, LanguageChoice) {
+TEST(Translate, LanguageChoice)
+{
     const QString qm = install + QStringLiteral("/lang/fr.qm");
     const struct {
         const char* lang;
@@ -94,8 +103,8 @@ TEST(Translate, LanguageChoice) {
         { "de", "fr_CA", false },
     };
     for (const auto& c : cases) {
-        const auto file = translation_file(
-            QString::fromLatin1(c.lang), QLocale(QString::fromLatin1(c.locale)), install);
+        const auto file
+            = translation_file(QString::fromLatin1(c.lang), QLocale(QString::fromLatin1(c.locale)), install);
         EXPECT_EQ(file.has_value(), c.french) << c.lang << " " << c.locale;
         if (file) {
             EXPECT_EQ(*file, qm);
@@ -103,7 +112,8 @@ TEST(Translate, LanguageChoice) {
     }
 }
 
-TEST(Translate, FrenchCatalogueCoversEveryText) {
+TEST(Translate, FrenchCatalogueCoversEveryText)
+{
     QTranslator french;
     ASSERT_TRUE(french.load(install + QStringLiteral("/lang/fr.qm")));
     QVector<Text> texts = code_texts() + form_texts();
@@ -112,14 +122,13 @@ TEST(Translate, FrenchCatalogueCoversEveryText) {
         texts << Text { QString::fromLatin1(s.context), QString::fromUtf8(s.text) };
     ASSERT_GT(texts.size(), 40);
     for (const Text& t : texts)
-        EXPECT_FALSE(french.translate(t.context.toUtf8().constData(), t.source.toUtf8().constData())
-                         .isEmpty())
+        EXPECT_FALSE(french.translate(t.context.toUtf8().constData(), t.source.toUtf8().constData()).isEmpty())
             << t.context.toStdString() << ": " << t.source.toStdString();
 }
 
-TEST(Translate, InstalledCatalogueTranslatesTheTables) {
-    QTranslator* translator
-        = install_translator(*QCoreApplication::instance(), QStringLiteral("fr"), install);
+TEST(Translate, InstalledCatalogueTranslatesTheTables)
+{
+    QTranslator* translator = install_translator(*QCoreApplication::instance(), QStringLiteral("fr"), install);
     const MainTranslate trad;
     QCoreApplication::removeTranslator(translator);
     delete translator;

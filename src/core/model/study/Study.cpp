@@ -1,5 +1,6 @@
 #include "core/model/study/Study.h"
 
+#include "core/checker/StudyGeometryChecker.h"
 #include "core/checker/StudyNetworkReachChecker.h"
 
 #include "core/tools/Exceptions.h"
@@ -56,9 +57,8 @@ const std::vector<SqlSchema>& Study::_sub_classes() {
     return classes;
 }
 
-// The geometry check joins this one once cross-sections exist.
 Checkers Study::checkers() {
-    return { std::make_shared<StudyNetworkReachChecker>() };
+    return { std::make_shared<StudyNetworkReachChecker>(), std::make_shared<StudyGeometryChecker>() };
 }
 
 std::unique_ptr<Study> Study::new_(const QString& name, const QString& description) {
