@@ -2,12 +2,12 @@
 
 #include "core/model/river/RiverNode.h"
 #include "core/model/tools/IdCounter.h"
+#include "core/model/tools/TypeCode.h"
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,14 +20,7 @@ using BoundaryConditionPtr = std::shared_ptr<BoundaryCondition>;
 // builds a new object (convert).
 class BoundaryCondition : public ValueTable, public SQLSubModel {
 public:
-    using Factory = std::function<BoundaryConditionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
-    struct Type {
-        QString code;
-        // Source text of the editors' translation context "BoundaryCondition".
-        const char* long_name;
-        QStringList tabs;
-        Factory make;
-    };
+    using Type = TypeCode<BoundaryCondition>;
 
     // Every type, in the editors' order.
     static const std::vector<Type>& types();

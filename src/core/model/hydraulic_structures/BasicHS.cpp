@@ -97,47 +97,37 @@ using namespace basic_hs;
 
 namespace {
 
-template <class T> BasicHS::Factory factory()
-{
-    return [](std::optional<qint64> id, const QString& name, SavedStatusPtr status) {
-        return std::make_shared<T>(id, name, std::move(status));
-    };
-}
+template <class T> constexpr auto typed = &make_typed<T, BasicHS>;
 
 }
 
 const std::vector<BasicHS::Type>& BasicHS::types()
 {
     static const std::vector<Type> table = {
-        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Not defined"), factory<NotDefined>() },
-        { QStringLiteral("S1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Discharge weir"),
-            factory<DischargeWeir>() },
+        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Not defined"), typed<NotDefined> },
+        { QStringLiteral("S1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Discharge weir"), typed<DischargeWeir> },
         { QStringLiteral("S2"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Trapezoidal weir"),
-            factory<TrapezoidalWeir>() },
+            typed<TrapezoidalWeir> },
         { QStringLiteral("S3"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Triangular weir"),
-            factory<TriangularWeir>() },
+            typed<TriangularWeir> },
         { QStringLiteral("OR"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Rectangular orifice"),
-            factory<RectangularOrifice>() },
+            typed<RectangularOrifice> },
         { QStringLiteral("OC"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Circular orifice"),
-            factory<CircularOrifice>() },
+            typed<CircularOrifice> },
         { QStringLiteral("V1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Rectangular gate"),
-            factory<RectangularGate>() },
+            typed<RectangularGate> },
         { QStringLiteral("V2"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Simplified rectangular gate"),
-            factory<SimplifiedRectangularGate>() },
-        { QStringLiteral("BO"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Borda-type head loss"),
-            factory<Borda>() },
-        { QStringLiteral("CV"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Check valve"), factory<CheckValve>() },
-        { QStringLiteral("UD"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "User defined"), factory<UserDefined>() },
+            typed<SimplifiedRectangularGate> },
+        { QStringLiteral("BO"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Borda-type head loss"), typed<Borda> },
+        { QStringLiteral("CV"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Check valve"), typed<CheckValve> },
+        { QStringLiteral("UD"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "User defined"), typed<UserDefined> },
     };
     return table;
 }
 
 BasicHSPtr BasicHS::make(const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status)
 {
-    for (const Type& type : types())
-        if (type.code == code)
-            return type.make(id, name, std::move(status));
-    return std::make_shared<NotDefined>(id, name, std::move(status));
+    return make_of_code(types(), code, id, name, std::move(status));
 }
 
 IdCounter& BasicHS::_id_cnt()

@@ -2,12 +2,12 @@
 
 #include "core/model/river/RiverReach.h"
 #include "core/model/tools/IdCounter.h"
+#include "core/model/tools/TypeCode.h"
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,14 +19,7 @@ using LateralContributionPtr = std::shared_ptr<LateralContribution>;
 // KPs stay within the reach's cross-sections, except those read from a file.
 class LateralContribution : public ValueTable, public SQLSubModel {
 public:
-    using Factory = std::function<LateralContributionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
-    struct Type {
-        QString code;
-        // Source text of the editors' translation context "LateralContribution".
-        const char* long_name;
-        QStringList tabs;
-        Factory make;
-    };
+    using Type = TypeCode<LateralContribution>;
 
     static const std::vector<Type>& types();
     // An unknown code gives a "ND" contribution.
