@@ -255,7 +255,10 @@ TEST_F(RoundTrip, EveryListSavesAndReopensIdentically)
 {
     const QString path = file("all.tavelo");
     auto study = filled_study(path);
-    ASSERT_TRUE(study->save());
+    const int count = study->sql_save_request_count();
+    int calls = 0;
+    ASSERT_TRUE(study->save([&] { ++calls; }));
+    EXPECT_EQ(calls, count) << "every list issues the statements it counted";
     const QStringList saved = Dump(*study->river()).lines();
 
     const auto opened = Study::open(path);
