@@ -103,17 +103,11 @@ bool BoundaryCondition::_db_save(const SqlExec& execute, SqlData& data)
         && ok;
 }
 
-BoundaryConditionPtr BoundaryCondition::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+BoundaryConditionPtr BoundaryCondition::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status)
 {
-    auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 node_id = rows.at(r, 3).toLongLong();
-    if (data.nodes && node_id != -1)
-        for (const RiverNodePtr& node : *data.nodes)
-            if (node->id() == node_id) {
-                condition->_node = node;
-                break;
-            }
+    auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    condition->_node = nodes.value(rows.at(r, 3).toLongLong());
     condition->load_rows(values, range.first, range.second, 0);
     return condition;
 }

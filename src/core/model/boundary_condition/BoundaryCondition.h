@@ -6,6 +6,7 @@
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -49,9 +50,10 @@ public:
     // `data.tab` names the sub-list.
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // Builds the condition of one "boundary_condition" row (id, name, type,
-    // node) with its data rows `begin` to `end` (ind, data0, data1, bc).
-    static BoundaryConditionPtr from_rows(
-        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+    // node) with its data rows `range` (ind, data0, data1, bc); a node id
+    // that is not in `nodes` (-1, or a node deleted since) gives no node.
+    static BoundaryConditionPtr from_rows(const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range,
+        const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status);
 
 protected:
     BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,

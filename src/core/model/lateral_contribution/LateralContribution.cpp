@@ -128,18 +128,11 @@ bool LateralContribution::_db_save(const SqlExec& execute, SqlData& data)
         && ok;
 }
 
-LateralContributionPtr LateralContribution::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+LateralContributionPtr LateralContribution::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverReachPtr>& edges, const SavedStatusPtr& status)
 {
-    auto contribution
-        = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 edge_id = rows.at(r, 3).toLongLong();
-    if (data.edges && edge_id != -1)
-        for (const RiverReachPtr& edge : *data.edges)
-            if (edge->id() == edge_id) {
-                contribution->_edge = edge;
-                break;
-            }
+    auto contribution = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    contribution->_edge = edges.value(rows.at(r, 3).toLongLong());
     // The stored KPs, even outside the reach's current range.
     contribution->_begin_kp = rows.at(r, 4).toDouble();
     contribution->_end_kp = rows.at(r, 5).toDouble();

@@ -6,6 +6,7 @@
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -54,8 +55,8 @@ public:
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // One "lateral_contribution" row (id, name, type, edge, begin_kp, end_kp)
     // with its data rows (ind, data0, data1, lc).
-    static LateralContributionPtr from_rows(
-        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+    static LateralContributionPtr from_rows(const SqlRows& rows, int r, const SqlRows& values,
+        std::pair<int, int> range, const QHash<qint64, RiverReachPtr>& edges, const SavedStatusPtr& status);
 
 protected:
     LateralContribution(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,

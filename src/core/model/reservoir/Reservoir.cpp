@@ -3,7 +3,6 @@
 #include "core/model/tools/RowSequence.h"
 #include "core/tools/Logger.h"
 
-
 Reservoir::Reservoir(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
     : _id(_id_cnt().take(id))
     , _name(name)
@@ -137,17 +136,12 @@ bool Reservoir::_db_save(const SqlExec& execute, SqlData&)
     return ok;
 }
 
-std::shared_ptr<Reservoir> Reservoir::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+std::shared_ptr<Reservoir> Reservoir::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status)
 {
-    auto reservoir = std::make_shared<Reservoir>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 node_id = rows.at(r, 2).toLongLong();
-    if (data.nodes && node_id != -1)
-        for (const RiverNodePtr& node : *data.nodes)
-            if (node->id() == node_id) {
-                reservoir->_node = node;
-                break;
-            }
+    auto reservoir = std::make_shared<Reservoir>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    reservoir->_node = nodes.value(rows.at(r, 2).toLongLong());
+    reservoir->_data.reserve(size_t(range.second - range.first));
     for (int v = range.first; v < range.second; ++v)
         reservoir->_data.emplace_back(values.at(v, 0).toDouble(), values.at(v, 1).toDouble());
     return reservoir;
