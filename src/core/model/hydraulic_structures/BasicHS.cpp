@@ -3,6 +3,7 @@
 #include "core/tools/Logger.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace basic_hs {
 
@@ -215,13 +216,21 @@ BasicHSPtr BasicHS::from_rows(
 {
     auto basic = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
     basic->_enabled = rows.at(r, 3).toLongLong() == 1;
+    const std::vector<BHSValuePtr> defaults = std::move(basic->_parameters);
     basic->_parameters.clear();
     for (int v = range.first; v < range.second; ++v) {
+        const QString name = values.at(v, 0).toString();
+        const BHSValue::Type type = BHSValue::type_of(values.at(v, 1).toString());
         try {
-            basic->_parameters.push_back(std::make_shared<BHSValue>(values.at(v, 0).toString(),
-                BHSValue::type_of(values.at(v, 1).toString()), values.at(v, 2), data.status));
+            basic->_parameters.push_back(std::make_shared<BHSValue>(name, type, values.at(v, 2), data.status));
         } catch (const std::exception& e) {
+            // The export reads parameters by position: an unreadable value
+            // keeps its place, with the type's default.
             logger_exception(e);
+            const auto known = std::find_if(
+                defaults.begin(), defaults.end(), [&](const BHSValuePtr& p) { return p->name() == name; });
+            basic->_parameters.push_back(std::make_shared<BHSValue>(
+                name, type, known != defaults.end() ? (*known)->value() : BHSValue::default_value(type), data.status));
         }
     }
     return basic;

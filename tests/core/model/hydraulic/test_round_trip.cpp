@@ -341,3 +341,33 @@ TEST_F(RoundTrip, NewObjectsContinueAfterTheLargestLoadedId)
 }
 
 }
+
+namespace {
+
+TEST_F(RoundTrip, BrokenStoredValuesLoadAsDefaultsWithoutLosingTheRest)
+{
+    const QString path = file("broken.tavelo");
+    ASSERT_TRUE(filled_study(path)->save());
+    {
+        RawFile raw(path);
+        raw.run("UPDATE boundary_condition_data SET data0 = 'soon' WHERE ind = 1");
+        raw.run("UPDATE lateral_contribution_data SET ind = 99");
+        raw.run("UPDATE hydraulic_structures_basic_value SET value = 'wide' WHERE name = 'width'");
+    }
+    const auto study = Study::open(path);
+    ASSERT_TRUE(study);
+    const River& river = *study->river();
+    const auto td = river.boundary_condition()->get(liquid, 0);
+    ASSERT_EQ(td->len(), 2);
+    EXPECT_EQ(td->get_i(0), ValueTable::Row(qint64(0), 5.0));
+    EXPECT_EQ(td->get_i(1), ValueTable::Row(qint64(0), 0.0)) << "the unreadable row keeps its default";
+    const auto lc = river.lateral_contribution()->get(liquid, 0);
+    EXPECT_EQ(lc->data(), std::vector<ValueTable::Row>({ { qint64(0), 0.0 } })) << "a row beyond the table";
+    const auto weir = river.hydraulic_structures()->get(0)->basic_structure(0);
+    ASSERT_EQ(weir->len(), 3) << "parameters keep their places";
+    EXPECT_EQ(weir->parameters()[0]->name(), QStringLiteral("width"));
+    EXPECT_EQ(weir->parameters()[0]->value(), QVariant(1.0)) << "the unreadable value is the type's default";
+    EXPECT_EQ(weir->parameters()[2]->value(), QVariant(0.4));
+}
+
+}
