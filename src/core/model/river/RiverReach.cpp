@@ -6,7 +6,8 @@
 RiverReach::RiverReach(
     qint64 id, const QString& name, NodePtr node1, NodePtr node2, SavedStatusPtr status)
     : Edge(id, name, std::move(node1), std::move(node2), status, _id_cnt())
-    , _reach(std::make_shared<Reach>(std::move(status), this)) { }
+    , _reach(std::make_shared<Reach>(status, this))
+    , _frictions(std::make_shared<FrictionList>(std::move(status))) { }
 
 IdCounter& RiverReach::_id_cnt() {
     static IdCounter counter;
@@ -18,6 +19,7 @@ const std::vector<SubClass<RiverReach>>& RiverReach::_sub_classes() {
         // The reach's geometry (cross-sections and their points) goes first,
         // then its friction zones.
         member_of<RiverReach, Reach, &RiverReach::_reach>(),
+        member_of<RiverReach, FrictionList, &RiverReach::_frictions>(),
     };
     return classes;
 }

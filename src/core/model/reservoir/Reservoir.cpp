@@ -1,0 +1,148 @@
+#include "core/model/reservoir/Reservoir.h"
+
+#include "core/model/tools/RowSequence.h"
+#include "core/tools/Logger.h"
+
+Reservoir::Reservoir(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : _id(_id_cnt().take(id))
+    , _name(name)
+    , _status(std::move(status))
+{
+}
+
+IdCounter& Reservoir::_id_cnt()
+{
+    static IdCounter counter;
+    return counter;
+}
+
+QString Reservoir::name() const { return _name.isEmpty() ? QStringLiteral("R%1").arg(_id + 1) : _name; }
+
+void Reservoir::set_name(const QString& name)
+{
+    _name = name;
+    modified();
+}
+
+void Reservoir::set_node(RiverNodePtr node)
+{
+    _node = std::move(node);
+    modified();
+}
+
+Reservoir::Row Reservoir::add(int index)
+{
+    const Row row { 0.0, 0.0 };
+    insert(index, row);
+    return row;
+}
+
+void Reservoir::insert(int index, Row row)
+{
+    row_sequence::insert(_data, index, row);
+    modified();
+}
+
+void Reservoir::delete_i(const std::set<int>& indexes)
+{
+    row_sequence::remove_positions(_data, indexes);
+    modified();
+}
+
+void Reservoir::delete_(const std::vector<Row>& rows)
+{
+    row_sequence::remove_equal(_data, rows);
+    modified();
+}
+
+void Reservoir::sort(bool reverse, Less less)
+{
+    row_sequence::sort(
+        _data, reverse, less ? less : [](const Row& a, const Row& b) { return a < b; });
+    modified();
+}
+
+void Reservoir::set_i_elevation(int index, double value)
+{
+    _data.at(size_t(index)).first = value;
+    modified();
+}
+
+void Reservoir::set_i_surface(int index, double value)
+{
+    _data.at(size_t(index)).second = value;
+    modified();
+}
+
+void Reservoir::move_up(int index)
+{
+    if (row_sequence::move_up(_data, index))
+        modified();
+}
+
+void Reservoir::move_down(int index)
+{
+    if (row_sequence::move_down(_data, index))
+        modified();
+}
+
+std::optional<Reservoir::Row> Reservoir::new_from_data(const QStringList& cells)
+{
+    bool ok[2] = { false, false };
+    double values[2] = { 0.0, 0.0 };
+    for (int i = 0; i < 2 && i < cells.size(); ++i)
+        values[i] = QString(cells[i]).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok[i]);
+    if (ok[0] && ok[1])
+        return Row { values[0], values[1] };
+    logger::error(QStringLiteral("Reservoir: pasted cells '%1' are not two numbers").arg(cells.join(QLatin1Char(' '))));
+    return std::nullopt;
+}
+
+bool Reservoir::_db_create(const SqlExec& execute)
+{
+    bool ok = execute(QStringLiteral("CREATE TABLE reservoir("
+                                     "id INTEGER NOT NULL PRIMARY KEY, "
+                                     "name TEXT NOT NULL, "
+                                     "node INTEGER, "
+                                     "FOREIGN KEY(node) REFERENCES river_node(id))"));
+    ok = execute(QStringLiteral("CREATE TABLE reservoir_data("
+                                "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                                "ind INTEGER NOT NULL, "
+                                "elevation REAL NOT NULL, "
+                                "surface REAL NOT NULL, "
+                                "reservoir INTEGER, "
+                                "FOREIGN KEY(reservoir) REFERENCES reservoir(id))"))
+        && ok;
+    return ok;
+}
+
+bool Reservoir::_db_update(const SqlExec& execute, const QString& version)
+{
+    const auto release = release_of(version);
+    if (release && *release < 5)
+        return _db_create(execute);
+    return true;
+}
+
+bool Reservoir::_db_save(const SqlExec& execute, SqlData&)
+{
+    bool ok = execute(QStringLiteral("INSERT INTO reservoir(id, name, node) VALUES (?, ?, ?)"),
+        { _id, _name, _node ? _node->id() : qint64(-1) });
+    for (size_t i = 0; i < _data.size(); ++i)
+        ok = execute(
+                 QStringLiteral("INSERT INTO reservoir_data(ind, elevation, surface, reservoir) VALUES (?, ?, ?, ?)"),
+                 { qint64(i), _data[i].first, _data[i].second, _id })
+            && ok;
+    return ok;
+}
+
+std::shared_ptr<Reservoir> Reservoir::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status)
+{
+    auto reservoir = std::make_shared<Reservoir>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    reservoir->_node = nodes.value(rows.at(r, 2).toLongLong());
+    reservoir->_data.reserve(size_t(range.second - range.first));
+    for (int v = range.first; v < range.second; ++v)
+        reservoir->_data.emplace_back(values.at(v, 0).toDouble(), values.at(v, 1).toDouble());
+    return reservoir;
+}
