@@ -38,4 +38,6 @@ struct SqlData {
     const SqlGroupedRows* rows = nullptr;
     // The geometry of every reach, read by the first reach loaded.
     std::shared_ptr<GeometryRows> geometry;
+    // The friction zones of every reach, read by the first reach loaded.
+    std::shared_ptr<const SqlGroupedRows> friction_rows;
 };

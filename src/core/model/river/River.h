@@ -8,9 +8,18 @@
 #include <memory>
 #include <vector>
 
+class BoundaryConditionList;
+class LateralContributionList;
+class InitialConditionsDict;
+class StricklersList;
+class Stricklers;
 class SedimentLayerList;
 class SolverParametersDict;
 class SolverParametersList;
+class ReservoirList;
+class HydraulicStructureList;
+class AddFileList;
+class REPLineList;
 
 // The river network and every kind of hydraulic data of the study.
 class River : public GraphOf<RiverNode, RiverReach>, public SQLSubModel {
@@ -28,13 +37,26 @@ public:
     static std::shared_ptr<River> _db_load(const SqlExec& execute, SqlData& data);
     bool _db_save(const SqlExec& execute, SqlData& data) override;
 
+    const std::shared_ptr<BoundaryConditionList>& boundary_condition() const { return _boundary_condition; }
+    const std::shared_ptr<LateralContributionList>& lateral_contribution() const { return _lateral_contribution; }
+    const std::shared_ptr<InitialConditionsDict>& initial_conditions() const { return _initial_conditions; }
+    const std::shared_ptr<StricklersList>& stricklers() const { return _stricklers; }
     const std::shared_ptr<SedimentLayerList>& sediment_layers() const { return _sediment_layers; }
     const std::shared_ptr<SolverParametersDict>& parameters() const { return _parameters; }
     // The solver type's parameters, created with its defaults on first use.
     std::shared_ptr<SolverParametersList> get_params(const QString& solver) const;
+    const std::shared_ptr<ReservoirList>& reservoir() const { return _reservoir; }
+    const std::shared_ptr<HydraulicStructureList>& hydraulic_structures() const { return _hydraulic_structures; }
+    const std::shared_ptr<AddFileList>& additional_files() const { return _additional_files; }
+    const std::shared_ptr<REPLineList>& rep_lines() const { return _rep_lines; }
+
+    // The first Strickler entry whose displayed name or text form is `text`.
+    std::shared_ptr<Stricklers> strickler(const QString& text) const;
 
     void init_default();
     void init_default_network();
+    // The stamp file every new study starts with.
+    void init_default_additional_files();
 
     // The only enabled reach when there is exactly one, otherwise the reach
     // the network editor chose (maybe none). Choosing marks nothing.
@@ -48,7 +70,15 @@ private:
     static void load_reaches(River& river, const SqlExec& execute, SqlData& data);
     static bool save_reaches(River& river, const SqlExec& execute, SqlData& data);
 
+    std::shared_ptr<BoundaryConditionList> _boundary_condition;
+    std::shared_ptr<LateralContributionList> _lateral_contribution;
+    std::shared_ptr<InitialConditionsDict> _initial_conditions;
+    std::shared_ptr<StricklersList> _stricklers;
     std::shared_ptr<SedimentLayerList> _sediment_layers;
     std::shared_ptr<SolverParametersDict> _parameters;
+    std::shared_ptr<ReservoirList> _reservoir;
+    std::shared_ptr<HydraulicStructureList> _hydraulic_structures;
+    std::shared_ptr<AddFileList> _additional_files;
+    std::shared_ptr<REPLineList> _rep_lines;
     RiverReachPtr _current_reach;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/Reach.h"
+#include "core/model/friction/FrictionList.h"
 #include "core/model/network/Edge.h"
 #include "core/model/river/RiverNode.h"
 #include "core/sql/SQLSubModel.h"
@@ -26,9 +27,11 @@ public:
 
     // The cross-sections of this reach.
     const ReachPtr& reach() const { return _reach; }
+    const std::shared_ptr<FrictionList>& frictions() const { return _frictions; }
 
 private:
     ReachPtr _reach;
+    std::shared_ptr<FrictionList> _frictions;
 };
 
 using RiverReachPtr = std::shared_ptr<RiverReach>;

@@ -153,8 +153,11 @@ TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
     const QString path = file("count.tavelo");
     auto empty = Study::new_(QString(), QString());
     empty->set_filename(path);
-    // The six info rows and the two deletes of the sediment layer list.
-    EXPECT_EQ(empty->sql_save_request_count(), 8);
+    // The six info rows and the table deletes of the river's lists: two each
+    // for boundary conditions, lateral contributions, sediment layers and
+    // reservoirs, three for hydraulic structures, one each for Strickler
+    // coefficients, additional files and REP lines.
+    EXPECT_EQ(empty->sql_save_request_count(), 20);
 
     auto study = filled_study(file("full.tavelo"));
     const QByteArray before = bytes_of(*study->filename());
@@ -163,9 +166,9 @@ TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
     int calls = 0;
     ASSERT_TRUE(study->save([&] { ++calls; }));
     EXPECT_EQ(calls, count);
-    // 6 info, 2 stale deletes, 3 nodes, 2 reaches with 2 geometry deletes, 2 layer deletes,
-    // 2 sets, 3 layers.
-    EXPECT_EQ(count, 22);
+    // 6 info, 2 stale deletes, 3 nodes, 2 reaches with 2 geometry and 2 friction deletes,
+    // 2 sets, 3 layers, and the 14 table deletes of an empty study's lists.
+    EXPECT_EQ(count, 36);
 }
 
 TEST_F(StudyTest, FilenameSetterSemantics) {

@@ -1,0 +1,165 @@
+#include "core/model/boundary_condition/BoundaryCondition.h"
+
+#include <QHash>
+#include <QtGlobal>
+
+using namespace boundary_condition;
+
+namespace {
+
+template <class T> BoundaryCondition::Factory factory()
+{
+    return [](std::optional<qint64> id, const QString& name, SavedStatusPtr status) {
+        return std::make_shared<T>(id, name, std::move(status));
+    };
+}
+
+const QString liquid = QStringLiteral("liquid");
+
+}
+
+const std::vector<BoundaryCondition::Type>& BoundaryCondition::types()
+{
+    static const std::vector<Type> table = {
+        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BoundaryCondition", "Not defined"),
+            { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") }, factory<NotDefined>() },
+        { QStringLiteral("PC"), QT_TRANSLATE_NOOP("BoundaryCondition", "Ponctual contribution"), { liquid },
+            factory<PonctualContribution>() },
+        { QStringLiteral("TZ"), QT_TRANSLATE_NOOP("BoundaryCondition", "Z(t)"), { liquid }, factory<TimeOverZ>() },
+        { QStringLiteral("TD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(t)"), { liquid },
+            factory<TimeOverDischarge>() },
+        { QStringLiteral("ZD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(Z)"), { liquid }, factory<ZOverDischarge>() },
+        { QStringLiteral("SL"), QT_TRANSLATE_NOOP("BoundaryCondition", "Solid"), { QStringLiteral("solid") },
+            factory<Solid>() },
+    };
+    return table;
+}
+
+BoundaryConditionPtr BoundaryCondition::make(
+    const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+{
+    for (const Type& type : types())
+        if (type.code == code)
+            return type.make(id, name, std::move(status));
+    return std::make_shared<NotDefined>(id, name, std::move(status));
+}
+
+IdCounter& BoundaryCondition::_id_cnt()
+{
+    static IdCounter counter;
+    return counter;
+}
+
+BoundaryCondition::BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code,
+    QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status)
+    : ValueTable(std::move(header), column0, column1, std::move(status))
+    , _id(_id_cnt().take(id))
+    , _name(name)
+    , _bctype(code)
+{
+}
+
+QString BoundaryCondition::name() const { return _name.isEmpty() ? QStringLiteral("B%1").arg(_id + 1) : _name; }
+
+void BoundaryCondition::set_name(const QString& name)
+{
+    _name = name;
+    modified();
+}
+
+void BoundaryCondition::set_node(RiverNodePtr node)
+{
+    _node = std::move(node);
+    modified();
+}
+
+BoundaryConditionPtr BoundaryCondition::convert(const QString& code) const
+{
+    BoundaryConditionPtr converted = make(code, std::nullopt, name(), _status);
+    converted->_node = _node;
+    converted->convert_rows_from(*this);
+    return converted;
+}
+
+bool BoundaryCondition::_db_create(const SqlExec& execute)
+{
+    bool ok = execute(QStringLiteral("CREATE TABLE boundary_condition("
+                                     "id INTEGER NOT NULL PRIMARY KEY, "
+                                     "name TEXT NOT NULL, "
+                                     "type TEXT NOT NULL, "
+                                     "tab TEXT NOT NULL, "
+                                     "node INTEGER, "
+                                     "FOREIGN KEY(node) REFERENCES river_node(id))"));
+    ok = execute(QStringLiteral("CREATE TABLE boundary_condition_data("
+                                "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                                "ind INTEGER NOT NULL, "
+                                "data0 TEXT NOT NULL, "
+                                "data1 TEXT NOT NULL, "
+                                "bc INTEGER, "
+                                "FOREIGN KEY(bc) REFERENCES boundary_condition(id))"))
+        && ok;
+    return ok;
+}
+
+bool BoundaryCondition::_db_update(const SqlExec&, const QString&) { return true; }
+
+bool BoundaryCondition::_db_save(const SqlExec& execute, SqlData& data)
+{
+    bool ok
+        = execute(QStringLiteral("INSERT INTO boundary_condition(id, name, type, tab, node) VALUES (?, ?, ?, ?, ?)"),
+            { _id, _name, _bctype, data.tab, _node ? _node->id() : qint64(-1) });
+    return save_rows(execute,
+               QStringLiteral("INSERT INTO boundary_condition_data(ind, data0, data1, bc) VALUES (?, ?, ?, ?)"), _id)
+        && ok;
+}
+
+BoundaryConditionPtr BoundaryCondition::from_rows(
+    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+{
+    auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
+    const qint64 node_id = rows.at(r, 3).toLongLong();
+    if (data.nodes && node_id != -1)
+        for (const RiverNodePtr& node : *data.nodes)
+            if (node->id() == node_id) {
+                condition->_node = node;
+                break;
+            }
+    condition->load_rows(values, range.first, range.second, 0);
+    return condition;
+}
+
+NotDefined::NotDefined(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("ND"), { QStringLiteral("x"), QStringLiteral("y") }, &to_float_value,
+        &to_float_value, std::move(status))
+{
+}
+
+PonctualContribution::PonctualContribution(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("PC"), { QStringLiteral("time"), QStringLiteral("discharge") },
+        &to_time_value, &to_float_value, std::move(status))
+{
+}
+
+TimeOverZ::TimeOverZ(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("TZ"), { QStringLiteral("time"), QStringLiteral("z") }, &to_time_value,
+        &to_float_value, std::move(status))
+{
+}
+
+TimeOverDischarge::TimeOverDischarge(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("TD"), { QStringLiteral("time"), QStringLiteral("discharge") },
+        &to_time_value, &to_float_value, std::move(status))
+{
+}
+
+ZOverDischarge::ZOverDischarge(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("ZD"), { QStringLiteral("z"), QStringLiteral("discharge") },
+        &to_float_value, &to_float_value, std::move(status))
+{
+}
+
+Solid::Solid(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
+    : BoundaryCondition(id, name, QStringLiteral("SL"), { QStringLiteral("time"), QStringLiteral("solid") },
+        &to_time_value, &to_float_value, std::move(status))
+{
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/model/river/RiverNode.h"
+#include "core/model/tools/IdCounter.h"
+#include "core/model/tools/ValueTable.h"
+#include "core/sql/SQLSubModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BoundaryCondition;
+using BoundaryConditionPtr = std::shared_ptr<BoundaryCondition>;
+
+// A table of values attached to a node: hydrograph, water levels, rating
+// curve or sediment inflow. One class per type code; changing the type
+// builds a new object (convert).
+class BoundaryCondition : public ValueTable, public SQLSubModel {
+public:
+    using Factory = std::function<BoundaryConditionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
+    struct Type {
+        QString code;
+        // Source text of the editors' translation context "BoundaryCondition".
+        const char* long_name;
+        QStringList tabs;
+        Factory make;
+    };
+
+    // Every type, in the editors' order.
+    static const std::vector<Type>& types();
+    // A condition of the type `code`; an unknown code gives a "ND" one.
+    static BoundaryConditionPtr make(
+        const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status);
+
+    static IdCounter& _id_cnt();
+
+    qint64 id() const { return _id; }
+    // The stored name, or "B<id + 1>" when it is empty.
+    QString name() const;
+    const QString& stored_name() const { return _name; }
+    void set_name(const QString& name);
+    const QString& bctype() const { return _bctype; }
+    const RiverNodePtr& node() const { return _node; }
+    void set_node(RiverNodePtr node);
+    bool has_node() const { return _node != nullptr; }
+
+    // A new condition of type `code`: new id, this one's displayed name, the
+    // same node, and the values of the columns whose keys match.
+    BoundaryConditionPtr convert(const QString& code) const;
+
+    static bool _db_create(const SqlExec& execute);
+    static bool _db_update(const SqlExec& execute, const QString& version);
+    // `data.tab` names the sub-list.
+    bool _db_save(const SqlExec& execute, SqlData& data) override;
+    // Builds the condition of one "boundary_condition" row (id, name, type,
+    // node) with its data rows `begin` to `end` (ind, data0, data1, bc).
+    static BoundaryConditionPtr from_rows(
+        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+
+protected:
+    BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,
+        Conversion column0, Conversion column1, SavedStatusPtr status);
+
+private:
+    qint64 _id;
+    QString _name;
+    QString _bctype;
+    RiverNodePtr _node;
+};
+
+// The type classes; each family of type codes has its own "ND".
+namespace boundary_condition {
+
+class NotDefined : public BoundaryCondition {
+public:
+    NotDefined(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class PonctualContribution : public BoundaryCondition {
+public:
+    PonctualContribution(
+        std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class TimeOverZ : public BoundaryCondition {
+public:
+    TimeOverZ(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class TimeOverDischarge : public BoundaryCondition {
+public:
+    TimeOverDischarge(
+        std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class ZOverDischarge : public BoundaryCondition {
+public:
+    ZOverDischarge(
+        std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+// The solver reads d50 and sigma from the export; the study file does not
+// keep them, so they are back to their defaults after a reopen.
+class Solid : public BoundaryCondition {
+public:
+    Solid(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+
+    double d50() const { return _d50; }
+    void set_d50(double d50) { _d50 = d50; }
+    double sigma() const { return _sigma; }
+    void set_sigma(double sigma) { _sigma = sigma; }
+
+private:
+    double _d50 = 0.002;
+    double _sigma = 1.0;
+};
+
+}

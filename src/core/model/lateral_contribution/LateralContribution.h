@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/model/river/RiverReach.h"
+#include "core/model/tools/IdCounter.h"
+#include "core/model/tools/ValueTable.h"
+#include "core/sql/SQLSubModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class LateralContribution;
+using LateralContributionPtr = std::shared_ptr<LateralContribution>;
+
+// A discharge series entering (or leaving) a reach between two KPs. The
+// KPs stay within the reach's cross-sections, except those read from a file.
+class LateralContribution : public ValueTable, public SQLSubModel {
+public:
+    using Factory = std::function<LateralContributionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
+    struct Type {
+        QString code;
+        // Source text of the editors' translation context "LateralContribution".
+        const char* long_name;
+        QStringList tabs;
+        Factory make;
+    };
+
+    static const std::vector<Type>& types();
+    // An unknown code gives a "ND" contribution.
+    static LateralContributionPtr make(
+        const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status);
+
+    static IdCounter& _id_cnt();
+
+    qint64 id() const { return _id; }
+    // The stored name, or "L<id + 1>" when it is empty.
+    QString name() const;
+    const QString& stored_name() const { return _name; }
+    void set_name(const QString& name);
+    const QString& lctype() const { return _lctype; }
+
+    const RiverReachPtr& edge() const { return _edge; }
+    bool has_edge() const { return _edge != nullptr; }
+    // A reach resets both KPs to its cross-sections' range; none keeps them.
+    void set_edge(RiverReachPtr edge);
+    double begin_kp() const { return _begin_kp; }
+    double end_kp() const { return _end_kp; }
+    // On a reach, a KP outside its range is dropped silently.
+    void set_begin_kp(double kp);
+    void set_end_kp(double kp);
+
+    // A new contribution of type `code` with a new id, this one's displayed
+    // name, the values of matching columns, the same reach and KPs.
+    LateralContributionPtr convert(const QString& code) const;
+
+    static bool _db_create(const SqlExec& execute);
+    static bool _db_update(const SqlExec& execute, const QString& version);
+    bool _db_save(const SqlExec& execute, SqlData& data) override;
+    // One "lateral_contribution" row (id, name, type, edge, begin_kp, end_kp)
+    // with its data rows (ind, data0, data1, lc).
+    static LateralContributionPtr from_rows(
+        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+
+protected:
+    LateralContribution(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,
+        Conversion column0, Conversion column1, SavedStatusPtr status);
+
+private:
+    bool in_range(double kp) const;
+
+    qint64 _id;
+    QString _name;
+    QString _lctype;
+    RiverReachPtr _edge;
+    double _begin_kp = 0.0;
+    double _end_kp = 0.0;
+};
+
+namespace lateral_contribution {
+
+class NotDefined : public LateralContribution {
+public:
+    NotDefined(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class LateralContrib : public LateralContribution {
+public:
+    LateralContrib(
+        std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+class Rain : public LateralContribution {
+public:
+    Rain(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+// Entered as positive discharges; the export negates them.
+class Evaporation : public LateralContribution {
+public:
+    Evaporation(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
+};
+
+}

@@ -1,0 +1,270 @@
+#include "core/model/tools/ValueTable.h"
+
+#include "core/model/tools/ModelSequence.h"
+#include "core/tools/DecimalText.h"
+#include "core/tools/Logger.h"
+#include "core/tools/TimeTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+bool is_text(const QVariant& value)
+{
+    return value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray;
+}
+
+bool is_integer(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void cannot_read(const QString& text, const char* kind)
+{
+    throw std::invalid_argument(
+        QStringLiteral("could not convert '%1' to %2").arg(text, QLatin1String(kind)).toStdString());
+}
+
+double text_to_double(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        cannot_read(text, "float");
+    return value;
+}
+
+qint64 text_to_integer(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        cannot_read(text, "int");
+    return value;
+}
+
+double as_number(const QVariant& value) { return value.toDouble(); }
+
+}
+
+QVariant to_float_value(const QVariant& value)
+{
+    if (is_text(value))
+        return text_to_double(value.toString());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        cannot_read(value.toString(), "float");
+    return number;
+}
+
+QVariant to_time_value(const QVariant& value)
+{
+    if (!is_text(value)) {
+        if (is_integer(value))
+            return value.toLongLong();
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            cannot_read(value.toString(), "int");
+        return qint64(std::trunc(number));
+    }
+    const QString text = value.toString();
+    if (text.count(QLatin1Char('-')) == 2)
+        return date_iso_to_timestamp(text);
+    if (text.count(QLatin1Char('/')) == 2)
+        return date_dmy_to_timestamp(text);
+    const int colons = text.count(QLatin1Char(':'));
+    if (colons == 3)
+        return old_tavelo_date_to_timestamp(text);
+    if (colons == 2)
+        return old_tavelo_date_to_timestamp(QStringLiteral("00:") + text);
+    if (text.count(QLatin1Char('.')) == 1) {
+        const double number = text_to_double(text);
+        if (!std::isfinite(number))
+            cannot_read(text, "int");
+        // Halves go to the even neighbour, as the default rounding mode does.
+        return qint64(std::nearbyint(number));
+    }
+    return text_to_integer(text);
+}
+
+ValueTable::ValueTable(QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status)
+    : _header(std::move(header))
+    , _types { column0, column1 }
+    , _status(std::move(status))
+{
+}
+
+ValueTable::Conversion ValueTable::get_type_column(int column) const
+{
+    if (column < 0 || column > 1)
+        return nullptr;
+    return _types[column];
+}
+
+ValueTable::Row ValueTable::default_row() const
+{
+    // A time column starts at the integer 0, so it is stored as "0".
+    const QVariant first = _types[0] == &to_time_value ? QVariant(qint64(0)) : QVariant(0.0);
+    const QVariant second = _types[1] == &to_time_value ? QVariant(qint64(0)) : QVariant(0.0);
+    return { first, second };
+}
+
+ValueTable::Row ValueTable::add(int index)
+{
+    const Row row = default_row();
+    insert(index, row);
+    return row;
+}
+
+void ValueTable::insert(int index, Row row)
+{
+    const auto at = index < 0 ? 0 : std::min<size_t>(size_t(index), _data.size());
+    _data.insert(_data.begin() + std::ptrdiff_t(at), std::move(row));
+    modified();
+}
+
+void ValueTable::delete_i(const std::set<int>& indexes)
+{
+    std::vector<Row> kept;
+    for (size_t i = 0; i < _data.size(); ++i)
+        if (!indexes.count(int(i)))
+            kept.push_back(_data[i]);
+    _data = std::move(kept);
+    modified();
+}
+
+void ValueTable::delete_(const std::vector<Row>& rows)
+{
+    _data.erase(std::remove_if(_data.begin(), _data.end(),
+                    [&](const Row& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }),
+        _data.end());
+    modified();
+}
+
+void ValueTable::sort(bool reverse, Less less)
+{
+    if (!less)
+        less = [](const Row& a, const Row& b) {
+            const double a0 = as_number(a.first), b0 = as_number(b.first);
+            if (a0 != b0)
+                return a0 < b0;
+            return as_number(a.second) < as_number(b.second);
+        };
+    std::stable_sort(
+        _data.begin(), _data.end(), [&](const Row& a, const Row& b) { return reverse ? less(b, a) : less(a, b); });
+    modified();
+}
+
+void ValueTable::set_i_0(int index, const QVariant& value)
+{
+    _data.at(size_t(index)).first = _types[0](value);
+    modified();
+}
+
+void ValueTable::set_i_1(int index, const QVariant& value)
+{
+    _data.at(size_t(index)).second = _types[1](value);
+    modified();
+}
+
+void ValueTable::move_up(int index)
+{
+    if (index < 1 || size_t(index) >= _data.size())
+        return;
+    std::swap(_data[size_t(index) - 1], _data[size_t(index)]);
+    modified();
+}
+
+void ValueTable::move_down(int index)
+{
+    if (index < 0 || size_t(index) + 1 >= _data.size())
+        return;
+    std::swap(_data[size_t(index)], _data[size_t(index) + 1]);
+    modified();
+}
+
+ValueTable::Row ValueTable::new_from_data(const QStringList& header, const QStringList& cells) const
+{
+    QStringList values;
+    for (const QString& cell : cells)
+        values << QString(cell).replace(QLatin1Char(','), QLatin1Char('.'));
+    const Row defaults = default_row();
+    QVariant picked[2] = { defaults.first, defaults.second };
+    for (int column = 0; column < 2; ++column) {
+        if (header.isEmpty()) {
+            if (column < values.size())
+                picked[column] = _types[column](values[column]);
+            continue;
+        }
+        for (int j = 0; j < header.size() && j < values.size(); ++j)
+            if (header[j] == _header[column])
+                picked[column] = _types[column](values[j]);
+    }
+    return { picked[0], picked[1] };
+}
+
+QString ValueTable::stored_text(const QVariant& value)
+{
+    if (is_integer(value))
+        return QString::number(value.toLongLong());
+    if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
+        return decimal_text(value.toDouble());
+    return value.toString();
+}
+
+void ValueTable::convert_rows_from(const ValueTable& other)
+{
+    _data.assign(other._data.size(), default_row());
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            if (other._header.value(i) != _header.value(j))
+                continue;
+            for (size_t k = 0; k < _data.size(); ++k) {
+                const QVariant& value = i == 0 ? other._data[k].first : other._data[k].second;
+                try {
+                    (j == 0 ? _data[k].first : _data[k].second) = _types[j](value);
+                } catch (const std::exception& e) {
+                    logger::info(QStringLiteral("Value '%1' not converted: %2")
+                                     .arg(value.toString(), QString::fromUtf8(e.what())));
+                }
+            }
+        }
+}
+
+void ValueTable::load_rows(const SqlRows& rows, int begin, int end, int first)
+{
+    _data.assign(size_t(end - begin), default_row());
+    for (int r = begin; r < end; ++r) {
+        const qint64 ind = rows.at(r, first).toLongLong();
+        if (ind < 0 || ind >= qint64(_data.size()))
+            continue;
+        try {
+            _data[size_t(ind)] = { _types[0](rows.at(r, first + 1)), _types[1](rows.at(r, first + 2)) };
+        } catch (const std::exception& e) {
+            // A broken stored cell keeps the default row rather than losing the table.
+            logger_exception(e);
+        }
+    }
+}
+
+bool ValueTable::save_rows(const SqlExec& execute, const QString& insert, qint64 owner) const
+{
+    bool ok = true;
+    for (size_t i = 0; i < _data.size(); ++i)
+        ok = execute(insert, { qint64(i), stored_text(_data[i].first), stored_text(_data[i].second), owner }) && ok;
+    return ok;
+}
