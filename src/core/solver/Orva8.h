@@ -9,6 +9,9 @@ public:
 
     static ParameterDefaults default_parameters();
     static Checkers checkers() { return checkers_of(QStringLiteral("orva8")); }
+
+    // Every input file of the solver, the REP file that lists them last.
+    bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
 };
 
 // Orva 8 answering as version 7.
