@@ -4,6 +4,7 @@
 #include "core/model/sediment_layer/SedimentLayerList.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -37,7 +38,7 @@ std::shared_ptr<GeometryRows> GeometryRows::read(const SqlExec& execute, const S
 }
 
 SedimentLayerPtr GeometryRows::layer(const QVariant& id) const {
-    if (id.isNull()) return nullptr;
+    if (id.isNull() || _layers.isEmpty()) return nullptr;
     return _layers.value(id.toLongLong());
 }
 
@@ -53,43 +54,47 @@ void GeometryRows::read_profiles(const SqlExec& execute) {
 }
 
 void GeometryRows::read_points(const SqlExec& execute) {
-    const auto rows = execute.rows(
-        QStringLiteral("SELECT ind, name, x, y, z, sl, profile FROM geometry_pointXYZ"));
-    if (!rows) return;
-    // Rows come grouped by cross-section as they were written; a file that
-    // interleaves them only costs more look-ups.
+    // In slices of the row id, so the rows of a million points are never all
+    // held at once beside the points made of them.
+    const int slice = 4096;
     Points* group = nullptr;
     qint64 group_id = 0;
-    for (int r = 0; r < rows->size(); ++r) {
-        const qint64 profile = rows->at(r, 6).toLongLong();
-        if (!group || profile != group_id) {
-            group = &_points[profile];
-            group_id = profile;
+    qint64 after = std::numeric_limits<qint64>::min();
+    for (;;) {
+        const auto rows = execute.rows(
+            QStringLiteral("SELECT ind, name, x, y, z, sl, profile, id FROM geometry_pointXYZ "
+                           "WHERE id > ? ORDER BY id LIMIT ?"),
+            { after, slice });
+        if (!rows || rows->empty()) return;
+        // Rows come grouped by cross-section as they were written; a file
+        // that interleaves them only costs more look-ups.
+        for (int r = 0; r < rows->size(); ++r) {
+            const qint64 profile = rows->at(r, 6).toLongLong();
+            if (!group || profile != group_id) {
+                group = &_points[profile];
+                group_id = profile;
+            }
+            auto point = std::make_shared<PointXYZ>(PointXYZ::from_stored(rows->at(r, 2)),
+                PointXYZ::from_stored(rows->at(r, 3)), PointXYZ::from_stored(rows->at(r, 4)),
+                rows->at(r, 1).toString(), nullptr, _status);
+            if (SedimentLayerPtr sl = layer(rows->at(r, 5))) point->set_sl(std::move(sl));
+            group->ind.push_back(rows->at(r, 0).toInt());
+            group->points.push_back(std::move(point));
         }
-        auto point = std::make_shared<PointXYZ>(PointXYZ::from_stored(rows->at(r, 2)),
-            PointXYZ::from_stored(rows->at(r, 3)), PointXYZ::from_stored(rows->at(r, 4)),
-            rows->at(r, 1).toString(), nullptr, _status);
-        if (SedimentLayerPtr sl = layer(rows->at(r, 5))) point->set_sl(std::move(sl));
-        group->ind.push_back(rows->at(r, 0).toInt());
-        group->points.push_back(std::move(point));
+        after = rows->at(rows->size() - 1, 7).toLongLong();
+        if (rows->size() < slice) return;
     }
 }
 
 std::vector<PointXYZPtr> GeometryRows::take_points(qint64 profile_id) {
-    auto it = _points.find(profile_id);
-    if (it == _points.end()) return {};
-    Points group = std::move(*it);
-    _points.erase(it);
+    Points group = _points.take(profile_id);
     order_by_ind(group.ind, group.points);
     return std::move(group.points);
 }
 
 std::vector<ProfileXYZPtr> GeometryRows::take(qint64 reach_id, Reach* reach) {
     std::vector<ProfileXYZPtr> profiles;
-    auto it = _profiles.find(reach_id);
-    if (it == _profiles.end()) return profiles;
-    std::vector<ProfileRow> rows = std::move(*it);
-    _profiles.erase(it);
+    std::vector<ProfileRow> rows = _profiles.take(reach_id);
     std::vector<int> ind;
     for (const ProfileRow& row : rows)
         ind.push_back(row.ind);

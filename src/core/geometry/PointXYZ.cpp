@@ -101,7 +101,11 @@ bool PointXYZ::_db_create(const SqlExec& execute) {
                                  "sl INTEGER, "
                                  "FOREIGN KEY(profile) REFERENCES geometry_profileXYZ(id), "
                                  "FOREIGN KEY(sl) REFERENCES sedimentary_layer(id))"));
-    return table;
+    // A save deletes each cross-section's rows before writing them again:
+    // without an index each delete would scan every point of the study.
+    const bool index = execute(
+        QStringLiteral("CREATE INDEX geometry_pointXYZ_profile ON geometry_pointXYZ(profile)"));
+    return table && index;
 }
 
 bool PointXYZ::_db_update(const SqlExec& execute, const QString& version) {

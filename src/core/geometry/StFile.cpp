@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <algorithm>
 #include <cstdio>
 
 namespace st_file {
@@ -30,14 +31,54 @@ namespace {
             && fields[1].contains(QLatin1String("999.999"));
     }
 
-    // printf's fixed notation, which the solver's readers expect, then padded
-    // and cut to exactly `width` characters.
-    QByteArray fixed(double value, int decimals, int width, bool left) {
-        char text[512];
-        const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        QByteArray s(text, std::min<int>(n, int(sizeof text) - 1));
-        s = left ? s.leftJustified(width, ' ') : s.rightJustified(width, ' ');
-        return s.left(width);
+    // printf's fixed notation, then padded and cut to exactly `width`
+    // characters, straight into the file's text.
+    void append_fixed(QByteArray& out, double value, int decimals, int width, bool left) {
+        char text[400];
+        const int n = std::min(
+            std::snprintf(text, sizeof text, "%.*f", decimals, value), int(sizeof text) - 1);
+        const int kept = std::min(n, width);
+        if (!left) out.append(width - kept, ' ');
+        out.append(text, kept);
+        if (left) out.append(width - kept, ' ');
+    }
+
+    void append_right(QByteArray& out, qint64 value, int width) {
+        char text[32];
+        const int n = std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+        if (n < width) out.append(width - n, ' ');
+        out.append(text, n);
+    }
+
+    void append_header(QByteArray& out, int number, const ProfileXYZ& profile) {
+        append_right(out, number, 6);
+        append_right(out, profile.code1(), 6);
+        append_right(out, profile.code2(), 6);
+        append_right(out, profile.number_points(), 6);
+        out += ' ';
+        append_fixed(out, profile.kp(), 6, 12, false);
+        out += ' ';
+        if (profile.name().isEmpty()) {
+            out += 'p';
+            out += QByteArray::number(profile.id()).rightJustified(3, '0');
+        } else {
+            out += profile.name().toUtf8();
+        }
+        out += '\n';
+    }
+
+    void append_point(QByteArray& out, const PointXYZ& point) {
+        append_fixed(out, point.x(), 4, 12, true);
+        out += ' ';
+        append_fixed(out, point.y(), 4, 12, true);
+        out += ' ';
+        append_fixed(out, point.z(), 4, 12, true);
+        out += ' ';
+        if (point.name().isEmpty())
+            out += "   ";
+        else
+            out += point.name().toUtf8().leftJustified(3, ' ');
+        out += '\n';
     }
 
     const char* end_marker(Variant variant) {
@@ -102,29 +143,27 @@ StContent read(const QString& path) {
 
 QByteArray header_line(int number, const ProfileXYZ& profile) {
     QByteArray line;
-    for (qint64 value : { qint64(number), qint64(profile.code1()), qint64(profile.code2()),
-             qint64(profile.number_points()) })
-        line += QByteArray::number(value).rightJustified(6, ' ');
-    line += ' ' + fixed(profile.kp(), 6, 12, false) + ' ';
-    if (profile.name().isEmpty())
-        line += 'p' + QByteArray::number(profile.id()).rightJustified(3, '0');
-    else
-        line += profile.name().toUtf8();
-    return line + '\n';
+    append_header(line, number, profile);
+    return line;
 }
 
 QByteArray point_line(const PointXYZ& point) {
-    return fixed(point.x(), 4, 12, true) + ' ' + fixed(point.y(), 4, 12, true) + ' '
-        + fixed(point.z(), 4, 12, true) + ' ' + point.name().toUtf8().leftJustified(3, ' ') + '\n';
+    QByteArray line;
+    append_point(line, point);
+    return line;
 }
 
 QByteArray format(const std::vector<ProfileXYZPtr>& profiles, Variant variant) {
     QByteArray text;
+    int lines = 1;
+    for (const ProfileXYZPtr& profile : profiles)
+        lines += profile->number_points() + 2;
+    text.reserve(lines * 56);
     if (variant == Variant::Editor) text += "# Exported from Tavelo2\n";
     for (size_t i = 0; i < profiles.size(); ++i) {
-        text += header_line(int(i), *profiles[i]);
+        append_header(text, int(i), *profiles[i]);
         for (const PointXYZPtr& point : profiles[i]->points())
-            text += point_line(*point);
+            append_point(text, *point);
         text += end_marker(variant);
     }
     return text;

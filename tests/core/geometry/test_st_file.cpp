@@ -1,0 +1,262 @@
+#include "GeometryFixtures.h"
+#include "core/geometry/Reach.h"
+#include "core/geometry/StFile.h"
+#include "core/tools/Exceptions.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString write_file(const QTemporaryDir& dir, const QByteArray& bytes, const char* name = "in.st") {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Point counts of the closed lists, and the headers' names.
+struct Shape {
+    std::vector<int> points;
+    QStringList names;
+    bool operator==(const Shape& o) const { return points == o.points && names == o.names; }
+};
+
+Shape shape_of(const StContent& content) {
+    Shape s;
+    for (const auto& list : content.profiles)
+        s.points.push_back(int(list.size()));
+    for (const StRow& h : content.headers)
+        s.names << h.fields.value(5);
+    return s;
+}
+
+std::ostream& operator<<(std::ostream& os, const Shape& s) {
+    os << "points [";
+    for (int n : s.points)
+        os << n << ' ';
+    return os << "] names [" << s.names.join(QLatin1Char('|')).toStdString() << "]";
+}
+
+TEST(StReader, StateMachineCases) {
+    struct Case {
+        const char* what;
+        const char* text;
+        Shape expected;
+    };
+    const std::vector<Case> cases = {
+        { "comments in both states, 3 and 4 field points",
+            "# head\n1 0 0 2 10.0 P1\n* note\n0 0 5\n1 0 4 rg\n999.999 999.999 999.999\n",
+            { { 2 }, { "P1" } } },
+        { "five-field header: empty name", "1 0 0 1 10.0\n0 0 5\n999.9990 999.9990 0\n",
+            { { 1 }, { "" } } },
+        { "a three-word name keeps its first word",
+            "1 0 0 1 10.0 Pont du Gard\n0 0 5\n999.999 999.999 0\n", { { 1 }, { "Pont" } } },
+        { "end markers are a test on the text",
+            "1 0 0 1 1 A\n-999.999 1999.9990 0\n2 0 0 1 2 B\n1 2 3\n999.999 3 4\n"
+            "999.999 999.999 0 end\n",
+            { { 0, 2 }, { "A", "B" } } },
+        { "lines of other field counts are ignored among points",
+            "1 0 0 1 1 A\n0 0 5 two words\n1 2\n0 0 6 rg\n999.999 999.999 0\n",
+            { { 1 }, { "A" } } },
+        { "a missing end marker drops the last cross-section",
+            "1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n",
+            { { 1 }, { "A", "B" } } },
+        { "a four-field header records none",
+            "1 0 0 1\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n999.999 999.999 0\n",
+            { { 1, 1 }, { "B" } } },
+        { "a blank line where a header is expected records none", "\n0 0 5\n999.999 999.999 0\n",
+            { { 1 }, {} } },
+        { "CRLF and tabs", "1\t0\t0\t1\t1.5\tA\r\n0 0 5 rg\r\n999.999 999.999 0\r\n",
+            { { 1 }, { "A" } } },
+        { "a byte-order mark is not part of the text",
+            "\xEF\xBB\xBF# comment\n1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n", { { 1 }, { "A" } } },
+        { "empty", "", { {}, {} } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shape_of(st_file::parse(QString::fromUtf8(c.text))), c.expected);
+    }
+}
+
+TEST(StReader, KeepsFieldsAndLines) {
+    const StContent content
+        = st_file::parse(QStringLiteral("# c\r\n  7  1  2  3  10.5  P1 x\r\n0 1 2 rg\r\n"
+                                        "999.999 999.999 0\r\n"));
+    ASSERT_EQ(content.headers.size(), 1u);
+    EXPECT_EQ(content.headers[0].fields, QStringList({ "7", "1", "2", "3", "10.5", "P1" }));
+    EXPECT_EQ(content.headers[0].line, 2);
+    EXPECT_EQ(content.profiles[0][0].fields, QStringList({ "0", "1", "2", "rg" }));
+    EXPECT_EQ(content.profiles[0][0].line, 3);
+}
+
+TEST(StWriter, ExactLines) {
+    auto profile = section({ { 0.5, -2.0, 101.25, "rg" } });
+    for (int i = 0; i < 11; ++i)
+        profile->add();
+    profile->set_kp(1500.25);
+    profile->set_name(QStringLiteral("P1"));
+    EXPECT_EQ(st_file::header_line(0, *profile), "     0     0     0    12  1500.250000 P1\n");
+    EXPECT_EQ(
+        st_file::point_line(*profile->points()[0]), "0.5000       -2.0000      101.2500     rg \n");
+
+    struct Case {
+        qint64 id;
+        double kp;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        { 7, 0.0, "    12     3     4     0     0.000000 p007\n" },
+        { 1234, 99999.125, "    12     3     4     0 99999.125000 p1234\n" },
+        // From one hundred thousand on, the KP loses decimals to the cut.
+        { 8, 123456.5, "    12     3     4     0 123456.50000 p008\n" },
+        { 10, 1234567.125, "    12     3     4     0 1234567.1250 p010\n" },
+        { 9, -0.5, "    12     3     4     0    -0.500000 p009\n" },
+    };
+    for (const Case& c : cases) {
+        ProfileXYZ unnamed(c.id, QString(), c.kp, 0, 3, 4);
+        EXPECT_EQ(st_file::header_line(12, unnamed), c.line) << c.id;
+    }
+    EXPECT_EQ(st_file::point_line(PointXYZ(12345678.98765, 1.0, -1e12, QStringLiteral("longname"))),
+        "12345678.987 1.0000       -10000000000 longname\n");
+}
+
+TEST(StWriter, VariantsDifferInFirstAndEndLines) {
+    auto profile = section({ { 1, 2, 3 } });
+    profile->set_name(QStringLiteral("A"));
+    const std::vector<ProfileXYZPtr> profiles { profile, profile };
+    const QByteArray body = "     0     0     0     1     0.000000 A\n"
+                            "1.0000       2.0000       3.0000          \n";
+    const QByteArray body2
+        = QByteArray(body).replace("     0     0     0     1", "     1     0     0     1");
+    EXPECT_EQ(st_file::format(profiles, st_file::Variant::Mesher),
+        body + "    999.9990     999.9990     999.9990\n" + body2
+            + "    999.9990     999.9990     999.9990\n");
+    EXPECT_EQ(st_file::format(profiles, st_file::Variant::Editor),
+        "# Exported from Tavelo2\n" + body + "     999.9990     999.9990     999.9990\n" + body2
+            + "     999.9990     999.9990     999.9990\n");
+}
+
+TEST(StImport, RoundTripKeepsThePrecisionRules) {
+    QTemporaryDir dir;
+    Reach source(std::make_shared<SavedStatus>());
+    auto p1 = section(
+        { { 1.23456, -7.5, 100.00004, "rg" }, { 10000000.5, 2, 3, "" }, { -3, 4, 5, "rd" } },
+        nullptr, 99999.1234567);
+    p1->set_name(QStringLiteral("P1"));
+    auto p2 = section({ { 0, 0, 0 } }, nullptr, 12.5);
+    p2->set_code1(1);
+    p2->set_code2(2);
+    source.insert_profile(0, p1);
+    source.insert_profile(1, p2);
+    const QString path = dir.filePath(QStringLiteral("out.st"));
+    source.export_reach(path);
+
+    Reach copy(std::make_shared<SavedStatus>());
+    const auto imported = copy.import_geometry(path);
+    ASSERT_TRUE(imported);
+    ASSERT_EQ(imported->size(), 2u);
+    const ProfileXYZ& a = *(*imported)[0];
+    const ProfileXYZ& b = *(*imported)[1];
+    EXPECT_EQ(a.name(), QStringLiteral("P1"));
+    EXPECT_DOUBLE_EQ(a.kp(), 99999.123457);
+    EXPECT_EQ(a.names(), QStringList({ "rg", "", "rd" }));
+    EXPECT_EQ(a.x(), (std::vector<double> { 1.2346, 10000000.5, -3.0 }));
+    EXPECT_EQ(a.z(), (std::vector<double> { 100.0, 3.0, 5.0 }));
+    EXPECT_EQ(b.name(), QStringLiteral("p%1").arg(p2->id(), 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(b.code1(), 1);
+    EXPECT_EQ(b.code2(), 2);
+    EXPECT_EQ(b.num(), 2);
+    EXPECT_EQ(b.reach(), &copy);
+    EXPECT_NE(b.id(), p2->id());
+}
+
+TEST(StImport, GoesInFrontAndRenumbers) {
+    QTemporaryDir dir;
+    const QString path = write_file(
+        dir, "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n");
+    auto status = std::make_shared<SavedStatus>();
+    Reach reach(status);
+    const ProfileXYZPtr existing = reach.insert(0);
+    status->save();
+    const auto imported = reach.import_geometry(path);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->size(), 2u);
+    ASSERT_EQ(reach.number_profiles(), 3);
+    EXPECT_EQ(reach.profile(0)->name(), QStringLiteral("A"));
+    EXPECT_EQ(reach.profile(2), existing);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(reach.profile(i)->num(), i + 1);
+    EXPECT_FALSE(status->is_saved());
+}
+
+TEST(StImport, StopsAtTheFirstFault) {
+    struct Case {
+        const char* what;
+        const char* text;
+        QStringList kept;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        { "a header that does not convert",
+            "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\nx 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n"
+            "3 0 0 1 7.0 C\n0 0 3\n999.999 999.999 0\n",
+            { "A" }, "in.st:4: not an integer: 'x'" },
+        { "a point that does not convert",
+            "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n0 1,5 3\n"
+            "999.999 999.999 0\n",
+            { "A" }, "in.st:6: not a number: '1,5'" },
+        { "headers run out after a four-field header",
+            "1 0 0 1\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n", { "B" },
+            "no header for cross-section 2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = write_file(dir, c.text);
+        Reach reach;
+        std::optional<std::vector<ProfileXYZPtr>> imported;
+        const QString log = log_of([&] { imported = reach.import_geometry(path); });
+        ASSERT_TRUE(imported);
+        QStringList names;
+        for (const ProfileXYZPtr& p : reach.profiles())
+            names << p->name();
+        EXPECT_EQ(names, c.kept);
+        EXPECT_EQ(int(imported->size()), c.kept.size());
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.toStdString();
+    }
+}
+
+TEST(StImport, UnreadableFilesImportNothing) {
+    QTemporaryDir dir;
+    const QString binary = write_file(dir, QByteArray("1 0 0 1 5.0 A\n\xff\xfe\x00\x01\n", 19));
+    for (const QString& path : { dir.filePath(QStringLiteral("missing.st")), binary }) {
+        Reach reach;
+        std::optional<std::vector<ProfileXYZPtr>> imported;
+        const QString log = log_of([&] { imported = reach.import_geometry(path); });
+        ASSERT_TRUE(imported) << path.toStdString();
+        EXPECT_TRUE(imported->empty());
+        EXPECT_EQ(reach.number_profiles(), 0);
+        EXPECT_TRUE(log.contains(QStringLiteral("[ERROR]"))) << log.toStdString();
+    }
+}
+
+TEST(StExport, EditorVariantAndUnwritablePath) {
+    QTemporaryDir dir;
+    auto profile = section({ { 1, 2, 3, "rg" } });
+    const QString path = dir.filePath(QStringLiteral("editor.st"));
+    st_file::write(path, { profile }, st_file::Variant::Editor);
+    EXPECT_TRUE(read_bytes(path).startsWith("# Exported from Tavelo2\n     0"));
+    Reach reach;
+    EXPECT_THROW(
+        reach.export_reach(dir.filePath(QStringLiteral("no/such/dir/x.st"))), FileFormatError);
+}
+
+}
