@@ -1,8 +1,10 @@
 #include "core/solver/orva/OrvaFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 using namespace orva_format;
 
@@ -59,6 +61,35 @@ TEST(OrvaFormat, FixedRoundsTheExactBinaryValue)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixed(c.value, c.decimals), QByteArray(c.text)) << c.text;
+}
+
+// The fast paths must agree with the exact conversion everywhere, near
+// ties and at every magnitude.
+TEST(OrvaFormat, FixedTextAndRoundingAgreeWithTheExactConversion)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 16);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    auto reference = [](double value, int d) {
+        char text[400];
+        return QByteArray(
+            text, int(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, d).ptr - text));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int d = decimals(random);
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        // Every fourth value sits on or next to a tie of its last decimal.
+        if (i % 4 == 0)
+            value = (std::round(value * std::pow(10.0, d)) + 0.5) / std::pow(10.0, d);
+        if (i % 8 == 0)
+            value = std::nextafter(value, 0.0);
+        const QByteArray text = reference(value, d);
+        ASSERT_EQ(fixed(value, d), text) << value << " with " << d << " decimals";
+        double read = 0.0;
+        std::from_chars(text.constData(), text.constData() + text.size(), read);
+        ASSERT_EQ(rounded(value, d), read) << value << " with " << d << " decimals";
+    }
 }
 
 TEST(OrvaFormat, AlignmentPadsAndCutsOnlyWhenAsked)

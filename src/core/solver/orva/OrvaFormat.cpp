@@ -3,39 +3,109 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace orva_format {
 
 namespace {
 
-// Wide enough for any double in fixed notation with a few decimals.
-constexpr int buffer_size = 400;
+// Aligns the `size` characters at `at` in `width`: padding on the chosen
+// side, cutting only when asked.
+constexpr double scale[] = { 1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6 };
 
-void append_padded(QByteArray& out, const char* text, int size, int width, bool left, bool cut)
+// The magnitude in units of the last decimal, rounded: scaling is exact
+// enough unless the value lies within a thousandth of a unit from a tie.
+// There, and for big or odd values, none: the exact conversion decides.
+std::optional<unsigned long long> scaled_units(double value, int decimals)
+{
+    if (decimals < 0 || decimals > 6 || !std::isfinite(value))
+        return std::nullopt;
+    const double scaled = std::fabs(value) * scale[decimals];
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (scaled >= 1e12 || std::fabs(fraction - 0.5) <= 1e-3)
+        return std::nullopt;
+    return static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+}
+
+char* align(char* at, int size, int width, bool left, bool cut)
 {
     if (cut && size > width)
-        size = width;
-    const int pad = width > size ? width - size : 0;
-    if (!left && pad)
-        out.append(pad, ' ');
-    out.append(text, size);
-    if (left && pad)
-        out.append(pad, ' ');
+        return at + width;
+    if (size >= width)
+        return at + size;
+    const int pad = width - size;
+    if (left) {
+        std::memset(at + size, ' ', size_t(pad));
+    } else {
+        std::memmove(at + pad, at, size_t(size));
+        std::memset(at, ' ', size_t(pad));
+    }
+    return at + width;
 }
 
-int write_plain(char* buffer, double value)
+}
+
+char* put_plain(char* at, double value, int width)
 {
     const double magnitude = std::fabs(value);
-    if (std::isfinite(value) && magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16))
-        return int(std::to_chars(buffer, buffer + buffer_size, value, std::chars_format::scientific).ptr - buffer);
-    char* end = std::to_chars(buffer, buffer + buffer_size, value, std::chars_format::fixed).ptr;
-    if (std::isfinite(value) && !std::memchr(buffer, '.', size_t(end - buffer))) {
-        *end++ = '.';
-        *end++ = '0';
+    char* end;
+    if (std::isfinite(value) && magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16)) {
+        end = std::to_chars(at, at + max_number, value, std::chars_format::scientific).ptr;
+    } else {
+        end = std::to_chars(at, at + max_number, value, std::chars_format::fixed).ptr;
+        if (std::isfinite(value) && !std::memchr(at, '.', size_t(end - at))) {
+            *end++ = '.';
+            *end++ = '0';
+        }
     }
-    return int(end - buffer);
+    return align(at, int(end - at), width, false, false);
 }
 
+char* put_fixed(char* at, double value, int decimals, int width, bool left, bool cut)
+{
+    if (const auto units = scaled_units(value, decimals)) {
+        char digits[24];
+        const int count = int(std::to_chars(digits, digits + sizeof digits, *units).ptr - digits);
+        char* p = at;
+        if (std::signbit(value))
+            *p++ = '-';
+        const int whole = count - decimals;
+        if (whole > 0) {
+            std::memcpy(p, digits, size_t(whole));
+            p += whole;
+        } else {
+            *p++ = '0';
+        }
+        if (decimals > 0) {
+            *p++ = '.';
+            for (int i = whole; i < 0; ++i)
+                *p++ = '0';
+            const int shown = whole > 0 ? whole : 0;
+            std::memcpy(p, digits + shown, size_t(count - shown));
+            p += count - shown;
+        }
+        return align(at, int(p - at), width, left, cut);
+    }
+    const char* end = std::to_chars(at, at + max_number, value, std::chars_format::fixed, decimals).ptr;
+    return align(at, int(end - at), width, left, cut);
+}
+
+double rounded(double value, int decimals)
+{
+    if (const auto units = scaled_units(value, decimals))
+        return std::copysign(double(*units) / scale[decimals], value);
+    char text[max_number];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    double result = value;
+    std::from_chars(text, end, result);
+    return result;
+}
+
+char* put_right(char* at, qint64 value, int width)
+{
+    const char* end = std::to_chars(at, at + max_number, value).ptr;
+    return align(at, int(end - at), width, false, false);
 }
 
 QString base_name(const QString& study_name) { return QString(study_name).replace(QLatin1Char(' '), QLatin1Char('_')); }
@@ -55,8 +125,8 @@ QByteArray comment_line(const QString& full_path)
 
 void append_plain(QByteArray& out, double value, int width)
 {
-    char buffer[buffer_size];
-    append_padded(out, buffer, write_plain(buffer, value), width, false, false);
+    char buffer[max_number];
+    out.append(buffer, int(put_plain(buffer, value, width) - buffer));
 }
 
 QByteArray plain(double value)
@@ -68,9 +138,8 @@ QByteArray plain(double value)
 
 void append_fixed(QByteArray& out, double value, int decimals, int width, bool left, bool cut)
 {
-    char buffer[buffer_size];
-    const auto result = std::to_chars(buffer, buffer + buffer_size, value, std::chars_format::fixed, decimals);
-    append_padded(out, buffer, int(result.ptr - buffer), width, left, cut);
+    char buffer[max_number];
+    out.append(buffer, int(put_fixed(buffer, value, decimals, width, left, cut) - buffer));
 }
 
 QByteArray fixed(double value, int decimals, int width)
@@ -82,14 +151,15 @@ QByteArray fixed(double value, int decimals, int width)
 
 void append_right(QByteArray& out, const QByteArray& text, int width)
 {
-    append_padded(out, text.constData(), text.size(), width, false, false);
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    out += text;
 }
 
 void append_right(QByteArray& out, qint64 value, int width)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    append_padded(out, buffer, int(result.ptr - buffer), width, false, false);
+    char buffer[max_number];
+    out.append(buffer, int(put_right(buffer, value, width) - buffer));
 }
 
 QByteArray right(const QByteArray& text, int width) { return text.rightJustified(width, ' '); }

@@ -7,7 +7,9 @@
 #include "core/solver/orva/OrvaFormat.h"
 
 #include <QDir>
-#include <charconv>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 using namespace orva_format;
 
@@ -22,6 +24,7 @@ struct LayerColumns {
     std::vector<double> heights;
     QByteArray header;
     std::vector<QByteArray> tails;
+    qint64 tails_size = 0;
 
     void prepare(const SedimentLayer& layer_set)
     {
@@ -30,6 +33,7 @@ struct LayerColumns {
         set = &layer_set;
         heights.clear();
         tails.clear();
+        tails_size = 0;
         const auto layers = layer_set.layers();
         header = ' ' + right(qint64(layers.size()), 3);
         for (const LayerPtr& layer : layers) {
@@ -42,20 +46,63 @@ struct LayerColumns {
             header += ' ';
             append_plain(header, layer->height(), 10);
             header += tail;
+            tails_size += tail.size();
             tails.push_back(tail);
         }
     }
 };
 
-// The correctly rounded decimal value, as the text form would give it.
-double round5(double value)
+// Point names are short and nearly always plain ASCII; `at` has room for
+// three bytes per character and the padding.
+char* put_name(char* at, const QString& name)
 {
-    char text[400];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 5).ptr;
-    double rounded = value;
-    std::from_chars(text, end, rounded);
-    return rounded;
+    char* p = at;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray utf8 = name.toUtf8();
+            std::memcpy(at, utf8.constData(), size_t(utf8.size()));
+            p = at + utf8.size();
+            break;
+        }
+        *p++ = char(c.unicode());
+    }
+    while (p < at + 3)
+        *p++ = ' ';
+    return p;
 }
+
+// The text of a big file, grown ahead of each record and written through
+// a pointer rather than field by field.
+class TextBuffer {
+public:
+    explicit TextBuffer(qint64 size_hint) { _bytes.resize(int(std::min<qint64>(size_hint, limit / 2))); }
+
+    char* room(qint64 size)
+    {
+        const qint64 needed = _used + size;
+        if (needed > limit)
+            throw std::runtime_error("an ST file of more than 2 GB cannot be written");
+        if (needed > _bytes.size())
+            _bytes.resize(int(std::min<qint64>(std::max<qint64>(needed, 2 * qint64(_bytes.size())), limit)));
+        return _bytes.data() + _used;
+    }
+    void done(const char* end) { _used = int(end - _bytes.constData()); }
+    void append(const QByteArray& text)
+    {
+        std::memcpy(room(text.size()), text.constData(), size_t(text.size()));
+        _used += text.size();
+    }
+    QByteArray take()
+    {
+        _bytes.resize(_used);
+        return std::move(_bytes);
+    }
+
+private:
+    static constexpr qint64 limit = std::numeric_limits<int>::max() - 64;
+    QByteArray _bytes;
+    int _used = 0;
+};
 
 void append_header(QByteArray& out, int number, const ProfileXYZ& profile)
 {
@@ -72,31 +119,36 @@ void append_header(QByteArray& out, int number, const ProfileXYZ& profile)
     out += ' ';
 }
 
-void append_point(QByteArray& out, const PointXYZ& point, LayerColumns& columns)
+void put_point(TextBuffer& out, const PointXYZ& point, LayerColumns& columns)
 {
-    append_fixed(out, point.x(), 4, 12, true, true);
-    out += ' ';
-    append_fixed(out, point.y(), 4, 12, true, true);
-    out += ' ';
-    append_fixed(out, point.z(), 4, 12, true, true);
-    out += ' ';
-    const QByteArray name = point.name().toUtf8();
-    out += name;
-    if (name.size() < 3)
-        out.append(3 - name.size(), ' ');
-    out += ' ';
-    if (const SedimentLayerPtr sl = point.sl()) {
+    const SedimentLayerPtr sl = point.sl();
+    if (sl)
         columns.prepare(*sl);
-        append_right(out, qint64(columns.heights.size()), 3);
+    const size_t layers = sl ? columns.heights.size() : 0;
+    char* p = out.room(3 * (max_number + 1) + 3 * qint64(point.name().size()) + 8 + qint64(layers) * (max_number + 1)
+        + columns.tails_size);
+    p = put_fixed(p, point.x(), 4, 12, true, true);
+    *p++ = ' ';
+    p = put_fixed(p, point.y(), 4, 12, true, true);
+    *p++ = ' ';
+    p = put_fixed(p, point.z(), 4, 12, true, true);
+    *p++ = ' ';
+    p = put_name(p, point.name());
+    *p++ = ' ';
+    if (sl) {
+        p = put_right(p, qint64(layers), 3);
         double bottom = point.z();
-        for (size_t k = 0; k < columns.heights.size(); ++k) {
-            bottom = round5(bottom - columns.heights[k]);
-            out += ' ';
-            append_plain(out, bottom, 10);
-            out += columns.tails[k];
+        for (size_t k = 0; k < layers; ++k) {
+            bottom = rounded(bottom - columns.heights[k], 5);
+            *p++ = ' ';
+            p = put_plain(p, bottom, 10);
+            const QByteArray& tail = columns.tails[k];
+            std::memcpy(p, tail.constData(), size_t(tail.size()));
+            p += tail.size();
         }
     }
-    out += '\n';
+    *p++ = '\n';
+    out.done(p);
 }
 
 template <class F> QByteArray per_reach(const Reaches& reaches, F line)
@@ -111,27 +163,27 @@ template <class F> QByteArray per_reach(const Reaches& reaches, F line)
 
 QByteArray st_body(const Reach& reach, bool& has_sediment)
 {
-    size_t points = 0;
+    qint64 points = 0;
     for (const ProfileXYZPtr& profile : reach.profiles())
-        points += profile->points().size();
-    QByteArray out;
-    out.reserve(int(std::min<size_t>(points * 48 + reach.profiles().size() * 90, 1u << 30)));
+        points += qint64(profile->points().size());
+    TextBuffer out(points * 48 + qint64(reach.profiles().size()) * 90);
 
     LayerColumns columns;
     int number = 0;
     for (const ProfileXYZPtr& profile : reach.profiles()) {
-        append_header(out, ++number, *profile);
+        QByteArray header;
+        append_header(header, ++number, *profile);
         if (const auto& sl = profile->sl()) {
             has_sediment = true;
             columns.prepare(*sl);
-            out += columns.header;
+            header += columns.header;
         }
-        out += '\n';
+        out.append(header + '\n');
         for (const PointXYZPtr& point : profile->points())
-            append_point(out, *point, columns);
-        out += "     999.9990     999.9990     999.9990\n";
+            put_point(out, *point, columns);
+        out.append(QByteArrayLiteral("     999.9990     999.9990     999.9990\n"));
     }
-    return out;
+    return out.take();
 }
 
 QString st_path(const RiverReach& reach)
