@@ -35,4 +35,28 @@ TEST(ExportScript, WritesTheCompleteInputSetOfAStudyFile)
     expect_same_files(home.filePath(QStringLiteral("rivers/_TAVELO_/full_case/default-orva")), expected.path());
 }
 
+// The stand-in solver reads every file of the export and computes.
+TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
+{
+    QTemporaryDir home;
+    const QString study_file = home.filePath(QStringLiteral("full.tavelo"));
+    {
+        auto study = full();
+        study->river()
+            ->get_params(QStringLiteral("orva8"))
+            ->set_value(QStringLiteral("all_command_line_arguments"), QString());
+        study->set_filename(study_file);
+        ASSERT_TRUE(study->save());
+    }
+    const TaveloRun run
+        = run_tavelo(home.path(), { QStringLiteral("run"), QStringLiteral("default-orva"), study_file });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QDir dir(home.filePath(QStringLiteral("_TAVELO_/full_case/default-orva")));
+    QFile errors(dir.filePath(QStringLiteral("full_case.ERR")));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(errors.readAll(), QByteArray());
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.BIN"))).size(), 0);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.GRA"))).size(), 0);
+}
+
 }

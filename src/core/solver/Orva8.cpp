@@ -4,6 +4,7 @@
 #include "core/model/initial_conditions/InitialConditionsDict.h"
 #include "core/model/rep_line/REPLineList.h"
 #include "core/model/reservoir/ReservoirList.h"
+#include "core/model/sediment_layer/SedimentLayerList.h"
 #include "core/model/study/Study.h"
 #include "core/solver/orva/OrvaBoundaryFiles.h"
 #include "core/solver/orva/OrvaInputWriter.h"
@@ -46,6 +47,18 @@ void export_initial_conditions(OrvaInputWriter& writer, const River& river, cons
     writer.write(writer.file_name("INI"), ini_header() + rows, !rows.isEmpty());
 }
 
+// Layer sets exist and a cross-section of some reach, enabled or not, has one.
+bool has_sediment(const River& river)
+{
+    if (river.sediment_layers()->len() == 0)
+        return false;
+    for (const RiverReachPtr& reach : river.edges())
+        for (const ProfileXYZPtr& profile : reach->reach()->profiles())
+            if (profile->sl())
+                return true;
+    return false;
+}
+
 void export_structures_and_reservoirs(OrvaInputWriter& writer, const River& river)
 {
     if (river.hydraulic_structures()->len() > 0) {
@@ -65,6 +78,14 @@ Orva8::Orva8(const QString& name)
 }
 
 ParameterDefaults Orva8::default_parameters() { return parameter_defaults(ParameterLevel::Orva8); }
+
+QStringList Orva8::cmd_args(Study& study)
+{
+    QStringList args = Orva::cmd_args(study);
+    if (has_sediment(*study.river()))
+        args << QStringLiteral("-c=3");
+    return args;
+}
 
 bool Orva8::export_(Study& study, const QString& directory, OutputQueue* queue)
 {

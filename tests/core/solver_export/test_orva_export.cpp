@@ -110,9 +110,23 @@ TEST(OrvaExport, AWorkingDirectoryNamedLikeAnStFileGivesEveryFileTheHashComment)
     QTemporaryDir root;
     const QString dir = root.filePath(QStringLiteral("old.STUDY"));
     ASSERT_TRUE(export_into(*study, dir).ok);
-    for (const auto& [name, bytes] : files_of(dir))
-        if (name != QLatin1String("tavelo-study-description.txt"))
+    const auto files = files_of(dir);
+    EXPECT_EQ(files.size(), 9u);
+    for (const auto& [name, bytes] : files) {
+        if (name != QLatin1String("tavelo-study-description.txt")) {
             EXPECT_TRUE(bytes.startsWith("# This")) << name.toStdString();
+        }
+    }
+}
+
+TEST(OrvaExport, TheSolverIsAskedForSedimentOnlyWhenACrossSectionHasLayers)
+{
+    Orva8 solver(QStringLiteral("default-orva"));
+    auto study = minimal();
+    Builder b { *study };
+    b.layers({ { 0.5, 0.002, 1.0, 0.0 } });
+    EXPECT_EQ(solver.cmd_args(*study), QStringList({ "", "-r" }));
+    EXPECT_EQ(solver.cmd_args(*full()), QStringList({ "-v", "-r", "-c=3" }));
 }
 
 }
