@@ -1,5 +1,6 @@
 #include "core/solver/orva/OrvaReachFiles.h"
 
+#include "core/geometry/StFile.h"
 #include "core/model/friction/FrictionList.h"
 #include "core/model/initial_conditions/InitialConditionsDict.h"
 #include "core/model/sediment_layer/SedimentLayer.h"
@@ -104,21 +105,6 @@ private:
     int _used = 0;
 };
 
-void append_header(QByteArray& out, int number, const ProfileXYZ& profile)
-{
-    for (qint64 value :
-        { qint64(number), qint64(profile.code1()), qint64(profile.code2()), qint64(profile.number_points()) })
-        append_right(out, value, 6);
-    out += ' ';
-    append_fixed(out, profile.kp(), 6, 12, false, true);
-    out += ' ';
-    if (profile.name().isEmpty())
-        out += 'p' + QByteArray::number(profile.id()).rightJustified(3, '0');
-    else
-        out += profile.name().toUtf8();
-    out += ' ';
-}
-
 void put_point(TextBuffer& out, const PointXYZ& point, LayerColumns& columns)
 {
     const SedimentLayerPtr sl = point.sl();
@@ -171,8 +157,9 @@ QByteArray st_body(const Reach& reach, bool& has_sediment)
     LayerColumns columns;
     int number = 0;
     for (const ProfileXYZPtr& profile : reach.profiles()) {
-        QByteArray header;
-        append_header(header, ++number, *profile);
+        // The geometry's own header, numbered from 1, then the sediment part.
+        QByteArray header = st_file::header_line(++number, *profile);
+        header[header.size() - 1] = ' ';
         if (const auto& sl = profile->sl()) {
             has_sediment = true;
             columns.prepare(*sl);
