@@ -1,36 +1,29 @@
 #include "core/model/boundary_condition/BoundaryCondition.h"
 
-#include <QHash>
 #include <QtGlobal>
 
 using namespace boundary_condition;
 
 namespace {
 
-template <class T> BoundaryCondition::Factory factory()
-{
-    return [](std::optional<qint64> id, const QString& name, SavedStatusPtr status) {
-        return std::make_shared<T>(id, name, std::move(status));
-    };
-}
-
 const QString liquid = QStringLiteral("liquid");
+
+template <class T> constexpr auto typed = &make_typed<T, BoundaryCondition>;
 
 }
 
 const std::vector<BoundaryCondition::Type>& BoundaryCondition::types()
 {
     static const std::vector<Type> table = {
-        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BoundaryCondition", "Not defined"),
-            { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") }, factory<NotDefined>() },
-        { QStringLiteral("PC"), QT_TRANSLATE_NOOP("BoundaryCondition", "Ponctual contribution"), { liquid },
-            factory<PonctualContribution>() },
-        { QStringLiteral("TZ"), QT_TRANSLATE_NOOP("BoundaryCondition", "Z(t)"), { liquid }, factory<TimeOverZ>() },
-        { QStringLiteral("TD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(t)"), { liquid },
-            factory<TimeOverDischarge>() },
-        { QStringLiteral("ZD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(Z)"), { liquid }, factory<ZOverDischarge>() },
-        { QStringLiteral("SL"), QT_TRANSLATE_NOOP("BoundaryCondition", "Solid"), { QStringLiteral("solid") },
-            factory<Solid>() },
+        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BoundaryCondition", "Not defined"), typed<NotDefined>,
+            { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") } },
+        { QStringLiteral("PC"), QT_TRANSLATE_NOOP("BoundaryCondition", "Ponctual contribution"),
+            typed<PonctualContribution>, { liquid } },
+        { QStringLiteral("TZ"), QT_TRANSLATE_NOOP("BoundaryCondition", "Z(t)"), typed<TimeOverZ>, { liquid } },
+        { QStringLiteral("TD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(t)"), typed<TimeOverDischarge>, { liquid } },
+        { QStringLiteral("ZD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(Z)"), typed<ZOverDischarge>, { liquid } },
+        { QStringLiteral("SL"), QT_TRANSLATE_NOOP("BoundaryCondition", "Solid"), typed<Solid>,
+            { QStringLiteral("solid") } },
     };
     return table;
 }
@@ -38,10 +31,7 @@ const std::vector<BoundaryCondition::Type>& BoundaryCondition::types()
 BoundaryConditionPtr BoundaryCondition::make(
     const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status)
 {
-    for (const Type& type : types())
-        if (type.code == code)
-            return type.make(id, name, std::move(status));
-    return std::make_shared<NotDefined>(id, name, std::move(status));
+    return make_of_code(types(), code, id, name, std::move(status));
 }
 
 IdCounter& BoundaryCondition::_id_cnt()
@@ -113,17 +103,11 @@ bool BoundaryCondition::_db_save(const SqlExec& execute, SqlData& data)
         && ok;
 }
 
-BoundaryConditionPtr BoundaryCondition::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+BoundaryConditionPtr BoundaryCondition::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status)
 {
-    auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 node_id = rows.at(r, 3).toLongLong();
-    if (data.nodes && node_id != -1)
-        for (const RiverNodePtr& node : *data.nodes)
-            if (node->id() == node_id) {
-                condition->_node = node;
-                break;
-            }
+    auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    condition->_node = nodes.value(rows.at(r, 3).toLongLong());
     condition->load_rows(values, range.first, range.second, 0);
     return condition;
 }

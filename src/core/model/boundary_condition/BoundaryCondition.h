@@ -2,12 +2,13 @@
 
 #include "core/model/river/RiverNode.h"
 #include "core/model/tools/IdCounter.h"
+#include "core/model/tools/TypeCode.h"
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,14 +21,7 @@ using BoundaryConditionPtr = std::shared_ptr<BoundaryCondition>;
 // builds a new object (convert).
 class BoundaryCondition : public ValueTable, public SQLSubModel {
 public:
-    using Factory = std::function<BoundaryConditionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
-    struct Type {
-        QString code;
-        // Source text of the editors' translation context "BoundaryCondition".
-        const char* long_name;
-        QStringList tabs;
-        Factory make;
-    };
+    using Type = TypeCode<BoundaryCondition>;
 
     // Every type, in the editors' order.
     static const std::vector<Type>& types();
@@ -56,9 +50,10 @@ public:
     // `data.tab` names the sub-list.
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // Builds the condition of one "boundary_condition" row (id, name, type,
-    // node) with its data rows `begin` to `end` (ind, data0, data1, bc).
-    static BoundaryConditionPtr from_rows(
-        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+    // node) with its data rows `range` (ind, data0, data1, bc); a node id
+    // that is not in `nodes` (-1, or a node deleted since) gives no node.
+    static BoundaryConditionPtr from_rows(const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range,
+        const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status);
 
 protected:
     BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,

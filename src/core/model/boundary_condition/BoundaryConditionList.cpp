@@ -1,5 +1,7 @@
 #include "core/model/boundary_condition/BoundaryConditionList.h"
 
+#include "core/model/tools/ById.h"
+
 const std::vector<SqlSchema>& BoundaryConditionList::_sub_classes()
 {
     static const std::vector<SqlSchema> classes { schema_of<BoundaryCondition>() };
@@ -16,11 +18,12 @@ std::shared_ptr<BoundaryConditionList> BoundaryConditionList::_db_load(const Sql
     const auto values
         = execute.rows(QStringLiteral("SELECT ind, data0, data1, bc FROM boundary_condition_data ORDER BY bc, ind"));
     const SqlGroupedRows grouped(values ? *values : SqlRows(), 3);
+    const auto nodes = by_id(data.nodes);
     for (auto& [tab, conditions] : list->_tabs)
         for (int r = 0; r < rows->size(); ++r)
             if (rows->at(r, 4).toString() == tab)
                 conditions.push_back(BoundaryCondition::from_rows(
-                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), data));
+                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), nodes, data.status));
     return list;
 }
 

@@ -83,3 +83,18 @@ QString BHSValue::stored_value() const
     }
     return _value.toString();
 }
+
+QVariant BHSValue::default_value(Type type)
+{
+    switch (type) {
+    case Type::Float:
+        return 0.0;
+    case Type::Int:
+        return qint64(0);
+    case Type::Bool:
+        return false;
+    case Type::Str:
+        break;
+    }
+    return QString();
+}

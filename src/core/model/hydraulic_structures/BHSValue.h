@@ -24,6 +24,8 @@ public:
     // name reads as text.
     static QString type_name(Type type);
     static Type type_of(const QString& name);
+    // 0.0, 0, false or the empty text.
+    static QVariant default_value(Type type);
     // The value as the file keeps it.
     QString stored_value() const;
 

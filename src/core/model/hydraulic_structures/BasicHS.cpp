@@ -3,6 +3,7 @@
 #include "core/tools/Logger.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace basic_hs {
 
@@ -97,47 +98,37 @@ using namespace basic_hs;
 
 namespace {
 
-template <class T> BasicHS::Factory factory()
-{
-    return [](std::optional<qint64> id, const QString& name, SavedStatusPtr status) {
-        return std::make_shared<T>(id, name, std::move(status));
-    };
-}
+template <class T> constexpr auto typed = &make_typed<T, BasicHS>;
 
 }
 
 const std::vector<BasicHS::Type>& BasicHS::types()
 {
     static const std::vector<Type> table = {
-        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Not defined"), factory<NotDefined>() },
-        { QStringLiteral("S1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Discharge weir"),
-            factory<DischargeWeir>() },
+        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Not defined"), typed<NotDefined> },
+        { QStringLiteral("S1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Discharge weir"), typed<DischargeWeir> },
         { QStringLiteral("S2"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Trapezoidal weir"),
-            factory<TrapezoidalWeir>() },
+            typed<TrapezoidalWeir> },
         { QStringLiteral("S3"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Triangular weir"),
-            factory<TriangularWeir>() },
+            typed<TriangularWeir> },
         { QStringLiteral("OR"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Rectangular orifice"),
-            factory<RectangularOrifice>() },
+            typed<RectangularOrifice> },
         { QStringLiteral("OC"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Circular orifice"),
-            factory<CircularOrifice>() },
+            typed<CircularOrifice> },
         { QStringLiteral("V1"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Rectangular gate"),
-            factory<RectangularGate>() },
+            typed<RectangularGate> },
         { QStringLiteral("V2"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Simplified rectangular gate"),
-            factory<SimplifiedRectangularGate>() },
-        { QStringLiteral("BO"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Borda-type head loss"),
-            factory<Borda>() },
-        { QStringLiteral("CV"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Check valve"), factory<CheckValve>() },
-        { QStringLiteral("UD"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "User defined"), factory<UserDefined>() },
+            typed<SimplifiedRectangularGate> },
+        { QStringLiteral("BO"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Borda-type head loss"), typed<Borda> },
+        { QStringLiteral("CV"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "Check valve"), typed<CheckValve> },
+        { QStringLiteral("UD"), QT_TRANSLATE_NOOP("BasicHydraulicStructures", "User defined"), typed<UserDefined> },
     };
     return table;
 }
 
 BasicHSPtr BasicHS::make(const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status)
 {
-    for (const Type& type : types())
-        if (type.code == code)
-            return type.make(id, name, std::move(status));
-    return std::make_shared<NotDefined>(id, name, std::move(status));
+    return make_of_code(types(), code, id, name, std::move(status));
 }
 
 IdCounter& BasicHS::_id_cnt()
@@ -225,13 +216,21 @@ BasicHSPtr BasicHS::from_rows(
 {
     auto basic = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
     basic->_enabled = rows.at(r, 3).toLongLong() == 1;
+    const std::vector<BHSValuePtr> defaults = std::move(basic->_parameters);
     basic->_parameters.clear();
     for (int v = range.first; v < range.second; ++v) {
+        const QString name = values.at(v, 0).toString();
+        const BHSValue::Type type = BHSValue::type_of(values.at(v, 1).toString());
         try {
-            basic->_parameters.push_back(std::make_shared<BHSValue>(values.at(v, 0).toString(),
-                BHSValue::type_of(values.at(v, 1).toString()), values.at(v, 2), data.status));
+            basic->_parameters.push_back(std::make_shared<BHSValue>(name, type, values.at(v, 2), data.status));
         } catch (const std::exception& e) {
+            // The export reads parameters by position: an unreadable value
+            // keeps its place, with the type's default.
             logger_exception(e);
+            const auto known = std::find_if(
+                defaults.begin(), defaults.end(), [&](const BHSValuePtr& p) { return p->name() == name; });
+            basic->_parameters.push_back(std::make_shared<BHSValue>(
+                name, type, known != defaults.end() ? (*known)->value() : BHSValue::default_value(type), data.status));
         }
     }
     return basic;

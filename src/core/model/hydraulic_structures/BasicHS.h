@@ -2,10 +2,10 @@
 
 #include "core/model/hydraulic_structures/BHSValue.h"
 #include "core/model/tools/IdCounter.h"
+#include "core/model/tools/TypeCode.h"
 #include "core/sql/SQLSubModel.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,13 +18,7 @@ using BasicHSPtr = std::shared_ptr<BasicHS>;
 // its type's numeric parameters.
 class BasicHS : public SQLSubModel {
 public:
-    using Factory = std::function<BasicHSPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
-    struct Type {
-        QString code;
-        // Source text of the editor's translation context "BasicHydraulicStructures".
-        const char* long_name;
-        Factory make;
-    };
+    using Type = TypeCode<BasicHS>;
     using Defaults = std::vector<std::pair<QString, double>>;
 
     // The types the editor offers, in its order.

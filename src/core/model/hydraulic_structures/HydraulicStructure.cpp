@@ -1,5 +1,6 @@
 #include "core/model/hydraulic_structures/HydraulicStructure.h"
 
+#include "core/model/tools/ById.h"
 #include "core/model/tools/ModelSequence.h"
 #include "core/model/tools/ValueTable.h"
 
@@ -165,10 +166,7 @@ std::vector<HydraulicStructurePtr> HydraulicStructure::_db_load(const SqlExec& e
         QStringLiteral("SELECT name, type, value, bhs FROM hydraulic_structures_basic_value ORDER BY bhs, id"));
     const SqlGroupedRows basics(basic_rows ? *basic_rows : SqlRows(), 4);
     const SqlGroupedRows values(value_rows ? *value_rows : SqlRows(), 3);
-    QHash<qint64, RiverReachPtr> reaches;
-    if (data.edges)
-        for (const RiverReachPtr& reach : *data.edges)
-            reaches.insert(reach->id(), reach);
+    const auto reaches = by_id(data.edges);
 
     for (int r = 0; r < rows->size(); ++r) {
         auto structure

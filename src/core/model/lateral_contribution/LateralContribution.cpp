@@ -4,29 +4,24 @@ using namespace lateral_contribution;
 
 namespace {
 
-template <class T> LateralContribution::Factory factory()
-{
-    return [](std::optional<qint64> id, const QString& name, SavedStatusPtr status) {
-        return std::make_shared<T>(id, name, std::move(status));
-    };
-}
-
 const QString liquid = QStringLiteral("liquid");
 
 QStringList time_discharge() { return { QStringLiteral("time"), QStringLiteral("discharge") }; }
+
+template <class T> constexpr auto typed = &make_typed<T, LateralContribution>;
 
 }
 
 const std::vector<LateralContribution::Type>& LateralContribution::types()
 {
     static const std::vector<Type> table = {
-        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("LateralContribution", "Not defined"),
-            { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") }, factory<NotDefined>() },
-        { QStringLiteral("LC"), QT_TRANSLATE_NOOP("LateralContribution", "Lateral contribution"), { liquid },
-            factory<LateralContrib>() },
-        { QStringLiteral("RA"), QT_TRANSLATE_NOOP("LateralContribution", "Rain"), { liquid }, factory<Rain>() },
-        { QStringLiteral("EV"), QT_TRANSLATE_NOOP("LateralContribution", "Evaporation"), { liquid },
-            factory<Evaporation>() },
+        { QStringLiteral("ND"), QT_TRANSLATE_NOOP("LateralContribution", "Not defined"), typed<NotDefined>,
+            { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") } },
+        { QStringLiteral("LC"), QT_TRANSLATE_NOOP("LateralContribution", "Lateral contribution"), typed<LateralContrib>,
+            { liquid } },
+        { QStringLiteral("RA"), QT_TRANSLATE_NOOP("LateralContribution", "Rain"), typed<Rain>, { liquid } },
+        { QStringLiteral("EV"), QT_TRANSLATE_NOOP("LateralContribution", "Evaporation"), typed<Evaporation>,
+            { liquid } },
     };
     return table;
 }
@@ -34,10 +29,7 @@ const std::vector<LateralContribution::Type>& LateralContribution::types()
 LateralContributionPtr LateralContribution::make(
     const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status)
 {
-    for (const Type& type : types())
-        if (type.code == code)
-            return type.make(id, name, std::move(status));
-    return std::make_shared<NotDefined>(id, name, std::move(status));
+    return make_of_code(types(), code, id, name, std::move(status));
 }
 
 IdCounter& LateralContribution::_id_cnt()
@@ -136,18 +128,11 @@ bool LateralContribution::_db_save(const SqlExec& execute, SqlData& data)
         && ok;
 }
 
-LateralContributionPtr LateralContribution::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+LateralContributionPtr LateralContribution::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverReachPtr>& edges, const SavedStatusPtr& status)
 {
-    auto contribution
-        = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 edge_id = rows.at(r, 3).toLongLong();
-    if (data.edges && edge_id != -1)
-        for (const RiverReachPtr& edge : *data.edges)
-            if (edge->id() == edge_id) {
-                contribution->_edge = edge;
-                break;
-            }
+    auto contribution = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    contribution->_edge = edges.value(rows.at(r, 3).toLongLong());
     // The stored KPs, even outside the reach's current range.
     contribution->_begin_kp = rows.at(r, 4).toDouble();
     contribution->_end_kp = rows.at(r, 5).toDouble();

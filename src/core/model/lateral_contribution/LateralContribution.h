@@ -2,12 +2,13 @@
 
 #include "core/model/river/RiverReach.h"
 #include "core/model/tools/IdCounter.h"
+#include "core/model/tools/TypeCode.h"
 #include "core/model/tools/ValueTable.h"
 #include "core/sql/SQLSubModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,14 +20,7 @@ using LateralContributionPtr = std::shared_ptr<LateralContribution>;
 // KPs stay within the reach's cross-sections, except those read from a file.
 class LateralContribution : public ValueTable, public SQLSubModel {
 public:
-    using Factory = std::function<LateralContributionPtr(std::optional<qint64>, const QString&, SavedStatusPtr)>;
-    struct Type {
-        QString code;
-        // Source text of the editors' translation context "LateralContribution".
-        const char* long_name;
-        QStringList tabs;
-        Factory make;
-    };
+    using Type = TypeCode<LateralContribution>;
 
     static const std::vector<Type>& types();
     // An unknown code gives a "ND" contribution.
@@ -61,8 +55,8 @@ public:
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // One "lateral_contribution" row (id, name, type, edge, begin_kp, end_kp)
     // with its data rows (ind, data0, data1, lc).
-    static LateralContributionPtr from_rows(
-        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+    static LateralContributionPtr from_rows(const SqlRows& rows, int r, const SqlRows& values,
+        std::pair<int, int> range, const QHash<qint64, RiverReachPtr>& edges, const SavedStatusPtr& status);
 
 protected:
     LateralContribution(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,

@@ -1,5 +1,7 @@
 #include "core/model/lateral_contribution/LateralContributionList.h"
 
+#include "core/model/tools/ById.h"
+
 const std::vector<SqlSchema>& LateralContributionList::_sub_classes()
 {
     static const std::vector<SqlSchema> classes { schema_of<LateralContribution>() };
@@ -16,11 +18,12 @@ std::shared_ptr<LateralContributionList> LateralContributionList::_db_load(const
     const auto values
         = execute.rows(QStringLiteral("SELECT ind, data0, data1, lc FROM lateral_contribution_data ORDER BY lc, ind"));
     const SqlGroupedRows grouped(values ? *values : SqlRows(), 3);
+    const auto edges = by_id(data.edges);
     for (auto& [tab, contributions] : list->_tabs)
         for (int r = 0; r < rows->size(); ++r)
             if (rows->at(r, 6).toString() == tab)
                 contributions.push_back(LateralContribution::from_rows(
-                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), data));
+                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), edges, data.status));
     return list;
 }
 

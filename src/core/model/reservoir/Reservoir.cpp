@@ -1,8 +1,7 @@
 #include "core/model/reservoir/Reservoir.h"
 
+#include "core/model/tools/RowSequence.h"
 #include "core/tools/Logger.h"
-
-#include <algorithm>
 
 Reservoir::Reservoir(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
     : _id(_id_cnt().take(id))
@@ -40,35 +39,26 @@ Reservoir::Row Reservoir::add(int index)
 
 void Reservoir::insert(int index, Row row)
 {
-    const auto at = index < 0 ? 0 : std::min<size_t>(size_t(index), _data.size());
-    _data.insert(_data.begin() + std::ptrdiff_t(at), row);
+    row_sequence::insert(_data, index, row);
     modified();
 }
 
 void Reservoir::delete_i(const std::set<int>& indexes)
 {
-    std::vector<Row> kept;
-    for (size_t i = 0; i < _data.size(); ++i)
-        if (!indexes.count(int(i)))
-            kept.push_back(_data[i]);
-    _data = std::move(kept);
+    row_sequence::remove_positions(_data, indexes);
     modified();
 }
 
 void Reservoir::delete_(const std::vector<Row>& rows)
 {
-    _data.erase(std::remove_if(_data.begin(), _data.end(),
-                    [&](const Row& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }),
-        _data.end());
+    row_sequence::remove_equal(_data, rows);
     modified();
 }
 
 void Reservoir::sort(bool reverse, Less less)
 {
-    if (!less)
-        less = [](const Row& a, const Row& b) { return a < b; };
-    std::stable_sort(
-        _data.begin(), _data.end(), [&](const Row& a, const Row& b) { return reverse ? less(b, a) : less(a, b); });
+    row_sequence::sort(
+        _data, reverse, less ? less : [](const Row& a, const Row& b) { return a < b; });
     modified();
 }
 
@@ -86,18 +76,14 @@ void Reservoir::set_i_surface(int index, double value)
 
 void Reservoir::move_up(int index)
 {
-    if (index < 1 || size_t(index) >= _data.size())
-        return;
-    std::swap(_data[size_t(index) - 1], _data[size_t(index)]);
-    modified();
+    if (row_sequence::move_up(_data, index))
+        modified();
 }
 
 void Reservoir::move_down(int index)
 {
-    if (index < 0 || size_t(index) + 1 >= _data.size())
-        return;
-    std::swap(_data[size_t(index)], _data[size_t(index) + 1]);
-    modified();
+    if (row_sequence::move_down(_data, index))
+        modified();
 }
 
 std::optional<Reservoir::Row> Reservoir::new_from_data(const QStringList& cells)
@@ -150,17 +136,12 @@ bool Reservoir::_db_save(const SqlExec& execute, SqlData&)
     return ok;
 }
 
-std::shared_ptr<Reservoir> Reservoir::from_rows(
-    const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data)
+std::shared_ptr<Reservoir> Reservoir::from_rows(const SqlRows& rows, int r, const SqlRows& values,
+    std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status)
 {
-    auto reservoir = std::make_shared<Reservoir>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), data.status);
-    const qint64 node_id = rows.at(r, 2).toLongLong();
-    if (data.nodes && node_id != -1)
-        for (const RiverNodePtr& node : *data.nodes)
-            if (node->id() == node_id) {
-                reservoir->_node = node;
-                break;
-            }
+    auto reservoir = std::make_shared<Reservoir>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
+    reservoir->_node = nodes.value(rows.at(r, 2).toLongLong());
+    reservoir->_data.reserve(size_t(range.second - range.first));
     for (int v = range.first; v < range.second; ++v)
         reservoir->_data.emplace_back(values.at(v, 0).toDouble(), values.at(v, 1).toDouble());
     return reservoir;

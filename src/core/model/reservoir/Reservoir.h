@@ -4,6 +4,7 @@
 #include "core/model/tools/IdCounter.h"
 #include "core/sql/SQLSubModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -59,8 +60,8 @@ public:
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // One "reservoir" row (id, name, node) with its rows (elevation,
     // surface, reservoir) `range` of `values`.
-    static std::shared_ptr<Reservoir> from_rows(
-        const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range, const SqlData& data);
+    static std::shared_ptr<Reservoir> from_rows(const SqlRows& rows, int r, const SqlRows& values,
+        std::pair<int, int> range, const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status);
 
 private:
     void modified() const { mark_modified(_status); }

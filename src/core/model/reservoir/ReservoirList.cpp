@@ -1,5 +1,7 @@
 #include "core/model/reservoir/ReservoirList.h"
 
+#include "core/model/tools/ById.h"
+
 const std::vector<SqlSchema>& ReservoirList::_sub_classes()
 {
     static const std::vector<SqlSchema> classes { schema_of<Reservoir>() };
@@ -15,9 +17,10 @@ std::shared_ptr<ReservoirList> ReservoirList::_db_load(const SqlExec& execute, S
     const auto values = execute.rows(
         QStringLiteral("SELECT elevation, surface, reservoir FROM reservoir_data ORDER BY reservoir, ind"));
     const SqlGroupedRows grouped(values ? *values : SqlRows(), 2);
+    const auto nodes = by_id(data.nodes);
     for (int r = 0; r < rows->size(); ++r)
-        list->_lst.push_back(
-            Reservoir::from_rows(*rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), data));
+        list->_lst.push_back(Reservoir::from_rows(
+            *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), nodes, data.status));
     return list;
 }
 

@@ -1,11 +1,10 @@
 #include "core/model/tools/ValueTable.h"
 
-#include "core/model/tools/ModelSequence.h"
+#include "core/model/tools/RowSequence.h"
 #include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -132,26 +131,19 @@ ValueTable::Row ValueTable::add(int index)
 
 void ValueTable::insert(int index, Row row)
 {
-    const auto at = index < 0 ? 0 : std::min<size_t>(size_t(index), _data.size());
-    _data.insert(_data.begin() + std::ptrdiff_t(at), std::move(row));
+    row_sequence::insert(_data, index, std::move(row));
     modified();
 }
 
 void ValueTable::delete_i(const std::set<int>& indexes)
 {
-    std::vector<Row> kept;
-    for (size_t i = 0; i < _data.size(); ++i)
-        if (!indexes.count(int(i)))
-            kept.push_back(_data[i]);
-    _data = std::move(kept);
+    row_sequence::remove_positions(_data, indexes);
     modified();
 }
 
 void ValueTable::delete_(const std::vector<Row>& rows)
 {
-    _data.erase(std::remove_if(_data.begin(), _data.end(),
-                    [&](const Row& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }),
-        _data.end());
+    row_sequence::remove_equal(_data, rows);
     modified();
 }
 
@@ -164,8 +156,7 @@ void ValueTable::sort(bool reverse, Less less)
                 return a0 < b0;
             return as_number(a.second) < as_number(b.second);
         };
-    std::stable_sort(
-        _data.begin(), _data.end(), [&](const Row& a, const Row& b) { return reverse ? less(b, a) : less(a, b); });
+    row_sequence::sort(_data, reverse, less);
     modified();
 }
 
@@ -183,18 +174,14 @@ void ValueTable::set_i_1(int index, const QVariant& value)
 
 void ValueTable::move_up(int index)
 {
-    if (index < 1 || size_t(index) >= _data.size())
-        return;
-    std::swap(_data[size_t(index) - 1], _data[size_t(index)]);
-    modified();
+    if (row_sequence::move_up(_data, index))
+        modified();
 }
 
 void ValueTable::move_down(int index)
 {
-    if (index < 0 || size_t(index) + 1 >= _data.size())
-        return;
-    std::swap(_data[size_t(index)], _data[size_t(index) + 1]);
-    modified();
+    if (row_sequence::move_down(_data, index))
+        modified();
 }
 
 ValueTable::Row ValueTable::new_from_data(const QStringList& header, const QStringList& cells) const
