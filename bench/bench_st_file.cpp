@@ -15,10 +15,7 @@ QTemporaryDir& work_dir() {
 }
 
 Reach& generated_reach() {
-    static Reach reach = [] {
-        Reach r(std::make_shared<SavedStatus>());
-        return r;
-    }();
+    static Reach reach(std::make_shared<SavedStatus>());
     if (reach.number_profiles() == 0)
         reach.set_profiles(generated::profiles(&reach, reach.status(), 0));
     return reach;

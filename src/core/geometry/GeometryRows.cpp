@@ -1,27 +1,34 @@
 #include "core/geometry/GeometryRows.h"
 
 #include "core/geometry/Reach.h"
+#include "core/geometry/Reorder.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 // Children by their stored position; the order they came in among equals.
 template <class T> void order_by_ind(std::vector<int>& ind, std::vector<T>& items) {
     if (std::is_sorted(ind.begin(), ind.end())) return;
-    std::vector<size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(
-        order.begin(), order.end(), [&](size_t a, size_t b) { return ind[a] < ind[b]; });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(items[i]));
-    items = std::move(sorted);
+    stable_reorder(items, ind);
     std::sort(ind.begin(), ind.end());
+}
+
+// A study without geometry tables has no geometry; one whose rows cannot be
+// read must not open, or its next save would write it without them.
+bool has_table(const SqlExec& execute, const QString& table) {
+    const auto row = execute.row(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+        { table });
+    return row && row->at(0).toInt() > 0;
+}
+
+[[noreturn]] void unreadable(const char* what) {
+    throw std::runtime_error(std::string("the ") + what + " of the study cannot be read");
 }
 
 }
@@ -32,8 +39,9 @@ std::shared_ptr<GeometryRows> GeometryRows::read(const SqlExec& execute, const S
     if (data.sediment_layers_list)
         for (const SedimentLayerPtr& sl : data.sediment_layers_list->sediment_layers())
             rows->_layers.insert(sl->id(), sl);
+    if (!has_table(execute, QStringLiteral("geometry_profileXYZ"))) return rows;
     rows->read_profiles(execute);
-    rows->read_points(execute);
+    if (has_table(execute, QStringLiteral("geometry_pointXYZ"))) rows->read_points(execute);
     return rows;
 }
 
@@ -45,7 +53,7 @@ SedimentLayerPtr GeometryRows::layer(const QVariant& id) const {
 void GeometryRows::read_profiles(const SqlExec& execute) {
     const auto rows = execute.rows(QStringLiteral(
         "SELECT id, ind, name, kp, num, code1, code2, sl, reach FROM geometry_profileXYZ"));
-    if (!rows) return;
+    if (!rows) unreadable("cross-sections");
     for (int r = 0; r < rows->size(); ++r)
         _profiles[rows->at(r, 8).toLongLong()].push_back(
             { rows->at(r, 0).toLongLong(), rows->at(r, 1).toInt(), rows->at(r, 2).toString(),
@@ -65,7 +73,8 @@ void GeometryRows::read_points(const SqlExec& execute) {
             QStringLiteral("SELECT ind, name, x, y, z, sl, profile, id FROM geometry_pointXYZ "
                            "WHERE id > ? ORDER BY id LIMIT ?"),
             { after, slice });
-        if (!rows || rows->empty()) return;
+        if (!rows) unreadable("points");
+        if (rows->empty()) return;
         // Rows come grouped by cross-section as they were written; a file
         // that interleaves them only costs more look-ups.
         for (int r = 0; r < rows->size(); ++r) {

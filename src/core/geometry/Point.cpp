@@ -4,6 +4,8 @@
 #include "core/model/sediment_layer/SedimentLayer.h"
 #include "core/tools/Exceptions.h"
 
+#include <algorithm>
+
 geometry::Point::Point(const QString& name, Profile* profile, SavedStatusPtr status)
     : _name(name)
     , _profile(profile)
@@ -41,4 +43,19 @@ double geometry::Point::dist(const Point&) const {
 
 qint64 sl_id(const SedimentLayerPtr& sl) {
     return sl ? sl->id() : -1;
+}
+
+std::vector<std::vector<double>> sediment_heights(const std::vector<SedimentLayerPtr>& layers) {
+    std::vector<std::vector<double>> heights;
+    heights.reserve(layers.size());
+    size_t depth = 0;
+    for (const SedimentLayerPtr& sl : layers) {
+        heights.push_back(sl ? sl->height() : std::vector<double>());
+        depth = std::max(depth, heights.back().size());
+    }
+    std::vector<std::vector<double>> rows(depth, std::vector<double>(layers.size(), 0.0));
+    for (size_t column = 0; column < heights.size(); ++column)
+        for (size_t k = 0; k < heights[column].size(); ++k)
+            rows[k][column] = heights[column][k];
+    return rows;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class Profile;
 class SedimentLayer;
@@ -11,6 +12,9 @@ using SedimentLayerPtr = std::shared_ptr<SedimentLayer>;
 
 // The stored reference to a layer set: its id, or -1 for none.
 qint64 sl_id(const SedimentLayerPtr& sl);
+// Row k holds the height of layer k of each set, 0 where a set has no such
+// layer (or there is no set).
+std::vector<std::vector<double>> sediment_heights(const std::vector<SedimentLayerPtr>& layers);
 
 namespace geometry {
 

@@ -1,8 +1,8 @@
 #include "core/geometry/ProfileXYZ.h"
 
 #include "core/geometry/Reach.h"
+#include "core/geometry/Reorder.h"
 #include "core/geometry/Vector1d.h"
-#include "core/model/sediment_layer/SedimentLayer.h"
 #include "core/model/tools/ModelSequence.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Timers.h"
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -54,28 +53,22 @@ PointXYZPtr ProfileXYZ::point(int i) const {
     return _points[size_t(i)];
 }
 
+std::vector<double> ProfileXYZ::values(double (PointXYZ::*value)() const) const {
+    std::vector<double> values;
+    values.reserve(_points.size());
+    for (const PointXYZPtr& p : _points)
+        values.push_back(((*p).*value)());
+    return values;
+}
+
 std::vector<double> ProfileXYZ::x() const {
-    std::vector<double> values;
-    values.reserve(_points.size());
-    for (const PointXYZPtr& p : _points)
-        values.push_back(p->x());
-    return values;
+    return values(&PointXYZ::x);
 }
-
 std::vector<double> ProfileXYZ::y() const {
-    std::vector<double> values;
-    values.reserve(_points.size());
-    for (const PointXYZPtr& p : _points)
-        values.push_back(p->y());
-    return values;
+    return values(&PointXYZ::y);
 }
-
 std::vector<double> ProfileXYZ::z() const {
-    std::vector<double> values;
-    values.reserve(_points.size());
-    for (const PointXYZPtr& p : _points)
-        values.push_back(p->z());
-    return values;
+    return values(&PointXYZ::z);
 }
 
 QStringList ProfileXYZ::names() const {
@@ -210,33 +203,17 @@ void ProfileXYZ::sort_with_indexes(const std::vector<int>& indexes) {
         if (indexes.size() != _points.size())
             logger::critical(QStringLiteral("Indexes list do not correspond to point list"));
         if (indexes.size() < _points.size()) throw std::out_of_range("no sort key for some points");
-        std::vector<size_t> order(_points.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-            [&](size_t a, size_t b) { return indexes[a] < indexes[b]; });
-        std::vector<PointXYZPtr> sorted;
-        sorted.reserve(order.size());
-        for (size_t i : order)
-            sorted.push_back(_points[i]);
-        _points = std::move(sorted);
+        stable_reorder(_points, indexes);
         modified();
     });
 }
 
 std::vector<std::vector<double>> ProfileXYZ::get_sl() const {
-    size_t layers = 0;
-    std::vector<std::vector<double>> heights;
-    heights.reserve(_points.size());
-    for (const PointXYZPtr& p : _points) {
-        const SedimentLayerPtr sl = p->sl();
-        heights.push_back(sl ? sl->height() : std::vector<double>());
-        layers = std::max(layers, heights.back().size());
-    }
-    std::vector<std::vector<double>> rows(layers, std::vector<double>(_points.size(), 0.0));
-    for (size_t point = 0; point < heights.size(); ++point)
-        for (size_t k = 0; k < heights[point].size(); ++k)
-            rows[k][point] = heights[point][k];
-    return rows;
+    std::vector<SedimentLayerPtr> layers;
+    layers.reserve(_points.size());
+    for (const PointXYZPtr& p : _points)
+        layers.push_back(p->sl());
+    return sediment_heights(layers);
 }
 
 std::optional<std::vector<double>> ProfileXYZ::get_station() const {

@@ -83,6 +83,7 @@ private:
     PointXYZPtr new_point() {
         return std::make_shared<PointXYZ>(0.0, 0.0, 0.0, QString(), this, status());
     }
+    std::vector<double> values(double (PointXYZ::*value)() const) const;
     template <class F> double least(F value) const;
     template <class F> double greatest(F value) const;
 

@@ -1,8 +1,8 @@
 #include "core/geometry/Reach.h"
 
 #include "core/geometry/GeometryRows.h"
+#include "core/geometry/Reorder.h"
 #include "core/model/river/RiverReach.h"
-#include "core/model/sediment_layer/SedimentLayer.h"
 #include "core/model/tools/ModelSequence.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Timers.h"
@@ -127,52 +127,32 @@ void Reach::sort_with_indexes(const std::vector<int>& indexes) {
             logger::critical(QStringLiteral("Indexes list do not correspond to profile list"));
         if (indexes.size() < _profiles.size())
             throw std::out_of_range("no sort key for some profiles");
-        std::vector<size_t> order(_profiles.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-            [&](size_t a, size_t b) { return indexes[a] < indexes[b]; });
-        std::vector<ProfileXYZPtr> sorted;
-        sorted.reserve(order.size());
-        for (size_t i : order)
-            sorted.push_back(_profiles[i]);
-        _profiles = std::move(sorted);
+        stable_reorder(_profiles, indexes);
         modified();
     });
 }
 
+template <class F> auto Reach::of_complete_profiles(F value) const {
+    std::vector<decltype(value(*_profiles.front()))> values;
+    for (const ProfileXYZPtr& p : _profiles)
+        if (p->number_points() > 0) values.push_back(value(*p));
+    return values;
+}
+
 std::vector<std::vector<double>> Reach::get_x() const {
-    std::vector<std::vector<double>> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->x());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.x(); });
 }
-
 std::vector<std::vector<double>> Reach::get_y() const {
-    std::vector<std::vector<double>> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->y());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.y(); });
 }
-
 std::vector<std::vector<double>> Reach::get_z() const {
-    std::vector<std::vector<double>> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->z());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.z(); });
 }
-
 std::vector<double> Reach::get_z_min() const {
-    std::vector<double> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->z_min());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.z_min(); });
 }
-
 std::vector<double> Reach::get_z_max() const {
-    std::vector<double> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->z_max());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.z_max(); });
 }
 
 std::vector<double> Reach::get_kp() const {
@@ -183,10 +163,7 @@ std::vector<double> Reach::get_kp() const {
 }
 
 std::vector<double> Reach::get_kp_complete_profiles() const {
-    std::vector<double> values;
-    for (const ProfileXYZPtr& p : _profiles)
-        if (p->number_points() > 0) values.push_back(p->kp());
-    return values;
+    return of_complete_profiles([](const ProfileXYZ& p) { return p.kp(); });
 }
 
 double Reach::get_kp_min() const {
@@ -200,17 +177,11 @@ double Reach::get_kp_max() const {
 }
 
 std::vector<std::vector<double>> Reach::get_sl() const {
-    std::vector<std::vector<double>> heights;
-    size_t layers = 0;
-    for (const ProfileXYZPtr& p : _profiles) {
-        heights.push_back(p->sl() ? p->sl()->height() : std::vector<double>());
-        layers = std::max(layers, heights.back().size());
-    }
-    std::vector<std::vector<double>> rows(layers, std::vector<double>(_profiles.size(), 0.0));
-    for (size_t profile = 0; profile < heights.size(); ++profile)
-        for (size_t k = 0; k < heights[profile].size(); ++k)
-            rows[k][profile] = heights[profile][k];
-    return rows;
+    std::vector<SedimentLayerPtr> layers;
+    layers.reserve(_profiles.size());
+    for (const ProfileXYZPtr& p : _profiles)
+        layers.push_back(p->sl());
+    return sediment_heights(layers);
 }
 
 std::optional<std::pair<Reach::GuideNames, Reach::GuideNames>> Reach::compute_guidelines() {

@@ -21,6 +21,9 @@ public:
     using GuideNames = std::set<QString>;
 
     explicit Reach(SavedStatusPtr status = nullptr, RiverReach* parent = nullptr);
+    // Its cross-sections point back at it.
+    Reach(const Reach&) = delete;
+    Reach& operator=(const Reach&) = delete;
 
     // The owning river reach's id; 0 for a reach of its own (the 3-D view).
     qint64 id() const;
@@ -88,6 +91,7 @@ public:
 
 private:
     void renumber();
+    template <class F> auto of_complete_profiles(F value) const;
     void modified() const { mark_modified(_status); }
     std::vector<std::vector<double>> guideline_values(double (PointXYZ::*value)() const);
 

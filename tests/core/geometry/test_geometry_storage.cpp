@@ -2,6 +2,7 @@
 #include "core/geometry/Reach.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 #include "core/model/study/StudyFixtures.h"
+#include "core/tools/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,22 @@ TEST_F(GeometryStorage, UnknownLayerReferencesReadAsNone) {
     const ProfileXYZ& p1 = *opened->river()->edges().at(0)->reach()->profile(0);
     EXPECT_EQ(p1.sl(), nullptr);
     EXPECT_EQ(p1.points()[2]->sl(), nullptr);
+}
+
+TEST_F(GeometryStorage, UnreadablePointsFailTheOpen) {
+    // Opening without the points would let the next save drop them.
+    const QString path = file("broken.tavelo");
+    write_old_study(path, QStringLiteral("0.0.9"));
+    {
+        RawFile raw(path);
+        raw.run("CREATE TABLE geometry_profileXYZ(id INTEGER NOT NULL PRIMARY KEY, ind INTEGER, "
+                "name TEXT, reach INTEGER, kp REAL, num INTEGER, code1 INTEGER, code2 INTEGER, "
+                "sl INTEGER)");
+        raw.run("CREATE TABLE geometry_pointXYZ(id INTEGER PRIMARY KEY, profile INTEGER)");
+    }
+    logger::set_level(LogLevel::Critical);
+    EXPECT_THROW(Study::open(path), FileFormatError);
+    logger::set_level(LogLevel::Info);
 }
 
 }

@@ -7,14 +7,15 @@
 namespace {
 
 // A reach of cross-sections at the given KPs, each with one point at z.
-Reach reach_of(
+std::unique_ptr<Reach> reach_of(
     const std::vector<std::pair<double, double>>& kp_z, SavedStatusPtr status = nullptr) {
-    Reach reach(std::move(status));
+    auto owner = std::make_unique<Reach>(std::move(status));
+    Reach& reach = *owner;
     for (const auto& [kp, z] : kp_z) {
         auto p = section({ { 0, 0, z } }, reach.status(), kp);
         reach.insert_profile(reach.number_profiles(), p);
     }
-    return reach;
+    return owner;
 }
 
 QStringList names_of(const Reach& reach) {
@@ -38,7 +39,8 @@ void name_in_order(Reach& reach) {
 
 TEST(ReachList, EditsRenumberExceptMovesAndSorts) {
     auto status = std::make_shared<SavedStatus>();
-    Reach reach = reach_of({ { 30, 0 }, { 10, 0 }, { 20, 0 }, { 10, 0 } }, status);
+    const auto reach_owner = reach_of({ { 30, 0 }, { 10, 0 }, { 20, 0 }, { 10, 0 } }, status);
+    Reach& reach = *reach_owner;
     name_in_order(reach);
     EXPECT_EQ(nums_of(reach), (std::vector<int> { 1, 2, 3, 4 }));
     status->save();
@@ -70,7 +72,8 @@ TEST(ReachList, EditsRenumberExceptMovesAndSorts) {
 }
 
 TEST(ReachList, SortWithIndexes) {
-    Reach reach = reach_of({ { 1, 0 }, { 2, 0 }, { 3, 0 } });
+    const auto reach_owner = reach_of({ { 1, 0 }, { 2, 0 }, { 3, 0 } });
+    Reach& reach = *reach_owner;
     name_in_order(reach);
     reach.sort_with_indexes({ 1, 2, 0 });
     EXPECT_EQ(names_of(reach), QStringList({ "c", "a", "b" }));
@@ -84,7 +87,8 @@ TEST(ReachQueries, KpAndCoordinates) {
     EXPECT_EQ(empty.get_kp_min(), 0.0);
     EXPECT_EQ(empty.get_kp_max(), 0.0);
 
-    Reach reach = reach_of({ { 20, 5 }, { 10, 3 }, { 20, 4 } });
+    const auto reach_owner = reach_of({ { 20, 5 }, { 10, 3 }, { 20, 4 } });
+    Reach& reach = *reach_owner;
     reach.insert(1);
     EXPECT_EQ(reach.get_kp(), (std::vector<double> { 20, 0, 10, 20 }));
     EXPECT_EQ(reach.get_kp_complete_profiles(), (std::vector<double> { 20, 10, 20 }));
@@ -103,7 +107,8 @@ TEST(ReachQueries, SedimentPerCrossSection) {
     auto sl = std::make_shared<SedimentLayer>(status);
     sl->new_(0)->set_height(0.25);
     sl->new_(1)->set_height(0.75);
-    Reach reach = reach_of({ { 0, 0 }, { 1, 0 } }, status);
+    const auto reach_owner = reach_of({ { 0, 0 }, { 1, 0 } }, status);
+    Reach& reach = *reach_owner;
     reach.profile(1)->set_sl(sl);
     EXPECT_EQ(reach.get_sl(), (std::vector<std::vector<double>> { { 0, 0.25 }, { 0, 0.75 } }));
 }
@@ -180,16 +185,18 @@ TEST(ReachSlope, TrimmedMean) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(reach_of(c.kp_z).get_incline_median_mean(), c.slope, 1e-12);
+        EXPECT_NEAR(reach_of(c.kp_z)->get_incline_median_mean(), c.slope, 1e-12);
     }
 }
 
 TEST(ReachSlope, FailuresAreLoggedAndGiveZero) {
-    Reach same_kp = reach_of({ { 5, 1 }, { 5, 2 } });
+    const auto same_kp_owner = reach_of({ { 5, 1 }, { 5, 2 } });
+    Reach& same_kp = *same_kp_owner;
     const QString log = log_of([&] { EXPECT_EQ(same_kp.get_incline_median_mean(), 0.0); });
     EXPECT_TRUE(log.contains(QStringLiteral("share the KP"))) << log.toStdString();
 
-    Reach hollow = reach_of({ { 0, 1 } });
+    const auto hollow_owner = reach_of({ { 0, 1 } });
+    Reach& hollow = *hollow_owner;
     hollow.insert(1)->set_kp(10);
     EXPECT_EQ(hollow.get_incline_median_mean(), 0.0);
 }
