@@ -1,4 +1,5 @@
 #include "core/solver/Orva8.h"
+#include "core/solver/orva/OrvaReachFiles.h"
 #include "core/tools/Logger.h"
 #include "support/OrvaExportStudies.h"
 
@@ -127,6 +128,22 @@ TEST(OrvaExport, TheSolverIsAskedForSedimentOnlyWhenACrossSectionHasLayers)
     b.layers({ { 0.5, 0.002, 1.0, 0.0 } });
     EXPECT_EQ(solver.cmd_args(*study), QStringList({ "", "-r" }));
     EXPECT_EQ(solver.cmd_args(*full()), QStringList({ "-v", "-r", "-c=3" }));
+}
+
+TEST(OrvaExport, PointNamesAreWrittenWholeInUtf8)
+{
+    auto study = minimal();
+    Builder b { *study };
+    const auto reach = study->river()->edges().front();
+    b.profile(reach, 3, "amont", 10.0, { { 1.0, 2.0, 3.0, "\xc3\xa9" }, { 1.0, 2.0, 3.0, "long_name" } });
+    bool sediment = false;
+    const QByteArray text = orva_files::st_body(*reach->reach(), sediment);
+    EXPECT_EQ(text,
+        QByteArray("     1     0     0     2    10.000000 amont \n"
+                   "1.0000       2.0000       3.0000       \xc3\xa9  \n"
+                   "1.0000       2.0000       3.0000       long_name \n"
+                   "     999.9990     999.9990     999.9990\n"));
+    EXPECT_FALSE(sediment);
 }
 
 }
