@@ -42,19 +42,9 @@ IdCounter& BoundaryCondition::_id_cnt()
 
 BoundaryCondition::BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code,
     QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status)
-    : ValueTable(std::move(header), column0, column1, std::move(status))
-    , _id(_id_cnt().take(id))
-    , _name(name)
-    , _bctype(code)
+    : ValueTable(
+        _id_cnt().take(id), name, QLatin1Char('B'), code, std::move(header), column0, column1, std::move(status))
 {
-}
-
-QString BoundaryCondition::name() const { return _name.isEmpty() ? QStringLiteral("B%1").arg(_id + 1) : _name; }
-
-void BoundaryCondition::set_name(const QString& name)
-{
-    _name = name;
-    modified();
 }
 
 void BoundaryCondition::set_node(RiverNodePtr node)
@@ -97,7 +87,7 @@ bool BoundaryCondition::_db_save(const SqlExec& execute, SqlData& data)
 {
     bool ok
         = execute(QStringLiteral("INSERT INTO boundary_condition(id, name, type, tab, node) VALUES (?, ?, ?, ?, ?)"),
-            { _id, _name, _bctype, data.tab, _node ? _node->id() : qint64(-1) });
+            { _id, _name, _code, data.tab, _node ? _node->id() : qint64(-1) });
     return save_rows(execute,
                QStringLiteral("INSERT INTO boundary_condition_data(ind, data0, data1, bc) VALUES (?, ?, ?, ?)"), _id)
         && ok;

@@ -18,7 +18,7 @@ using BoundaryConditionPtr = std::shared_ptr<BoundaryCondition>;
 
 // A table of values attached to a node: hydrograph, water levels, rating
 // curve or sediment inflow. One class per type code; changing the type
-// builds a new object (convert).
+// builds a new object (convert). Unnamed, it shows as "B<id + 1>".
 class BoundaryCondition : public ValueTable, public SQLSubModel {
 public:
     using Type = TypeCode<BoundaryCondition>;
@@ -31,12 +31,7 @@ public:
 
     static IdCounter& _id_cnt();
 
-    qint64 id() const { return _id; }
-    // The stored name, or "B<id + 1>" when it is empty.
-    QString name() const;
-    const QString& stored_name() const { return _name; }
-    void set_name(const QString& name);
-    const QString& bctype() const { return _bctype; }
+    const QString& bctype() const { return _code; }
     const RiverNodePtr& node() const { return _node; }
     void set_node(RiverNodePtr node);
     bool has_node() const { return _node != nullptr; }
@@ -60,9 +55,6 @@ protected:
         Conversion column0, Conversion column1, SavedStatusPtr status);
 
 private:
-    qint64 _id;
-    QString _name;
-    QString _bctype;
     RiverNodePtr _node;
 };
 

@@ -1,6 +1,7 @@
 #include "core/model/boundary_condition/BoundaryConditionList.h"
 
 #include "core/model/tools/ById.h"
+#include "core/model/tools/ValueTableLists.h"
 
 const std::vector<SqlSchema>& BoundaryConditionList::_sub_classes()
 {
@@ -11,32 +12,17 @@ const std::vector<SqlSchema>& BoundaryConditionList::_sub_classes()
 std::shared_ptr<BoundaryConditionList> BoundaryConditionList::_db_load(const SqlExec& execute, SqlData& data)
 {
     auto list = std::make_shared<BoundaryConditionList>(data.status);
-    const auto rows
-        = execute.rows(QStringLiteral("SELECT id, name, type, node, tab FROM boundary_condition ORDER BY id"));
-    if (!rows)
-        return list;
-    const auto values
-        = execute.rows(QStringLiteral("SELECT ind, data0, data1, bc FROM boundary_condition_data ORDER BY bc, ind"));
-    const SqlGroupedRows grouped(values ? *values : SqlRows(), 3);
-    const auto nodes = by_id(data.nodes);
-    for (auto& [tab, conditions] : list->_tabs)
-        for (int r = 0; r < rows->size(); ++r)
-            if (rows->at(r, 4).toString() == tab)
-                conditions.push_back(BoundaryCondition::from_rows(
-                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), nodes, data.status));
+    value_table_lists::load<BoundaryCondition>(list->_tabs, execute,
+        QStringLiteral("SELECT id, name, type, node, tab FROM boundary_condition ORDER BY id"), 4,
+        QStringLiteral("SELECT ind, data0, data1, bc FROM boundary_condition_data ORDER BY bc, ind"), by_id(data.nodes),
+        data.status);
     return list;
 }
 
 bool BoundaryConditionList::_db_save(const SqlExec& execute, SqlData& data)
 {
-    bool ok = execute(QStringLiteral("DELETE FROM boundary_condition"));
-    ok = execute(QStringLiteral("DELETE FROM boundary_condition_data")) && ok;
-    SqlData own = data;
-    for (const auto& [tab, conditions] : _tabs) {
-        own.tab = tab;
-        ok = _save_objects(execute, conditions, own) && ok;
-    }
-    return ok;
+    return value_table_lists::save(
+        _tabs, execute, QStringLiteral("boundary_condition"), QStringLiteral("boundary_condition_data"), data);
 }
 
 BoundaryConditionList::Element BoundaryConditionList::new_(const QString& tab, int index)

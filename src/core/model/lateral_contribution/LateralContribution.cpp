@@ -40,19 +40,9 @@ IdCounter& LateralContribution::_id_cnt()
 
 LateralContribution::LateralContribution(std::optional<qint64> id, const QString& name, const QString& code,
     QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status)
-    : ValueTable(std::move(header), column0, column1, std::move(status))
-    , _id(_id_cnt().take(id))
-    , _name(name)
-    , _lctype(code)
+    : ValueTable(
+        _id_cnt().take(id), name, QLatin1Char('L'), code, std::move(header), column0, column1, std::move(status))
 {
-}
-
-QString LateralContribution::name() const { return _name.isEmpty() ? QStringLiteral("L%1").arg(_id + 1) : _name; }
-
-void LateralContribution::set_name(const QString& name)
-{
-    _name = name;
-    modified();
 }
 
 void LateralContribution::set_edge(RiverReachPtr edge)
@@ -122,7 +112,7 @@ bool LateralContribution::_db_save(const SqlExec& execute, SqlData& data)
 {
     bool ok = execute(QStringLiteral("INSERT INTO lateral_contribution(id, name, type, tab, edge, begin_kp, end_kp) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        { _id, _name, _lctype, data.tab, _edge ? _edge->id() : qint64(-1), _begin_kp, _end_kp });
+        { _id, _name, _code, data.tab, _edge ? _edge->id() : qint64(-1), _begin_kp, _end_kp });
     return save_rows(execute,
                QStringLiteral("INSERT INTO lateral_contribution_data(ind, data0, data1, lc) VALUES (?, ?, ?, ?)"), _id)
         && ok;

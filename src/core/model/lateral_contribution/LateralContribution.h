@@ -17,7 +17,7 @@ class LateralContribution;
 using LateralContributionPtr = std::shared_ptr<LateralContribution>;
 
 // A discharge series entering (or leaving) a reach between two KPs. The
-// KPs stay within the reach's cross-sections, except those read from a file.
+// KPs stay within the reach's cross-sections, except those read from a file. Unnamed, it shows as "L<id + 1>".
 class LateralContribution : public ValueTable, public SQLSubModel {
 public:
     using Type = TypeCode<LateralContribution>;
@@ -29,12 +29,7 @@ public:
 
     static IdCounter& _id_cnt();
 
-    qint64 id() const { return _id; }
-    // The stored name, or "L<id + 1>" when it is empty.
-    QString name() const;
-    const QString& stored_name() const { return _name; }
-    void set_name(const QString& name);
-    const QString& lctype() const { return _lctype; }
+    const QString& lctype() const { return _code; }
 
     const RiverReachPtr& edge() const { return _edge; }
     bool has_edge() const { return _edge != nullptr; }
@@ -65,9 +60,6 @@ protected:
 private:
     bool in_range(double kp) const;
 
-    qint64 _id;
-    QString _name;
-    QString _lctype;
     RiverReachPtr _edge;
     double _begin_kp = 0.0;
     double _end_kp = 0.0;

@@ -1,6 +1,7 @@
 #include "core/model/lateral_contribution/LateralContributionList.h"
 
 #include "core/model/tools/ById.h"
+#include "core/model/tools/ValueTableLists.h"
 
 const std::vector<SqlSchema>& LateralContributionList::_sub_classes()
 {
@@ -11,32 +12,17 @@ const std::vector<SqlSchema>& LateralContributionList::_sub_classes()
 std::shared_ptr<LateralContributionList> LateralContributionList::_db_load(const SqlExec& execute, SqlData& data)
 {
     auto list = std::make_shared<LateralContributionList>(data.status);
-    const auto rows = execute.rows(
-        QStringLiteral("SELECT id, name, type, edge, begin_kp, end_kp, tab FROM lateral_contribution ORDER BY id"));
-    if (!rows)
-        return list;
-    const auto values
-        = execute.rows(QStringLiteral("SELECT ind, data0, data1, lc FROM lateral_contribution_data ORDER BY lc, ind"));
-    const SqlGroupedRows grouped(values ? *values : SqlRows(), 3);
-    const auto edges = by_id(data.edges);
-    for (auto& [tab, contributions] : list->_tabs)
-        for (int r = 0; r < rows->size(); ++r)
-            if (rows->at(r, 6).toString() == tab)
-                contributions.push_back(LateralContribution::from_rows(
-                    *rows, r, grouped.rows(), grouped.range(rows->at(r, 0).toLongLong()), edges, data.status));
+    value_table_lists::load<LateralContribution>(list->_tabs, execute,
+        QStringLiteral("SELECT id, name, type, edge, begin_kp, end_kp, tab FROM lateral_contribution ORDER BY id"), 6,
+        QStringLiteral("SELECT ind, data0, data1, lc FROM lateral_contribution_data ORDER BY lc, ind"),
+        by_id(data.edges), data.status);
     return list;
 }
 
 bool LateralContributionList::_db_save(const SqlExec& execute, SqlData& data)
 {
-    bool ok = execute(QStringLiteral("DELETE FROM lateral_contribution"));
-    ok = execute(QStringLiteral("DELETE FROM lateral_contribution_data")) && ok;
-    SqlData own = data;
-    for (const auto& [tab, contributions] : _tabs) {
-        own.tab = tab;
-        ok = _save_objects(execute, contributions, own) && ok;
-    }
-    return ok;
+    return value_table_lists::save(
+        _tabs, execute, QStringLiteral("lateral_contribution"), QStringLiteral("lateral_contribution_data"), data);
 }
 
 LateralContributionList::Element LateralContributionList::new_(const QString& tab, int index)

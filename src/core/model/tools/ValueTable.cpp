@@ -100,11 +100,24 @@ QVariant to_time_value(const QVariant& value)
     return text_to_integer(text);
 }
 
-ValueTable::ValueTable(QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status)
-    : _header(std::move(header))
+ValueTable::ValueTable(qint64 id, const QString& name, QChar prefix, const QString& code, QStringList header,
+    Conversion column0, Conversion column1, SavedStatusPtr status)
+    : _id(id)
+    , _name(name)
+    , _prefix(prefix)
+    , _code(code)
+    , _header(std::move(header))
     , _types { column0, column1 }
     , _status(std::move(status))
 {
+}
+
+QString ValueTable::name() const { return _name.isEmpty() ? _prefix + QString::number(_id + 1) : _name; }
+
+void ValueTable::set_name(const QString& name)
+{
+    _name = name;
+    modified();
 }
 
 ValueTable::Conversion ValueTable::get_type_column(int column) const

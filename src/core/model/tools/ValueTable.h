@@ -18,16 +18,24 @@ QVariant to_float_value(const QVariant& value);
 // Dates give floating-point timestamps, the others integers.
 QVariant to_time_value(const QVariant& value);
 
-// A two-column table of typed values whose header keys name the columns:
-// the rows of boundary conditions and lateral contributions.
+// A named, type-coded two-column table of typed values whose header keys
+// name the columns: what boundary conditions and lateral contributions
+// share.
 class ValueTable {
 public:
     using Row = std::pair<QVariant, QVariant>;
     using Conversion = QVariant (*)(const QVariant&);
     using Less = std::function<bool(const Row&, const Row&)>;
 
-    ValueTable(QStringList header, Conversion column0, Conversion column1, SavedStatusPtr status);
+    // An empty `name` displays as `prefix` followed by id + 1.
+    ValueTable(qint64 id, const QString& name, QChar prefix, const QString& code, QStringList header,
+        Conversion column0, Conversion column1, SavedStatusPtr status);
     virtual ~ValueTable() = default;
+
+    qint64 id() const { return _id; }
+    QString name() const;
+    const QString& stored_name() const { return _name; }
+    void set_name(const QString& name);
 
     int len() const { return int(_data.size()); }
     QStringList header() const { return _header; }
@@ -69,6 +77,10 @@ protected:
     bool save_rows(const SqlExec& execute, const QString& insert, qint64 owner) const;
     void modified() const { mark_modified(_status); }
 
+    qint64 _id;
+    QString _name;
+    QChar _prefix;
+    QString _code;
     QStringList _header;
     Conversion _types[2];
     std::vector<Row> _data;
