@@ -2,7 +2,12 @@
 
 #include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
+#include "core/model/additional_file/AddFileList.h"
 #include "core/model/study/Study.h"
+#include "core/solver/orva/OrvaFormat.h"
+#include "core/solver/orva/OrvaInputWriter.h"
+#include "core/solver/orva/OrvaReachFiles.h"
+#include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
 
 namespace {
@@ -12,51 +17,82 @@ Timer export_timer("Orva", "export");
 }
 
 Orva::Orva(const QString& name)
-    : CommandLineSolver(name) {
+    : CommandLineSolver(name)
+{
     _type = QStringLiteral("orva");
     _cmd_solver = QStringLiteral("@path @input -o @output");
 }
 
-ParameterDefaults Orva::default_parameters() {
-    return parameter_defaults(ParameterLevel::Orva);
-}
+ParameterDefaults Orva::default_parameters() { return parameter_defaults(ParameterLevel::Orva); }
 
-Checkers Orva::checkers_of(const QString& version) {
+Checkers Orva::checkers_of(const QString& version)
+{
     return { std::make_shared<OrvaNetworkGraphChecker>(true, version),
         std::make_shared<OrvaNetworkGraphChecker>(false, version),
         std::make_shared<OrvaGeometryGuideLineChecker>(version) };
 }
 
-QStringList Orva::cmd_args(Study& study) {
-    return CommandLineSolver::cmd_args(study) << QStringLiteral("-r");
-}
+QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(study) << QStringLiteral("-r"); }
 
-QString Orva::file_stem() const {
+QString Orva::file_stem() const
+{
     return _study ? QString(_study->name()).replace(QLatin1Char(' '), QLatin1Char('_')) : QString();
 }
 
-QString Orva::input_param() const {
-    return file_stem() + QStringLiteral(".REP");
-}
-QString Orva::output_param() const {
-    return file_stem() + QStringLiteral(".BIN");
-}
-QString Orva::log_file() const {
-    return file_stem() + QStringLiteral(".TRA");
+QString Orva::input_param() const { return file_stem() + QStringLiteral(".REP"); }
+QString Orva::output_param() const { return file_stem() + QStringLiteral(".BIN"); }
+QString Orva::log_file() const { return file_stem() + QStringLiteral(".TRA"); }
+
+bool Orva::export_(Study& study, const QString& directory, OutputQueue* queue)
+{
+    return guarded_export(study, directory, queue, [&](OrvaInputWriter& writer) {
+        export_st_files(writer, study);
+        export_unlisted_files(study, directory, queue);
+    });
 }
 
-// The geometry and the additional files are written once their models
-// exist; until then the export writes the one file it can fill.
-bool Orva::export_(Study& study, const QString& directory, OutputQueue*) {
+bool Orva::guarded_export(Study& study, const QString& directory, OutputQueue* queue, const ExportSteps& steps)
+{
     _study = &study;
     const auto done = export_timer([&] {
-        export_study_description(study, directory);
-        return true;
+        try {
+            OrvaInputWriter writer(directory, orva_format::base_name(study.name()), queue);
+            steps(writer);
+            return true;
+        } catch (const std::exception& error) {
+            logger::error(QStringLiteral("Failed to export study to ") + type());
+            logger_exception(error);
+            return false;
+        }
     });
     return done.value_or(false);
 }
 
+void Orva::export_st_files(OrvaInputWriter& writer, Study& study)
+{
+    writer.progress(QStringLiteral("Export ST file"));
+    bool sediment_listed = false;
+    for (const RiverReachPtr& reach : study.river()->enable_edges()) {
+        bool has_sediment = false;
+        writer.write(orva_files::st_path(*reach), orva_files::st_body(*reach->reach(), has_sediment));
+        if (has_sediment && !sediment_listed) {
+            writer.list(writer.file_name("GRA"));
+            sediment_listed = true;
+        }
+    }
+}
+
+void Orva::export_unlisted_files(Study& study, const QString& directory, OutputQueue* queue)
+{
+    std::vector<AdditionalFileText> files;
+    for (const AddFilePtr& file : study.river()->additional_files()->files())
+        files.push_back({ file->is_enabled(), file->path(), file->text() });
+    export_additional_files(files, directory, queue);
+    export_study_description(study, directory);
+}
+
 Orva7::Orva7(const QString& name)
-    : Orva(name) {
+    : Orva(name)
+{
     _type = QStringLiteral("orva7");
 }

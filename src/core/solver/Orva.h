@@ -2,6 +2,10 @@
 
 #include "core/solver/CommandLineSolver.h"
 
+#include <functional>
+
+class OrvaInputWriter;
+
 // The Orva solver family: its files are named after the study.
 class Orva : public CommandLineSolver {
 public:
@@ -22,6 +26,15 @@ protected:
     static Checkers checkers_of(const QString& version);
     // The study name as the solver's file names use it.
     QString file_stem() const;
+
+    using ExportSteps = std::function<void(OrvaInputWriter&)>;
+    // Runs the steps; any error stops them, is logged as this type's failed
+    // export and gives false. The files written before it stay.
+    bool guarded_export(Study& study, const QString& directory, OutputQueue* queue, const ExportSteps& steps);
+    // One ST file per enabled reach, in "net".
+    void export_st_files(OrvaInputWriter& writer, Study& study);
+    // The user's additional files and the study description, not listed.
+    void export_unlisted_files(Study& study, const QString& directory, OutputQueue* queue);
 };
 
 class Orva7 : public Orva {

@@ -9,6 +9,12 @@ public:
 
     static ParameterDefaults default_parameters();
     static Checkers checkers() { return checkers_of(QStringLiteral("orva8")); }
+
+    // "-c=3" follows "-r" when the study has sediment: the solver then
+    // moves the bed layers and writes them to the GRA file.
+    QStringList cmd_args(Study& study) override;
+    // Every input file of the solver, the REP file that lists them last.
+    bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
 };
 
 // Orva 8 answering as version 7.

@@ -1,0 +1,69 @@
+#include "core/solver/orva/OrvaInputWriter.h"
+
+#include "core/model/rep_line/REPLineList.h"
+#include "core/solver/orva/OrvaFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+QString extension_of(const QString& entry) { return entry.mid(entry.lastIndexOf(QLatin1Char('.')) + 1); }
+
+}
+
+OrvaInputWriter::OrvaInputWriter(const QString& directory, const QString& base, OutputQueue* queue)
+    : _directory(directory)
+    , _base(base)
+    , _queue(queue)
+{
+}
+
+QString OrvaInputWriter::file_name(const char* extension) const
+{
+    return _base + QLatin1Char('.') + QLatin1String(extension);
+}
+
+void OrvaInputWriter::progress(const QString& text) const
+{
+    if (_queue)
+        _queue->put(text);
+}
+
+void OrvaInputWriter::write(const QString& relative, const QByteArray& body, bool listed)
+{
+    const QString path = QDir(_directory).filePath(relative);
+    const QString parent = QFileInfo(path).absolutePath();
+    QFile file(path);
+    if (!QDir().mkpath(parent) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(orva_format::comment_line(path)) < 0 || file.write(body) != body.size()) {
+        throw std::runtime_error(QStringLiteral("Cannot write '%1': %2").arg(path, file.errorString()).toStdString());
+    }
+    if (listed)
+        list(relative);
+}
+
+void OrvaInputWriter::write_rep(const REPLineList& lines)
+{
+    QByteArray body = "confirmation=non\n";
+    std::vector<QByteArray> sediment;
+    for (const QString& entry : _files) {
+        const QString extension = extension_of(entry);
+        const QByteArray line = extension.toUtf8() + ' ' + entry.toUtf8() + '\n';
+        if (extension == QLatin1String("GRA"))
+            sediment.push_back(line);
+        else if (extension != QLatin1String("ST"))
+            body += line;
+    }
+    body += "* OUTPUT\n";
+    for (const char* extension : { "TRA", "BIN", "ERR" })
+        body += extension + QByteArray(" ") + file_name(extension).toUtf8() + '\n';
+    for (const QByteArray& line : sediment)
+        body += line;
+    for (const auto& line : lines.lines())
+        if (line->is_enabled())
+            body += line->line().toUtf8() + '\n';
+    write(file_name("REP"), body, false);
+}
