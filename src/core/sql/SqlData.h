@@ -14,6 +14,7 @@ class SedimentLayer;
 class RiverNode;
 class RiverReach;
 class ProfileXYZ;
+class GeometryRows;
 
 // What a parent hands its children while loading and saving: each field is
 // set by one class and read by the classes below it.
@@ -35,4 +36,6 @@ struct SqlData {
     // Child rows a parent read for all its children at once; each child's
     // loader takes its own slice instead of querying per parent.
     const SqlGroupedRows* rows = nullptr;
+    // The geometry of every reach, read by the first reach loaded.
+    std::shared_ptr<GeometryRows> geometry;
 };

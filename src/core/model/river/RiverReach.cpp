@@ -5,7 +5,8 @@
 
 RiverReach::RiverReach(
     qint64 id, const QString& name, NodePtr node1, NodePtr node2, SavedStatusPtr status)
-    : Edge(id, name, std::move(node1), std::move(node2), std::move(status), _id_cnt()) { }
+    : Edge(id, name, std::move(node1), std::move(node2), status, _id_cnt())
+    , _reach(std::make_shared<Reach>(std::move(status), this)) { }
 
 IdCounter& RiverReach::_id_cnt() {
     static IdCounter counter;
@@ -16,6 +17,7 @@ const std::vector<SubClass<RiverReach>>& RiverReach::_sub_classes() {
     static const std::vector<SubClass<RiverReach>> classes = {
         // The reach's geometry (cross-sections and their points) goes first,
         // then its friction zones.
+        member_of<RiverReach, Reach, &RiverReach::_reach>(),
     };
     return classes;
 }

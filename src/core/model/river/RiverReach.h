@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/Reach.h"
 #include "core/model/network/Edge.h"
 #include "core/model/river/RiverNode.h"
 #include "core/sql/SQLSubModel.h"
@@ -22,6 +23,12 @@ public:
     // without a node row is an error (std::runtime_error).
     static std::vector<std::shared_ptr<RiverReach>> _db_load(const SqlExec& execute, SqlData& data);
     bool _db_save(const SqlExec& execute, SqlData& data) override;
+
+    // The cross-sections of this reach.
+    const ReachPtr& reach() const { return _reach; }
+
+private:
+    ReachPtr _reach;
 };
 
 using RiverReachPtr = std::shared_ptr<RiverReach>;

@@ -163,8 +163,9 @@ TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
     int calls = 0;
     ASSERT_TRUE(study->save([&] { ++calls; }));
     EXPECT_EQ(calls, count);
-    // 6 info, 2 stale deletes, 3 nodes, 2 reaches, 2 layer deletes, 2 sets, 3 layers.
-    EXPECT_EQ(count, 20);
+    // 6 info, 2 stale deletes, 3 nodes, 2 reaches with 2 geometry deletes, 2 layer deletes,
+    // 2 sets, 3 layers.
+    EXPECT_EQ(count, 22);
 }
 
 TEST_F(StudyTest, FilenameSetterSemantics) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/sql/SavedStatus.h"
+
+#include <QString>
+#include <memory>
+
+class Profile;
+class SedimentLayer;
+using SedimentLayerPtr = std::shared_ptr<SedimentLayer>;
+
+// The stored reference to a layer set: its id, or -1 for none.
+qint64 sl_id(const SedimentLayerPtr& sl);
+
+namespace geometry {
+
+// What every kind of cross-section point has: a name, its cross-section and
+// a sediment layer that follows the cross-section's unless set apart. (The
+// network drawing has a point of its own, hence the namespace.)
+class Point {
+public:
+    Point(const QString& name, Profile* profile, SavedStatusPtr status);
+    virtual ~Point() = default;
+
+    const QString& name() const { return _name; }
+    void set_name(const QString& name);
+    // Named points make the reach's guide lines.
+    bool is_named() const { return !_name.trimmed().isEmpty(); }
+    // "rg" (left bank) and "rd" (right bank), as users type them.
+    bool is_named_as(const QString& name) const;
+
+    Profile* profile() const { return _profile; }
+    // Moving a point between cross-sections is not an edit of its own.
+    void set_profile(Profile* profile) { _profile = profile; }
+    const SavedStatusPtr& status() const { return _status; }
+
+    // The point's own layer, or else its cross-section's.
+    SedimentLayerPtr sl() const;
+    const SedimentLayerPtr& own_sl() const { return _sl; }
+    // Setting the cross-section's layer makes the point follow it again.
+    void set_sl(SedimentLayerPtr sl);
+
+    virtual bool is_nan() const;
+    virtual double dist(const Point& other) const;
+
+protected:
+    void modified() const { mark_modified(_status); }
+
+private:
+    QString _name;
+    Profile* _profile;
+    SavedStatusPtr _status;
+    SedimentLayerPtr _sl;
+};
+
+}
