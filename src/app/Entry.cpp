@@ -61,7 +61,8 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
 {
     Q_UNUSED(argc);
     Q_UNUSED(argv);
-    Config conf;
+    const std::unique_ptr<Config> loaded = Config::load();
+    Config& conf = *loaded;
     print_banner();
 
     const QString key = args.size() > 1 ? args[1] : QStringLiteral("gui");

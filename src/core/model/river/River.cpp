@@ -1,6 +1,7 @@
 #include "core/model/river/River.h"
 
 #include "core/model/sediment_layer/SedimentLayerList.h"
+#include "core/model/solver_parameters/SolverParametersDict.h"
 
 #include <QStringList>
 
@@ -30,7 +31,8 @@ bool save_network(const SqlExec& execute, const QString& table, const Seq& seq, 
 
 River::River(SavedStatusPtr status)
     : GraphOf(status)
-    , _sediment_layers(std::make_shared<SedimentLayerList>(status)) { }
+    , _sediment_layers(std::make_shared<SedimentLayerList>(status))
+    , _parameters(std::make_shared<SolverParametersDict>(status)) { }
 
 const std::vector<SubClass<River>>& River::_sub_classes() {
     static const std::vector<SubClass<River>> classes = {
@@ -40,7 +42,7 @@ const std::vector<SubClass<River>>& River::_sub_classes() {
         // lateral contributions
         // initial conditions
         // Strickler list (LoadPhase::Referenced)
-        // solver parameters
+        member_of<River, SolverParametersDict, &River::_parameters>(),
         member_of<River, SedimentLayerList, &River::_sediment_layers>(LoadPhase::Referenced),
         // reservoirs
         // hydraulic structures
@@ -97,6 +99,10 @@ void River::init_default_network() {
     const NodePtr upstream = add_node(880.0, 950.0);
     const NodePtr downstream = add_node(1120.0, 1020.0);
     add_edge(upstream, downstream);
+}
+
+std::shared_ptr<SolverParametersList> River::get_params(const QString& solver) const {
+    return _parameters->get_params(solver);
 }
 
 bool River::has_current_reach() const {

@@ -9,6 +9,8 @@
 #include <vector>
 
 class SedimentLayerList;
+class SolverParametersDict;
+class SolverParametersList;
 
 // The river network and every kind of hydraulic data of the study.
 class River : public GraphOf<RiverNode, RiverReach>, public SQLSubModel {
@@ -27,6 +29,9 @@ public:
     bool _db_save(const SqlExec& execute, SqlData& data) override;
 
     const std::shared_ptr<SedimentLayerList>& sediment_layers() const { return _sediment_layers; }
+    const std::shared_ptr<SolverParametersDict>& parameters() const { return _parameters; }
+    // The solver type's parameters, created with its defaults on first use.
+    std::shared_ptr<SolverParametersList> get_params(const QString& solver) const;
 
     void init_default();
     void init_default_network();
@@ -44,5 +49,6 @@ private:
     static bool save_reaches(River& river, const SqlExec& execute, SqlData& data);
 
     std::shared_ptr<SedimentLayerList> _sediment_layers;
+    std::shared_ptr<SolverParametersDict> _parameters;
     RiverReachPtr _current_reach;
 };

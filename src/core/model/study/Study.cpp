@@ -1,5 +1,7 @@
 #include "core/model/study/Study.h"
 
+#include "core/checker/StudyNetworkReachChecker.h"
+
 #include "core/tools/Exceptions.h"
 #include "core/tools/TimeTools.h"
 
@@ -52,6 +54,11 @@ Study::~Study() = default;
 const std::vector<SqlSchema>& Study::_sub_classes() {
     static const std::vector<SqlSchema> classes { SQLSubModel::schema_of<River>() };
     return classes;
+}
+
+// The geometry check joins this one once cross-sections exist.
+Checkers Study::checkers() {
+    return { std::make_shared<StudyNetworkReachChecker>() };
 }
 
 std::unique_ptr<Study> Study::new_(const QString& name, const QString& description) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/checker/AbstractModelChecker.h"
 #include "core/model/river/River.h"
 #include "core/sql/SQLModel.h"
 #include "core/sql/SavedStatus.h"
@@ -54,6 +55,9 @@ public:
     // has one (the next save writes there); otherwise a fresh file is written
     // there at once.
     void set_filename(const std::optional<QString>& path);
+
+    // New instances of the solver-independent checks.
+    static Checkers checkers();
 
     // The directory of this study's previous versions, beside its file.
     static QString old_directory(const QString& path);
