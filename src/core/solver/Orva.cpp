@@ -2,6 +2,7 @@
 
 #include "core/checker/OrvaNetworkGraphChecker.h"
 #include "core/model/study/Study.h"
+#include "core/results/Results.h"
 #include "core/tools/Timers.h"
 
 namespace {
@@ -53,6 +54,17 @@ bool Orva::export_(Study& study, const QString& directory, OutputQueue*) {
         return true;
     });
     return done.value_or(false);
+}
+
+std::shared_ptr<Results> Orva::new_results(
+    Study& study, const QString& directory, const QString& name) {
+    _study = &study;
+    return std::make_shared<Results>(study, this, directory, name.isEmpty() ? file_stem() : name);
+}
+
+std::shared_ptr<Results> Orva::results(
+    Study& study, const QString& directory, OutputQueue*, const QString& name, std::optional<bool>) {
+    return new_results(study, directory, name);
 }
 
 Orva7::Orva7(const QString& name)

@@ -16,12 +16,19 @@ public:
     QString log_file() const override;
 
     bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
+    // The results object under the study's base name when `name` is empty;
+    // this type reads no file.
+    std::shared_ptr<Results> results(Study& study, const QString& directory,
+        OutputQueue* queue = nullptr, const QString& name = QString(),
+        std::optional<bool> with_gra = std::nullopt) override;
 
 protected:
     // The checks of the family, labelled with the type id.
     static Checkers checkers_of(const QString& version);
     // The study name as the solver's file names use it.
     QString file_stem() const;
+    std::shared_ptr<Results> new_results(
+        Study& study, const QString& directory, const QString& name);
 };
 
 class Orva7 : public Orva {

@@ -9,6 +9,15 @@ public:
 
     static ParameterDefaults default_parameters();
     static Checkers checkers() { return checkers_of(QStringLiteral("orva8")); }
+
+    // The BIN file, then the GRA file when asked (by default: when the type
+    // reads it) and the study has sediment.
+    std::shared_ptr<Results> results(Study& study, const QString& directory,
+        OutputQueue* queue = nullptr, const QString& name = QString(),
+        std::optional<bool> with_gra = std::nullopt) override;
+
+protected:
+    virtual bool reads_gra() const { return true; }
 };
 
 // Orva 8 answering as version 7.
@@ -16,4 +25,7 @@ class OrvaFake7 : public Orva8 {
 public:
     explicit OrvaFake7(const QString& name);
     static Checkers checkers() { return checkers_of(QStringLiteral("orva_fake7")); }
+
+protected:
+    bool reads_gra() const override { return false; }
 };

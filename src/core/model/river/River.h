@@ -33,6 +33,10 @@ public:
     // The solver type's parameters, created with its defaults on first use.
     std::shared_ptr<SolverParametersList> get_params(const QString& solver) const;
 
+    // Some sediment layer set exists and some cross-section of any reach,
+    // enabled or not, has one.
+    bool has_sediment() const;
+
     void init_default();
     void init_default_network();
 
