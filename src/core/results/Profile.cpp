@@ -22,20 +22,13 @@ template <class T> T value_as(const Value& value, const QString& key)
 
 }
 
-Profile::Profile(ProfileXYZPtr geometry, std::shared_ptr<TimeAxis> times)
+Profile::Profile(
+    ProfileXYZPtr geometry, std::shared_ptr<TimeAxis> times, const std::shared_ptr<BlockPool<float>>& blocks)
     : _geometry(std::move(geometry))
     , _times(std::move(times))
+    , _z(blocks)
+    , _q(blocks)
 {
-}
-
-void Profile::mark(int position)
-{
-    if (size_t(position) >= _has_time.size())
-        _has_time.resize(size_t(position) + 1);
-    if (!_has_time[size_t(position)]) {
-        _has_time[size_t(position)] = true;
-        ++_count;
-    }
 }
 
 void Profile::set(double time, const QString& key, Value value)
@@ -51,29 +44,12 @@ void Profile::set(double time, const QString& key, Value value)
         const int position = _times->position(time);
         std::lock_guard<std::mutex> lock(_water_limits_lock);
         _water_limits[position] = limits;
-        mark(position);
     } else {
         throw std::invalid_argument(QStringLiteral("unknown result key '%1'").arg(key).toStdString());
     }
 }
 
-void Profile::set_z(int position, float z)
-{
-    _z.set(position, z);
-    mark(position);
-}
-
-void Profile::set_q(int position, float q)
-{
-    _q.set(position, q);
-    mark(position);
-}
-
-void Profile::set_sl(int position, SedimentState sl)
-{
-    _sl[position] = std::move(sl);
-    mark(position);
-}
+void Profile::set_sl(int position, SedimentState sl) { _sl[position] = std::move(sl); }
 
 std::optional<double> Profile::z(int position) const { return _z.get(position); }
 
@@ -110,10 +86,28 @@ std::optional<Value> Profile::value_at(int position, const QString& key) const
     return std::nullopt;
 }
 
+// A time is this cross-section's once any key has a value there: Z and Q
+// come in separate records, "sl" from another file.
+bool Profile::has_time(int position) const
+{
+    if (_z.has(position) || _q.has(position) || _sl.count(position))
+        return true;
+    std::lock_guard<std::mutex> lock(_water_limits_lock);
+    return _water_limits.count(position) != 0;
+}
+
+int Profile::len() const
+{
+    int count = 0;
+    for (int position = 0; position < _times->size(); ++position)
+        count += has_time(position);
+    return count;
+}
+
 int Profile::position_of(double time) const
 {
     const std::optional<int> position = _times->find(time);
-    if (!position || size_t(*position) >= _has_time.size() || !_has_time[size_t(*position)])
+    if (!position || !has_time(*position))
         absent(QStringLiteral("no results at the time %1").arg(time));
     return *position;
 }
@@ -131,13 +125,12 @@ ValueMap Profile::get_ts(double time) const
 std::vector<Value> Profile::get_key(const QString& key) const
 {
     std::vector<Value> values;
-    values.reserve(size_t(_count));
-    for (size_t position = 0; position < _has_time.size(); ++position) {
-        if (!_has_time[position])
+    for (int position = 0; position < _times->size(); ++position) {
+        if (!has_time(position))
             continue;
-        auto value = value_at(int(position), key);
+        auto value = value_at(position, key);
         if (!value)
-            absent(QStringLiteral("no '%1' at the time %2").arg(key).arg(_times->time(int(position))));
+            absent(QStringLiteral("no '%1' at the time %2").arg(key).arg(_times->time(position)));
         values.push_back(std::move(*value));
     }
     return values;

@@ -33,7 +33,7 @@ using ValueMap = std::map<QString, Value>;
 // order they were first set anywhere in the results they belong to.
 class Profile {
 public:
-    Profile(ProfileXYZPtr geometry, std::shared_ptr<TimeAxis> times);
+    Profile(ProfileXYZPtr geometry, std::shared_ptr<TimeAxis> times, const std::shared_ptr<BlockPool<float>>& blocks);
 
     const ProfileXYZPtr& geometry() const { return _geometry; }
     QString name() const { return _geometry->name(); }
@@ -43,8 +43,8 @@ public:
     // "Z" and "Q" are kept in single precision, as the solver writes them.
     void set(double time, const QString& key, Value value);
     // The readers' path: a value at a position of the time axis.
-    void set_z(int position, float z);
-    void set_q(int position, float q);
+    void set_z(int position, float z) { _z.set(position, z); }
+    void set_q(int position, float q) { _q.set(position, q); }
     void set_sl(int position, SedimentState sl);
 
     // std::out_of_range for a time this cross-section does not have.
@@ -56,11 +56,16 @@ public:
     std::optional<double> z(int position) const;
     std::optional<double> q(int position) const;
 
+    // For bulk writers, which fill one position of many cross-sections.
+    ValueSeries<float>& z_values() { return _z; }
+    ValueSeries<float>& q_values() { return _q; }
+
     bool has_sediment() const { return !_sl.empty(); }
-    int len() const { return _count; }
+    // The number of times.
+    int len() const;
 
 private:
-    void mark(int position);
+    bool has_time(int position) const;
     int position_of(double time) const;
     std::optional<Value> value_at(int position, const QString& key) const;
     // Computed from "Z" when first asked for, then kept: the geometry may be
@@ -74,8 +79,6 @@ private:
     std::map<int, SedimentState> _sl;
     mutable std::map<int, WaterLimits> _water_limits;
     mutable std::mutex _water_limits_lock;
-    std::vector<bool> _has_time;
-    int _count = 0;
 };
 
 using ProfilePtr = std::shared_ptr<Profile>;

@@ -5,12 +5,13 @@
 
 namespace results {
 
-Reach::Reach(::ReachPtr geometry, std::shared_ptr<TimeAxis> times)
+Reach::Reach(
+    ::ReachPtr geometry, const std::shared_ptr<TimeAxis>& times, const std::shared_ptr<BlockPool<float>>& blocks)
     : _geometry(std::move(geometry))
 {
     _profiles.reserve(_geometry->profiles().size());
     for (const ProfileXYZPtr& section : _geometry->profiles())
-        _profiles.push_back(std::make_shared<Profile>(section, times));
+        _profiles.push_back(std::make_shared<Profile>(section, times, blocks));
 }
 
 const ProfilePtr& Reach::profile(int i) const

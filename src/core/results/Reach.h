@@ -12,7 +12,7 @@ namespace results {
 // of its geometry, in the geometry's order at the time of reading.
 class Reach {
 public:
-    Reach(::ReachPtr geometry, std::shared_ptr<TimeAxis> times);
+    Reach(::ReachPtr geometry, const std::shared_ptr<TimeAxis>& times, const std::shared_ptr<BlockPool<float>>& blocks);
 
     QString name() const { return _geometry->name(); }
     const ::ReachPtr& geometry() const { return _geometry; }

@@ -19,7 +19,7 @@ ReachPtr River::add(int i)
                                     .arg(i + 1)
                                     .arg(enabled.size())
                                     .toStdString());
-    _reachs.push_back(std::make_shared<Reach>(enabled[size_t(i)]->reach(), _times));
+    _reachs.push_back(std::make_shared<Reach>(enabled[size_t(i)]->reach(), _times, _blocks));
     return _reachs.back();
 }
 

@@ -31,6 +31,7 @@ private:
     Study* _study;
     std::vector<ReachPtr> _reachs;
     std::shared_ptr<TimeAxis> _times = std::make_shared<TimeAxis>();
+    std::shared_ptr<BlockPool<float>> _blocks = std::make_shared<BlockPool<float>>();
 };
 
 }

@@ -27,6 +27,9 @@ public:
     char byte();
     // `count` values in one read into `out`, resized to them.
     void floats(qint64 count, std::vector<float>& out);
+    // The little-endian bytes of `count` reals: in place when the buffer
+    // holds them all, else copied into `scratch`. Valid until the next read.
+    const char* float_bytes(qint64 count, std::vector<char>& scratch);
     void int32s(qint64 count, std::vector<qint32>& out);
     void float64s(qint64 count, std::vector<double>& out);
     void skip(qint64 count, qint64 size);
@@ -37,8 +40,15 @@ private:
     void read(char* into, qint64 bytes, const char* what);
     template <class T> void array(qint64 count, std::vector<T>& out, const char* what);
 
+    // Records are read through a buffer of their own: the file is opened
+    // unbuffered, so each byte is copied once on its way in.
+    void fill();
+
     QString _path;
     QFile _file;
+    std::vector<char> _buffer;
+    size_t _begin = 0;
+    size_t _end = 0;
     qint64 _size = 0;
     qint64 _pos = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/tools/Timers.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <cmath>
 #include <numeric>
 
@@ -114,6 +115,49 @@ qint64 total(const std::vector<qint32>& counts, const FortranRecordFile& file, c
     return sum;
 }
 
+// One key's values, record after record, into the cross-sections of the
+// map: each keeps the block of its current run of positions at hand, so a
+// record costs one store per value in memory that lies together.
+class ColumnWriter {
+public:
+    using Series = ValueSeries<float>& (results::Profile::*)();
+
+    ColumnWriter(const OrvaSectionMap& map, Series series)
+        : _map(map)
+        , _series(series)
+    {
+    }
+
+    // The little-endian reals of the global indexes 0 .. n - 1.
+    void write(int position, const char* values, qint32 n)
+    {
+        const std::vector<results::Profile*>& profiles = _map.profiles();
+        const size_t count = std::min(size_t(n), profiles.size());
+        if (_blocks.size() < count) {
+            _blocks.resize(count, nullptr);
+            _block_index.resize(count, no_block);
+        }
+        const size_t index = size_t(position) / ValueSeries<float>::block_size;
+        const unsigned offset = unsigned(position) % ValueSeries<float>::block_size;
+        for (size_t g = 0; g < count; ++g) {
+            if (_block_index[g] != index) {
+                _blocks[g] = &(profiles[g]->*_series)().block(index);
+                _block_index[g] = index;
+            }
+            _blocks[g]->set(offset, qFromLittleEndian<float>(values + 4 * g));
+        }
+        _map.check(n);
+    }
+
+private:
+    static constexpr size_t no_block = size_t(-1);
+
+    const OrvaSectionMap& _map;
+    Series _series;
+    std::vector<ValueSeries<float>::Block*> _blocks;
+    std::vector<size_t> _block_index;
+};
+
 template <class Body> void timed_reading(Timer& timer, Results& results, const FileKind& kind, Body&& body)
 {
     const QString path = path_of(results, kind);
@@ -137,24 +181,23 @@ void read_bin(Results& results, OutputQueue* queue)
             reaches.push_back(results.river().add(i));
         const OrvaSectionMap map(bounds, reaches);
         skip_geometry(file, h, 3 * qint64(h.nb_profile));
+        ColumnWriter z_writer(map, &results::Profile::z_values);
+        ColumnWriter q_writer(map, &results::Profile::q_values);
 
         TimeAxis& axis = *results.river().times();
         std::set<double> timestamps;
-        std::vector<float> values;
+        std::vector<char> scratch;
         while (file.next_record()) {
             const qint32 n = file.int32();
             const double time = read_time(file);
             const char key = file.byte();
-            file.floats(n, values);
+            const char* values = file.float_bytes(n, scratch);
+            if (key == 'Z')
+                z_writer.write(axis.position(time), values, n);
+            else if (key == 'Q')
+                q_writer.write(axis.position(time), values, n);
             file.marker();
             timestamps.insert(time);
-            if (key == 'Z') {
-                const int position = axis.position(time);
-                map.each(n, [&](results::Profile& p, qint64 g) { p.set_z(position, values[size_t(g)]); });
-            } else if (key == 'Q') {
-                const int position = axis.position(time);
-                map.each(n, [&](results::Profile& p, qint64 g) { p.set_q(position, values[size_t(g)]); });
-            }
         }
         results.set(QStringLiteral("timestamps"), timestamps);
         return timestamps.size();
@@ -205,8 +248,9 @@ void read_gra(Results& results, OutputQueue* queue)
             const int position = axis.position(time);
             size_t point = 0;
             size_t value = 0;
-            map.each(n, [&](results::Profile& p, qint64 g) {
-                results::SedimentState state(size_t(points[size_t(g)]));
+            const std::vector<results::Profile*>& profiles = map.profiles();
+            for (size_t g = 0; g < std::min(size_t(n), profiles.size()); ++g) {
+                results::SedimentState state(static_cast<size_t>(points[g]));
                 for (auto& point_layers : state) {
                     point_layers.resize(size_t(layers[point++]));
                     for (results::LayerState& layer : point_layers) {
@@ -214,8 +258,9 @@ void read_gra(Results& results, OutputQueue* queue)
                         value += 3;
                     }
                 }
-                p.set_sl(position, std::move(state));
-            });
+                profiles[g]->set_sl(position, std::move(state));
+            }
+            map.check(n);
             debug(gra_kind, QStringLiteral("%1 values read, %2 used").arg(values.size()).arg(value));
         }
         results.set(QStringLiteral("sediment_timestamps"), timestamps);

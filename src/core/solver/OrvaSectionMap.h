@@ -2,8 +2,8 @@
 
 #include "core/results/Reach.h"
 
+#include <QString>
 #include <QtGlobal>
-#include <algorithm>
 #include <vector>
 
 // Pairs the solver's global cross-section numbers with results
@@ -15,46 +15,20 @@ public:
     // `bounds` holds first and last of each reach, one pair per reach of
     // `reaches`, in the same order.
     OrvaSectionMap(const std::vector<qint32>& bounds, const std::vector<results::ReachPtr>& reaches);
-    // The segments point into the map's own lists.
-    OrvaSectionMap(const OrvaSectionMap&) = delete;
-    OrvaSectionMap& operator=(const OrvaSectionMap&) = delete;
 
-    // Calls `f(profile, g)` for g = 0 .. count - 1 in order. An index that no
-    // span holds, or that lies past the end of its reach, is a
-    // std::out_of_range once the indexes before it are done.
-    template <class F> void each(qint64 count, F&& f) const
+    // The cross-sections of the global indexes 0, 1, ... up to the first
+    // index that has none.
+    const std::vector<results::Profile*>& profiles() const { return _profiles; }
+    // Throws std::out_of_range naming the first index without a
+    // cross-section when `count` indexes do not all have one.
+    void check(qint64 count) const
     {
-        qint64 g = 0;
-        for (const Segment& s : _segments) {
-            if (g >= count)
-                return;
-            if (s.last < g)
-                continue;
-            if (s.first > g)
-                no_reach(g);
-            const qint64 end = std::min(s.last, count - 1);
-            const qint64 in_reach = std::min(end, s.offset + qint64(s.profiles->size()) - 1);
-            for (; g <= in_reach; ++g)
-                f(*(*s.profiles)[size_t(g - s.offset)], g);
-            if (g <= end)
-                past_reach(g, s);
-        }
-        if (g < count)
-            no_reach(g);
+        if (count > qint64(_profiles.size()))
+            throw std::out_of_range(_missing.toStdString());
     }
 
 private:
-    struct Segment {
-        qint64 first;
-        qint64 last;
-        qint64 offset;
-        int reach;
-        const std::vector<results::ProfilePtr>* profiles;
-    };
-
-    [[noreturn]] static void no_reach(qint64 g);
-    [[noreturn]] static void past_reach(qint64 g, const Segment& s);
-
-    std::vector<std::vector<results::ProfilePtr>> _profiles;
-    std::vector<Segment> _segments;
+    std::vector<results::Profile*> _profiles;
+    // Why the index just past the list has no cross-section.
+    QString _missing;
 };
