@@ -28,6 +28,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"),
         QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"),
         QStringLiteral("\thello\t\tDisplay hello"),
+        QStringLiteral("\tresults\t\tExport solver results of a study to CSV files"),
         QString(),
     };
 }
@@ -67,7 +68,7 @@ TEST_F(Entry, ScriptKeysAreCaseSensitive)
     EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name 'HELLO'") });
     EXPECT_TRUE(run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
     const QStringList info = messages(run);
-    EXPECT_EQ(info.mid(info.size() - 9), help_lines(QStringLiteral(TAVELO_EXE)));
+    EXPECT_EQ(info.mid(info.size() - 10), help_lines(QStringLiteral(TAVELO_EXE)));
 }
 
 TEST_F(Entry, GraphicalInterfaceIsRefusedUntilItExists)

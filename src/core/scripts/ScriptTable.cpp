@@ -1,6 +1,7 @@
 #include "core/scripts/ScriptTable.h"
 
 #include "core/scripts/ScriptHello.h"
+#include "core/scripts/ScriptResults.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ const std::vector<ScriptKind>& script_table()
 {
     static const std::vector<ScriptKind> table = {
         kind<ScriptHello>("hello"),
+        // The six keys of the program's first scripts come before this one.
+        kind<ScriptResults>("results"),
     };
     return table;
 }
