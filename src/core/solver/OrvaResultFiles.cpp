@@ -30,11 +30,15 @@ struct FileKind {
     const char* log_name;
     const char* prefix;
     qint32 oldest_version;
+    // Record 4 holds this many values per cross-section.
+    qint64 record4_per_section;
+    // The BIN file makes the results reaches, the GRA file finds them.
+    bool makes_reaches;
 };
 
-const FileKind bin_kind { "BIN", "read_bin", "", 81 };
+const FileKind bin_kind { "BIN", "read_bin", "", 81, 3, true };
 // Version 80 itself is fine for sediment.
-const FileKind gra_kind { "GRA", "read_gra", "gra_", 80 };
+const FileKind gra_kind { "GRA", "read_gra", "gra_", 80, 1, false };
 
 QString path_of(const Results& results, const FileKind& kind)
 {
@@ -84,13 +88,13 @@ std::vector<qint32> read_bounds(FortranRecordFile& file, const Header& h)
 }
 
 // Records 3 and 4, which the results do not use.
-void skip_geometry(FortranRecordFile& file, const Header& h, qint64 record4_count)
+void skip_geometry(FortranRecordFile& file, const Header& h, const FileKind& kind)
 {
     file.marker();
     file.skip(h.nb_profile, 4);
     file.marker();
     file.marker();
-    file.skip(record4_count, 4);
+    file.skip(kind.record4_per_section * h.nb_profile, 4);
     file.marker();
 }
 
@@ -158,6 +162,20 @@ private:
     std::vector<size_t> _block_index;
 };
 
+// Records 1 to 4: the counts, the reaches and the index map over them.
+std::unique_ptr<OrvaSectionMap> read_layout(
+    FortranRecordFile& file, Results& results, OutputQueue* queue, const FileKind& kind)
+{
+    const Header h = read_header(file, results, queue, kind);
+    const std::vector<qint32> bounds = read_bounds(file, h);
+    std::vector<results::ReachPtr> reaches;
+    for (qint32 i = 0; i < h.nb_reach; ++i)
+        reaches.push_back(kind.makes_reaches ? results.river().add(i) : results.river().reach(i));
+    auto map = std::make_unique<OrvaSectionMap>(bounds, reaches);
+    skip_geometry(file, h, kind);
+    return map;
+}
+
 template <class Body> void timed_reading(Timer& timer, Results& results, const FileKind& kind, Body&& body)
 {
     const QString path = path_of(results, kind);
@@ -174,15 +192,9 @@ template <class Body> void timed_reading(Timer& timer, Results& results, const F
 void read_bin(Results& results, OutputQueue* queue)
 {
     timed_reading(bin_timer, results, bin_kind, [&](FortranRecordFile& file) {
-        const Header h = read_header(file, results, queue, bin_kind);
-        const std::vector<qint32> bounds = read_bounds(file, h);
-        std::vector<results::ReachPtr> reaches;
-        for (qint32 i = 0; i < h.nb_reach; ++i)
-            reaches.push_back(results.river().add(i));
-        const OrvaSectionMap map(bounds, reaches);
-        skip_geometry(file, h, 3 * qint64(h.nb_profile));
-        ColumnWriter z_writer(map, &results::Profile::z_values);
-        ColumnWriter q_writer(map, &results::Profile::q_values);
+        const auto map = read_layout(file, results, queue, bin_kind);
+        ColumnWriter z_writer(*map, &results::Profile::z_values);
+        ColumnWriter q_writer(*map, &results::Profile::q_values);
 
         TimeAxis& axis = *results.river().times();
         std::set<double> timestamps;
@@ -207,13 +219,7 @@ void read_bin(Results& results, OutputQueue* queue)
 void read_gra(Results& results, OutputQueue* queue)
 {
     timed_reading(gra_timer, results, gra_kind, [&](FortranRecordFile& file) {
-        const Header h = read_header(file, results, queue, gra_kind);
-        const std::vector<qint32> bounds = read_bounds(file, h);
-        std::vector<results::ReachPtr> reaches;
-        for (qint32 i = 0; i < h.nb_reach; ++i)
-            reaches.push_back(results.river().reach(i));
-        const OrvaSectionMap map(bounds, reaches);
-        skip_geometry(file, h, h.nb_profile);
+        const auto map = read_layout(file, results, queue, gra_kind);
 
         TimeAxis& axis = *results.river().times();
         std::set<double> timestamps;
@@ -248,7 +254,7 @@ void read_gra(Results& results, OutputQueue* queue)
             const int position = axis.position(time);
             size_t point = 0;
             size_t value = 0;
-            const std::vector<results::Profile*>& profiles = map.profiles();
+            const std::vector<results::Profile*>& profiles = map->profiles();
             for (size_t g = 0; g < std::min(size_t(n), profiles.size()); ++g) {
                 results::SedimentState state(static_cast<size_t>(points[g]));
                 for (auto& point_layers : state) {
@@ -260,7 +266,7 @@ void read_gra(Results& results, OutputQueue* queue)
                 }
                 profiles[g]->set_sl(position, std::move(state));
             }
-            map.check(n);
+            map->check(n);
             debug(gra_kind, QStringLiteral("%1 values read, %2 used").arg(values.size()).arg(value));
         }
         results.set(QStringLiteral("sediment_timestamps"), timestamps);

@@ -45,3 +45,17 @@ inline Reading read_files(Study& study, const RecordFile* bin, const RecordFile*
             reading.queue << *text;
     return reading;
 }
+
+// The bytes as "my_study.BIN" (and "my_study.GRA") read by an Orva8, quietly.
+inline ResultsPtr read_bytes(Study& study, const QByteArray& bin, const std::optional<QByteArray>& gra = std::nullopt)
+{
+    QTemporaryDir dir;
+    for (const auto& [name, bytes] : { std::pair { "my_study.BIN", std::optional(bin) }, { "my_study.GRA", gra } }) {
+        if (!bytes)
+            continue;
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(*bytes);
+    }
+    return Orva8(QStringLiteral("s")).results(study, dir.path());
+}

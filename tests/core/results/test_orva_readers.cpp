@@ -298,14 +298,7 @@ TEST(OrvaReaders, EveryTruncationIsAnErrorOrACompleteRecordSet)
     const RecordFile sbin = sediment_bin();
     for (int cut = 0; cut < bin.bytes().size(); ++cut) {
         auto study = study_with({ 10, 15 });
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("my_study.BIN")));
-        file.open(QIODevice::WriteOnly);
-        file.write(bin.bytes().left(cut));
-        file.close();
-        Orva8 orva(QStringLiteral("s"));
-        ResultsPtr res;
-        res = orva.results(*study, dir.path());
+        const ResultsPtr res = read_bytes(*study, bin.bytes().left(cut));
         const auto& ends = bin.record_ends();
         const bool at_record_end = cut >= ends[3] && std::find(ends.begin(), ends.end(), cut) != ends.end();
         EXPECT_EQ(res->has(QStringLiteral("timestamps")), at_record_end) << cut;
@@ -316,15 +309,7 @@ TEST(OrvaReaders, EveryTruncationIsAnErrorOrACompleteRecordSet)
     }
     for (int cut = 0; cut < gra.bytes().size(); ++cut) {
         auto study = study_with({ 2, 1 }, true);
-        QTemporaryDir dir;
-        sbin.write(dir.filePath(QStringLiteral("my_study.BIN")));
-        QFile file(dir.filePath(QStringLiteral("my_study.GRA")));
-        file.open(QIODevice::WriteOnly);
-        file.write(gra.bytes().left(cut));
-        file.close();
-        Orva8 orva(QStringLiteral("s"));
-        ResultsPtr res;
-        res = orva.results(*study, dir.path());
+        const ResultsPtr res = read_bytes(*study, sbin.bytes(), gra.bytes().left(cut));
         const auto& ends = gra.record_ends();
         // A time record is whole after its D record: the 8th and the 11th.
         const bool whole = cut == ends[3] || cut == ends[7];
@@ -347,15 +332,7 @@ TEST(OrvaReaders, RandomCorruptionNeverBreaksTheReader)
         QByteArray& target = sediment && random.bounded(2) ? gra_bytes : bin;
         for (int flips = 1 + int(random.bounded(4)); flips > 0; --flips)
             target[int(random.bounded(target.size()))] = char(random.bounded(256));
-        QTemporaryDir dir;
-        for (const auto& [name, bytes] : { std::pair { "my_study.BIN", &bin }, { "my_study.GRA", &gra_bytes } }) {
-            QFile file(dir.filePath(QString::fromLatin1(name)));
-            file.open(QIODevice::WriteOnly);
-            file.write(*bytes);
-        }
-        Orva8 orva(QStringLiteral("s"));
-        ResultsPtr res;
-        res = orva.results(*study, dir.path());
+        const ResultsPtr res = read_bytes(*study, bin, gra_bytes);
         ASSERT_NE(res, nullptr);
         EXPECT_LE(res->river().len(), study->river()->enable_edges_counts());
         const auto times = res->times(QStringLiteral("timestamps"));
