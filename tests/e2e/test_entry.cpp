@@ -7,16 +7,6 @@
 
 namespace {
 
-QStringList messages(const TaveloRun& run, const QString& level = QStringLiteral("INFO"))
-{
-    QStringList result;
-    const QString prefix = QStringLiteral("[TAVELO][") + level + QStringLiteral("] ");
-    for (const QString& line : strip_ansi(run.err).split(QLatin1Char('\n')))
-        if (line.startsWith(prefix))
-            result << line.mid(prefix.size());
-    return result;
-}
-
 QStringList help_lines(const QString& program)
 {
     return {
@@ -28,6 +18,9 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"),
         QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"),
         QStringLiteral("\thello\t\tDisplay hello"),
+        QStringLiteral("\tsolvers\t\tList configured solver(s) for Tavelo2"),
+        QStringLiteral("\texport\t\tExport Tavelo2 study for solver"),
+        QStringLiteral("\trun\t\tRun solver on Tavelo2 a study"),
         QStringLiteral("\tresults\t\tExport solver results of a study to CSV files"),
         QString(),
     };
@@ -68,7 +61,7 @@ TEST_F(Entry, ScriptKeysAreCaseSensitive)
     EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name 'HELLO'") });
     EXPECT_TRUE(run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
     const QStringList info = messages(run);
-    EXPECT_EQ(info.mid(info.size() - 10), help_lines(QStringLiteral(TAVELO_EXE)));
+    EXPECT_EQ(info.mid(info.size() - 13), help_lines(QStringLiteral(TAVELO_EXE)));
 }
 
 TEST_F(Entry, GraphicalInterfaceIsRefusedUntilItExists)
@@ -100,8 +93,9 @@ TEST_F(Entry, LogFileIsEmptiedAtEveryStart)
         QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2},\\d{3}\\]\\[(INFO|ERROR|DEBUG|WARNING)\\] "));
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : lines) {
-        if (line.startsWith(QLatin1Char('[')))
+        if (line.startsWith(QLatin1Char('['))) {
             EXPECT_TRUE(layout.match(line).hasMatch()) << line.toStdString();
+        }
     }
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Hello from Tavelo2 script !")));
 }

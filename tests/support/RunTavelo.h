@@ -42,3 +42,14 @@ inline QString strip_ansi(QString text)
     static const QRegularExpression sgr(QStringLiteral("\033\\[[0-9;]*m"));
     return text.remove(sgr);
 }
+
+// The messages of the console lines of one level, in order.
+inline QStringList messages(const TaveloRun& run, const QString& level = QStringLiteral("INFO"))
+{
+    QStringList result;
+    const QString prefix = QStringLiteral("[TAVELO][") + level + QStringLiteral("] ");
+    for (const QString& line : strip_ansi(run.err).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            result << line.mid(prefix.size());
+    return result;
+}

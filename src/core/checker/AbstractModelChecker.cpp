@@ -2,6 +2,7 @@
 
 #include "core/model/study/Study.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/Logger.h"
 
 void AbstractModelChecker::reset() {
     set(checker::STATUS::UNKNOWN, QStringLiteral("Unknown"));
@@ -14,7 +15,13 @@ bool AbstractModelChecker::run(const Study*) {
 bool AbstractModelChecker::_run(const Study& study) {
     const auto& file = study.filename();
     if (!file || file->isEmpty()) return run(&study);
-    const std::unique_ptr<Study> copy = Study::open(*file);
+    std::unique_ptr<Study> copy;
+    try {
+        copy = Study::open(*file);
+    } catch (const std::exception& error) {
+        // A check never raises: a file that does not open is no valid study.
+        logger_exception(error);
+    }
     return run(copy.get());
 }
 

@@ -32,7 +32,8 @@ public:
     // True when the study passes; sets status and summary.
     virtual bool run(const Study* study);
     // Runs on a copy opened from the study's file, so a worker thread has a
-    // connection of its own; a study without a file is checked as it is.
+    // connection of its own; a study without a file is checked as it is, a
+    // file that does not open gives "invalid_study".
     bool _run(const Study& study);
 
 protected:

@@ -1,7 +1,9 @@
 #include "core/scripts/ScriptTable.h"
 
 #include "core/scripts/ScriptHello.h"
+#include "core/scripts/ScriptListSolver.h"
 #include "core/scripts/ScriptResults.h"
+#include "core/scripts/ScriptRun.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ const std::vector<ScriptKind>& script_table()
 {
     static const std::vector<ScriptKind> table = {
         kind<ScriptHello>("hello"),
-        // The six keys of the program's first scripts come before this one.
+        kind<ScriptListSolver>("solvers"),
+        kind<ScriptExport>("export"),
+        kind<ScriptRun>("run"),
+        // "3DST" and "mesh" join before this one.
         kind<ScriptResults>("results"),
     };
     return table;

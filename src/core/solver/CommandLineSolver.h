@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "core/solver/SolverRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,10 @@ TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved) {
     EXPECT_EQ(check.summary(), QStringLiteral("network_connectivity"));
     EXPECT_TRUE(check.run(study.get()));
     EXPECT_EQ(check.summary(), QStringLiteral("ok")) << "the live study is connected";
+
+    ASSERT_TRUE(QFile::remove(*study->filename()));
+    EXPECT_FALSE(check._run(*study));
+    EXPECT_EQ(check.summary(), QStringLiteral("invalid_study"));
 }
 
 }

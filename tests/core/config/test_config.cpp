@@ -2,6 +2,7 @@
 #include "core/solver/Orva8.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +173,18 @@ TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes) {
     EXPECT_EQ(mine->path_input(), QStringLiteral("/opt/in"));
     EXPECT_EQ(mine->cmd_input(), QStringLiteral("@path @dir"));
     EXPECT_EQ(mine->cmd_solver(), QStringLiteral("@path @input -o @output"));
+}
+
+TEST_F(ConfigFile, ABrokenFileGivesTheDefaults) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    auto conf = Config::load(path());
+    ASSERT_EQ(conf->solvers().size(), 1u);
+    EXPECT_EQ(conf->solvers()[0]->name(), QStringLiteral("default-orva"));
+    EXPECT_EQ(conf->editor, QStringLiteral("editor @file"));
+    EXPECT_TRUE(conf->stricklers.empty());
 }
 
 TEST(ConfigLocation, TheFileLiesInTheCacheDirectory) {

@@ -1,0 +1,150 @@
+#include "core/scripts/ScriptRun.h"
+
+#include "core/config/Config.h"
+#include "core/model/study/Study.h"
+#include "core/solver/CommandLineSolver.h"
+#include "core/tools/Logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+const QString steps[] = { QStringLiteral("input formatter"), QStringLiteral("solver"),
+    QStringLiteral("output formatter") };
+
+QString separator(const QString& head) {
+    return head + QString(45 - head.size(), QLatin1Char('~'));
+}
+
+QString underscored(QString text) {
+    return text.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+void log_queue(OutputQueue& queue) {
+    while (auto item = queue.get()) {
+        if (const int* code = std::get_if<int>(&*item))
+            logger::info(QString::number(*code));
+        else if (!std::get<QString>(*item).isEmpty())
+            logger::info(std::get<QString>(*item));
+    }
+}
+
+}
+
+void ScriptRun::usage() {
+    logger::info(
+        QStringLiteral("Usage : %1 %2 <SOLVER> <STUDY>").arg(_args.value(0), _args.value(1)));
+    logger::info(
+        QStringLiteral("Status : 0 done, 1 missing argument, 2 unknown solver, "
+                       "3 export failed, 4 a solver step failed or its program is missing, "
+                       "5 study file not opened"));
+}
+
+QString ScriptRun::working_directory(const Study& study, const QString& solver_name) {
+    const QDir base = QFileInfo(study.filename().value_or(QString())).absoluteDir();
+    const QString dir = base.filePath(QStringLiteral("_TAVELO_/") + underscored(study.name())
+        + QLatin1Char('/') + underscored(solver_name));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+int ScriptRun::run() {
+    if (_args.size() < 4) return MISSING_ARGUMENT;
+
+    ConfigSolverPtr solver;
+    for (const ConfigSolverPtr& s : _conf.solvers())
+        if (s->name() == _args[2]) {
+            solver = s;
+            break;
+        }
+    if (!solver) {
+        logger::error(
+            QStringLiteral("No solver found: no configured solver is named '%1'").arg(_args[2]));
+        return UNKNOWN_SOLVER;
+    }
+
+    const QString file = QFileInfo(_args[3]).absoluteFilePath();
+    std::unique_ptr<Study> study;
+    try {
+        study = Study::open(file);
+    } catch (const std::exception& error) {
+        logger_exception(error);
+        return STUDY_NOT_OPENED;
+    }
+    logger::info(QStringLiteral("Run %1 (%2) on study '%3' (%4)")
+                     .arg(solver->name(), solver->type(), study->name(), file));
+    const QString directory = working_directory(*study, solver->name());
+    logger::info(QStringLiteral("Set working dir to ") + directory);
+
+    // Child processes report through the event loop, which needs an
+    // application object even without a window.
+    static int argc = 1;
+    static char arg0[] = "tavelo";
+    static char* argv[] = { arg0, nullptr };
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+
+    auto queue = std::make_shared<OutputQueue>();
+    logger::info(separator(QStringLiteral("~Export")));
+    const bool exported = solver->export_(*study, directory, queue.get());
+    log_queue(*queue);
+    int status = 0;
+    if (!exported) {
+        logger::error(QStringLiteral("Export failed"));
+        status = EXPORT_FAILED;
+    } else if (_args[1] == QLatin1String("run")) {
+        logger::info(separator(QStringLiteral("~Run")));
+        status = run_chain(*solver, *study, directory, queue);
+    }
+    logger::info(separator(QStringLiteral("~End")));
+    return status;
+}
+
+int ScriptRun::run_chain(CommandLineSolver& solver, Study& study, const QString& directory,
+    const std::shared_ptr<OutputQueue>& queue) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+
+    // Connected before the solver's own handler, so the step is still the
+    // one that finished.
+    std::optional<QString> failed;
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
+        [&](int code, QProcess::ExitStatus exit) {
+            if (failed || (code == 0 && exit == QProcess::NormalExit)) return;
+            const QString step = steps[qBound(0, solver.step(), 2)];
+            failed = exit == QProcess::NormalExit
+                ? QStringLiteral("The %1 step exited with code %2").arg(step).arg(code)
+                : QStringLiteral("The %1 step crashed").arg(step);
+        });
+
+    solver.run(&study, &process, queue);
+    const auto over = [&] { return solver.is_stoped() || solver.error().has_value(); };
+    if (!over()) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            log_queue(*queue);
+            if (over()) loop.quit();
+        });
+        poll.start(100);
+        loop.exec();
+    }
+    log_queue(*queue);
+
+    if (const auto& error = solver.error()) {
+        logger::error(QStringLiteral("The %1 step failed: %2")
+                          .arg(steps[qBound(0, solver.step(), 2)], *error));
+        return STEP_FAILED;
+    }
+    if (failed) {
+        logger::error(*failed);
+        return STEP_FAILED;
+    }
+    return 0;
+}
