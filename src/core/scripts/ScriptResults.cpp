@@ -4,25 +4,11 @@
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
 #include "core/results/ResultsCsv.h"
+#include "core/scripts/ScriptRun.h"
 #include "core/tools/Logger.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString underscored(QString text) { return text.replace(QLatin1Char(' '), QLatin1Char('_')); }
-
-// Where the export and run scripts put the solver's files: D/"_TAVELO_"/N/S
-// beside the study file. Reading makes nothing there.
-QString working_directory(const Study& study, const QString& solver_name)
-{
-    const QDir base = QFileInfo(study.filename().value_or(QString())).absoluteDir();
-    return base.filePath(
-        QStringLiteral("_TAVELO_/") + underscored(study.name()) + QLatin1Char('/') + underscored(solver_name));
-}
-
-}
 
 void ScriptResults::usage()
 {
@@ -55,7 +41,7 @@ int ScriptResults::run()
         return STUDY_NOT_OPENED;
     }
 
-    const QString directory = working_directory(*study, solver->name());
+    const QString directory = ScriptRun::working_directory(*study, solver->name());
     logger::info(QStringLiteral("Read results of %1 (%2) on study '%3' from %4")
                      .arg(solver->name(), solver->type(), study->name(), directory));
     const std::shared_ptr<Results> results = solver->results(*study, directory);
