@@ -137,29 +137,31 @@ public:
     {
         const std::vector<results::Profile*>& profiles = _map.profiles();
         const size_t count = std::min(size_t(n), profiles.size());
-        if (_blocks.size() < count) {
-            _blocks.resize(count, nullptr);
-            _block_index.resize(count, no_block);
-        }
         const size_t index = size_t(position) / ValueSeries<float>::block_size;
         const unsigned offset = unsigned(position) % ValueSeries<float>::block_size;
-        for (size_t g = 0; g < count; ++g) {
-            if (_block_index[g] != index) {
-                _blocks[g] = &(profiles[g]->*_series)().block(index);
-                _block_index[g] = index;
-            }
-            _blocks[g]->set(offset, qFromLittleEndian<float>(values + 4 * g));
+        // The blocks at hand are those of one run of positions, for the
+        // first `_ready` cross-sections: times mostly follow each other.
+        if (index != _index) {
+            _index = index;
+            _ready = 0;
         }
+        if (_ready < count) {
+            _blocks.resize(std::max(_blocks.size(), count));
+            for (size_t g = _ready; g < count; ++g)
+                _blocks[g] = &(profiles[g]->*_series)().block(index);
+            _ready = count;
+        }
+        for (size_t g = 0; g < count; ++g)
+            _blocks[g]->set(offset, qFromLittleEndian<float>(values + 4 * g));
         _map.check(n);
     }
 
 private:
-    static constexpr size_t no_block = size_t(-1);
-
     const OrvaSectionMap& _map;
     Series _series;
     std::vector<ValueSeries<float>::Block*> _blocks;
-    std::vector<size_t> _block_index;
+    size_t _index = size_t(-1);
+    size_t _ready = 0;
 };
 
 // Records 1 to 4: the counts, the reaches and the index map over them.
