@@ -22,16 +22,9 @@ int ScriptResults::run()
     if (_args.size() < 5)
         return MISSING_ARGUMENT;
 
-    ConfigSolverPtr solver;
-    for (const ConfigSolverPtr& s : _conf.solvers())
-        if (s->name() == _args[2]) {
-            solver = s;
-            break;
-        }
-    if (!solver) {
-        logger::error(QStringLiteral("No solver found: no configured solver is named '%1'").arg(_args[2]));
+    const ConfigSolverPtr solver = ScriptRun::find_solver(_conf, _args[2]);
+    if (!solver)
         return UNKNOWN_SOLVER;
-    }
 
     std::unique_ptr<Study> study;
     try {
