@@ -23,6 +23,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\texport\t\tExport Tavelo2 study for solver"),
         QStringLiteral("\trun\t\tRun solver on Tavelo2 a study"),
         QStringLiteral("\tmesh\t\tMesh ST file to M"),
+        QStringLiteral("\tresults\t\tExport solver results of a study to CSV files"),
         QString(),
     };
 }

@@ -53,20 +53,18 @@ QString ScriptRun::working_directory(const Study& study, const QString& solver_n
     return dir;
 }
 
+ConfigSolverPtr ScriptRun::find_solver(const Config& conf, const QString& name) {
+    for (const ConfigSolverPtr& s : conf.solvers())
+        if (s->name() == name) return s;
+    logger::error(QStringLiteral("No solver found: no configured solver is named '%1'").arg(name));
+    return nullptr;
+}
+
 int ScriptRun::run() {
     if (_args.size() < 4) return MISSING_ARGUMENT;
 
-    ConfigSolverPtr solver;
-    for (const ConfigSolverPtr& s : _conf.solvers())
-        if (s->name() == _args[2]) {
-            solver = s;
-            break;
-        }
-    if (!solver) {
-        logger::error(
-            QStringLiteral("No solver found: no configured solver is named '%1'").arg(_args[2]));
-        return UNKNOWN_SOLVER;
-    }
+    const ConfigSolverPtr solver = find_solver(_conf, _args[2]);
+    if (!solver) return UNKNOWN_SOLVER;
 
     const QString file = QFileInfo(_args[3]).absoluteFilePath();
     std::unique_ptr<Study> study;

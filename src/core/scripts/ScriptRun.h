@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class Config;
+
 class CommandLineSolver;
 class OutputQueue;
 class Study;
@@ -30,6 +32,8 @@ public:
 
     // D/"_TAVELO_"/N/S beside the study file, blanks made "_"; created.
     static QString working_directory(const Study& study, const QString& solver_name);
+    // The first configured solver of that name; none (logged) otherwise.
+    static std::shared_ptr<CommandLineSolver> find_solver(const Config& conf, const QString& name);
 
 private:
     // Waits for the whole chain, logging the queue as it fills.

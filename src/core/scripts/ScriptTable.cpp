@@ -3,6 +3,7 @@
 #include "core/scripts/OrvaMesh.h"
 #include "core/scripts/ScriptHello.h"
 #include "core/scripts/ScriptListSolver.h"
+#include "core/scripts/ScriptResults.h"
 #include "core/scripts/ScriptRun.h"
 
 namespace {
@@ -25,6 +26,7 @@ const std::vector<ScriptKind>& script_table()
         kind<ScriptExport>("export"),
         kind<ScriptRun>("run"),
         kind<OrvaMesh>("mesh"),
+        kind<ScriptResults>("results"),
     };
     return table;
 }

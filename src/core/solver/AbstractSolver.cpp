@@ -1,5 +1,6 @@
 #include "core/solver/AbstractSolver.h"
 
+#include "core/results/Results.h"
 #include "core/tools/Exceptions.h"
 
 AbstractSolver::AbstractSolver(const QString& name)
@@ -24,6 +25,11 @@ ParameterDefaults AbstractSolver::default_parameters() {
 
 bool AbstractSolver::export_(Study&, const QString&, OutputQueue*) {
     throw NotImplementedMethodeError::of(*this, QStringLiteral("export"));
+}
+
+std::shared_ptr<Results> AbstractSolver::results(
+    Study& study, const QString& directory, OutputQueue*, const QString&, std::optional<bool>) {
+    return std::make_shared<Results>(study, this, directory);
 }
 
 void AbstractSolver::run(Study*, QProcess*, std::shared_ptr<OutputQueue>) {

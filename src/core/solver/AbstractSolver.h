@@ -7,8 +7,10 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QProcess;
+class Results;
 class Study;
 
 // A solver the user declared: a named external program that the study is
@@ -47,6 +49,12 @@ public:
 
     // Writes the solver's input into `directory`; false when it could not.
     virtual bool export_(Study& study, const QString& directory, OutputQueue* queue);
+    // A reading of the result files in `directory` under the base `name`
+    // (the type's own when empty); GRA files are read when `with_gra` says
+    // so, or else when the type does by default. The base reads nothing.
+    virtual std::shared_ptr<Results> results(Study& study, const QString& directory,
+        OutputQueue* queue = nullptr, const QString& name = QString(),
+        std::optional<bool> with_gra = std::nullopt);
     virtual void run(Study* study, QProcess* process = nullptr,
         std::shared_ptr<OutputQueue> output_queue = nullptr);
     virtual bool kill();

@@ -6,6 +6,7 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "core/tools/TimeTools.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,14 +28,6 @@ const QString line_separator = QStringLiteral("\n");
 
 // ISO 8601 with a blank between date and time; the fraction only when there
 // is one (the clock gives milliseconds, written as microseconds).
-QString export_date() {
-    const QDateTime now = QDateTime::currentDateTime();
-    QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (const int ms = now.time().msec())
-        text += QStringLiteral(".%1").arg(ms * 1000, 6, 10, QLatin1Char('0'));
-    return text;
-}
-
 // The file's place in `directory`, or none when the relative path would
 // leave it: the user's text must never write elsewhere.
 std::optional<QString> inside(const QString& directory, const QString& relative) {
@@ -104,7 +97,7 @@ std::vector<QString> CommandLineSolver::export_additional_files(
     if (queue) queue->put(QStringLiteral("Export additional files"));
     std::vector<QString> written;
     const QString version = get_version();
-    const QString date = export_date();
+    const QString date = date_time_iso(QDateTime::currentDateTime());
     for (const AdditionalFileText& file : files) {
         if (!file.enabled || file.path.isEmpty()) continue;
         const auto path = inside(directory, file.path);

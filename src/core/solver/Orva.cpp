@@ -8,6 +8,7 @@
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/tools/Logger.h"
+#include "core/results/Results.h"
 #include "core/tools/Timers.h"
 
 namespace {
@@ -89,6 +90,17 @@ void Orva::export_unlisted_files(Study& study, const QString& directory, OutputQ
         files.push_back({ file->is_enabled(), file->path(), file->text() });
     export_additional_files(files, directory, queue);
     export_study_description(study, directory);
+}
+
+std::shared_ptr<Results> Orva::new_results(
+    Study& study, const QString& directory, const QString& name) {
+    _study = &study;
+    return std::make_shared<Results>(study, this, directory, name.isEmpty() ? file_stem() : name);
+}
+
+std::shared_ptr<Results> Orva::results(
+    Study& study, const QString& directory, OutputQueue*, const QString& name, std::optional<bool>) {
+    return new_results(study, directory, name);
 }
 
 Orva7::Orva7(const QString& name)

@@ -6,11 +6,13 @@
 #include "core/model/reservoir/ReservoirList.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 #include "core/model/study/Study.h"
+#include "core/results/Results.h"
 #include "core/solver/orva/OrvaBoundaryFiles.h"
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaParFile.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/solver/orva/OrvaStructureFiles.h"
+#include "core/solver/OrvaResultFiles.h"
 
 using namespace orva_files;
 
@@ -47,18 +49,6 @@ void export_initial_conditions(OrvaInputWriter& writer, const River& river, cons
     writer.write(writer.file_name("INI"), ini_header() + rows, !rows.isEmpty());
 }
 
-// Layer sets exist and a cross-section of some reach, enabled or not, has one.
-bool has_sediment(const River& river)
-{
-    if (river.sediment_layers()->len() == 0)
-        return false;
-    for (const RiverReachPtr& reach : river.edges())
-        for (const ProfileXYZPtr& profile : reach->reach()->profiles())
-            if (profile->sl())
-                return true;
-    return false;
-}
-
 void export_structures_and_reservoirs(OrvaInputWriter& writer, const River& river)
 {
     if (river.hydraulic_structures()->len() > 0) {
@@ -82,7 +72,7 @@ ParameterDefaults Orva8::default_parameters() { return parameter_defaults(Parame
 QStringList Orva8::cmd_args(Study& study)
 {
     QStringList args = Orva::cmd_args(study);
-    if (has_sediment(*study.river()))
+    if (study.river()->has_sediment())
         args << QStringLiteral("-c=3");
     return args;
 }
@@ -105,6 +95,15 @@ bool Orva8::export_(Study& study, const QString& directory, OutputQueue* queue)
         writer.progress(progress_text("REP"));
         writer.write_rep(*river.rep_lines());
     });
+}
+
+std::shared_ptr<Results> Orva8::results(Study& study, const QString& directory,
+    OutputQueue* queue, const QString& name, std::optional<bool> with_gra) {
+    auto results = new_results(study, directory, name);
+    read_bin(*results, queue);
+    if (with_gra.value_or(reads_gra()) && study.river()->has_sediment())
+        read_gra(*results, queue);
+    return results;
 }
 
 OrvaFake7::OrvaFake7(const QString& name)

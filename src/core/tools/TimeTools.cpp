@@ -35,6 +35,14 @@ int posix_year(int yy) { return yy >= 69 ? 1900 + yy : 2000 + yy; }
 
 double timestamp(const QDateTime& local) { return local.toMSecsSinceEpoch() / 1000.0; }
 
+QString date_time_iso(const QDateTime& local)
+{
+    QString text = local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (const int ms = local.time().msec())
+        text += QStringLiteral(".%1").arg(ms * 1000, 6, 10, QLatin1Char('0'));
+    return text;
+}
+
 double date_iso_to_timestamp(const QString& text)
 {
     static const QRegularExpression iso(

@@ -7,6 +7,8 @@
 // local time. Readers throw std::invalid_argument for a text they cannot read.
 
 double timestamp(const QDateTime& local);
+// "yyyy-MM-dd HH:mm:ss", with the microseconds when they are not zero.
+QString date_time_iso(const QDateTime& local);
 double date_iso_to_timestamp(const QString& text);
 double date_dmy_to_timestamp(const QString& text);
 

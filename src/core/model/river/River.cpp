@@ -12,6 +12,7 @@
 #include "core/model/stricklers/StricklersList.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +139,15 @@ void River::init_default_network() {
 
 std::shared_ptr<SolverParametersList> River::get_params(const QString& solver) const {
     return _parameters->get_params(solver);
+}
+
+bool River::has_sediment() const {
+    if (_sediment_layers->len() == 0) return false;
+    return std::any_of(edges().begin(), edges().end(), [](const RiverReachPtr& reach) {
+        const auto& profiles = reach->reach()->profiles();
+        return std::any_of(profiles.begin(), profiles.end(),
+            [](const ProfileXYZPtr& profile) { return profile->sl() != nullptr; });
+    });
 }
 
 bool River::has_current_reach() const {

@@ -61,6 +61,10 @@ public:
     // The first Strickler entry whose displayed name or text form is `text`.
     std::shared_ptr<Stricklers> strickler(const QString& text) const;
 
+    // Some sediment layer set exists and some cross-section of any reach,
+    // enabled or not, has one.
+    bool has_sediment() const;
+
     void init_default();
     void init_default_network();
     // The stamp file every new study starts with.

@@ -1,0 +1,118 @@
+#include "core/results/ResultsCsv.h"
+
+#include "core/results/Results.h"
+#include "core/tools/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The shortest text that reads back to the same value of T, positional from
+// 1e-4 up to below 1e16 and with a fraction ("0.0"), otherwise with an
+// exponent of at least two digits ("1e-05", "1.5e+16").
+template <class T> QString number(T value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const QString text = QString::fromLatin1(buffer, int(end - buffer));
+    const int e = text.indexOf(QLatin1Char('e'));
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    QString digits = text.mid(negative ? 1 : 0, e - (negative ? 1 : 0)).remove(QLatin1Char('.'));
+    const int exponent = text.mid(e + 1).toInt();
+    QString out;
+    if (exponent >= -4 && exponent < 16) {
+        if (exponent < 0) {
+            out = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        } else {
+            if (digits.size() <= exponent + 1)
+                digits += QString(exponent + 1 - digits.size() + 1, QLatin1Char('0'));
+            out = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+        }
+    } else {
+        out = digits.left(1) + (digits.size() > 1 ? QLatin1Char('.') + digits.mid(1) : QString()) + QLatin1Char('e')
+            + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+            + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString field(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    return QLatin1Char('|') + QString(text).replace(QLatin1Char('|'), QStringLiteral("||")) + QLatin1Char('|');
+}
+
+class CsvFile {
+public:
+    explicit CsvFile(const QString& path)
+        : _file(path)
+    {
+        if (!_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw FileFormatError(path, QStringLiteral("cannot be written: ") + _file.errorString());
+    }
+    void row(const QStringList& fields)
+    {
+        QStringList quoted;
+        for (const QString& f : fields)
+            quoted << field(f);
+        _text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    void close()
+    {
+        const QByteArray bytes = _text.toUtf8();
+        if (_file.write(bytes) != bytes.size() || !_file.flush())
+            throw FileFormatError(_file.fileName(), QStringLiteral("cannot be written: ") + _file.errorString());
+        _file.close();
+    }
+
+private:
+    QFile _file;
+    QString _text;
+};
+
+// An absent value (a time only other keys have) is an empty field.
+QString value_text(const std::optional<double>& value) { return value ? number(float(*value)) : QString(); }
+
+}
+
+QStringList export_results_csv(const Results& results, const QString& directory)
+{
+    const QDir dir(QDir(directory).absolutePath());
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw FileFormatError(dir.path(), QStringLiteral("the directory cannot be made"));
+    const std::set<double> times = results.times(QStringLiteral("timestamps")).value_or(std::set<double> {});
+    const TimeAxis& axis = *results.river().times();
+    QStringList written;
+    for (const results::ReachPtr& reach : results.river().reachs()) {
+        const QString reach_path = dir.filePath(QStringLiteral("reach_")
+            + QString(reach->name()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".csv"));
+        CsvFile reach_file(reach_path);
+        reach_file.row({ QStringLiteral("name"), QStringLiteral("kp"), QStringLiteral("data-file") });
+        for (const results::ProfilePtr& profile : reach->profiles()) {
+            const QString data_path = dir.filePath(QStringLiteral("cs_%1.csv").arg(profile->geometry()->id()));
+            reach_file.row({ profile->name(), number(profile->kp()), data_path });
+            CsvFile data(data_path);
+            data.row({ QStringLiteral("timestamp"), QStringLiteral("z"), QStringLiteral("q") });
+            for (const double t : times) {
+                const std::optional<int> position = axis.find(t);
+                data.row({ number(t), value_text(position ? profile->z(*position) : std::nullopt),
+                    value_text(position ? profile->q(*position) : std::nullopt) });
+            }
+            data.close();
+            written << data_path;
+        }
+        reach_file.close();
+        written << reach_path;
+    }
+    return written;
+}

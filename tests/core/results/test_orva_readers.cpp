@@ -1,0 +1,347 @@
+#include "ReadFixture.h"
+
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace results;
+
+namespace {
+
+// Two reaches of 10 and 15 cross-sections, Z and Q at 0 and 10 s, a "V"
+// record at 5 s between them.
+RecordFile two_reach_bin(qint32 version = 81)
+{
+    RecordFile bin = result_header({ { 1, 10 }, { 11, 25 } }, version);
+    bin.record(bin_values(0.0, 'Z', ramp(25, 100.0f)))
+        .record(bin_values(0.0, 'Q', ramp(25, 0.5f)))
+        .record(bin_values(5.0, 'V', ramp(25, 9.0f)))
+        .record(bin_values(10.0, 'Z', ramp(25, 200.0f)))
+        .record(bin_values(10.0, 'Q', ramp(25, 1.5f)));
+    return bin;
+}
+
+}
+
+TEST(OrvaBinReader, MapsGlobalSectionsToReachesAndCountsEveryTime)
+{
+    auto study = study_with({ 10, 15 });
+    const RecordFile bin = two_reach_bin();
+    const Reading r = read_files(*study, &bin);
+    const Results& res = *r.results;
+
+    ASSERT_EQ(res.river().len(), 2);
+    EXPECT_EQ(res.river().reach(0)->len(), 10);
+    EXPECT_EQ(res.river().reach(1)->len(), 15);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(r.z(0, i, 0.0), 100.0 + i) << i;
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(r.z(1, i, 10.0), 210.0 + i) << i;
+        EXPECT_EQ(std::get<double>(r.profile(1, i)->get_ts_key(0.0, QStringLiteral("Q"))), 10.5 + i);
+    }
+    // "V" is skipped: its time counts, the cross-sections never see it.
+    EXPECT_EQ(res.times(QStringLiteral("timestamps")), (std::set<double> { 0.0, 5.0, 10.0 }));
+    EXPECT_EQ(r.profile(0, 3)->len(), 2);
+    EXPECT_THROW(r.profile(0, 3)->get_ts(5.0), std::out_of_range);
+    const auto limits = std::get<WaterLimits>(r.profile(0, 0)->get_ts_key(0.0, QStringLiteral("water_limits")));
+    EXPECT_DOUBLE_EQ(limits.first->x(), 0.0); // 100 m is above both banks
+
+    EXPECT_EQ(std::get<QString>(res.get(QStringLiteral("solver_version"))), QStringLiteral("Orva8 (81)"));
+    EXPECT_EQ(std::get<QString>(res.get(QStringLiteral("nb_reach"))), QStringLiteral("2"));
+    EXPECT_EQ(std::get<QString>(res.get(QStringLiteral("nb_profile"))), QStringLiteral("25"));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("read_bin: Start reading '")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("my_study.BIN' ...")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("read_bin: ... end with 3 timestamp read")));
+    EXPECT_TRUE(r.queue.isEmpty());
+}
+
+TEST(OrvaBinReader, OverlappingSpansGoToTheFirstReach)
+{
+    auto study = study_with({ 10, 21 });
+    RecordFile bin = result_header({ { 1, 10 }, { 5, 25 } });
+    bin.record(bin_values(1.0, 'Z', ramp(25, 0.0f)));
+    const Reading r = read_files(*study, &bin);
+    EXPECT_EQ(r.z(0, 9, 1.0), 9.0);
+    EXPECT_EQ(r.profile(1, 5)->len(), 0);
+    EXPECT_EQ(r.z(1, 6, 1.0), 10.0);
+    EXPECT_EQ(r.z(1, 20, 1.0), 24.0);
+    EXPECT_TRUE(r.results->has(QStringLiteral("timestamps")));
+}
+
+TEST(OrvaReaders, VersionWarnings)
+{
+    struct Case {
+        qint32 bin_version;
+        qint32 gra_version;
+        QStringList warnings;
+    };
+    const QString tail = QStringLiteral("', please check your solver configuration...");
+    const std::vector<Case> cases = {
+        { 81, 80, {} },
+        { 80, 80, { QStringLiteral("Read BIN files: Possible incompatible orva version '80") + tail } },
+        { 81, 79, { QStringLiteral("Read GRA files: Possible incompatible orva version '79") + tail } },
+    };
+    for (const Case& c : cases) {
+        auto study = study_with({ 1 }, true);
+        const RecordFile bin = result_header({ { 1, 1 } }, c.bin_version);
+        const RecordFile gra = result_header({ { 1, 1 } }, c.gra_version, true);
+        const Reading r = read_files(*study, &bin, &gra);
+        QStringList expected;
+        for (const QString& w : c.warnings) {
+            expected << QStringLiteral("[WARNING] ") + w;
+            EXPECT_TRUE(r.log.contains(QStringLiteral("[WARNING] ") + w)) << w.toStdString();
+        }
+        EXPECT_EQ(r.queue, expected) << c.bin_version << " " << c.gra_version;
+        // A warning does not stop the reading.
+        EXPECT_TRUE(r.results->has(QStringLiteral("timestamps")));
+        EXPECT_TRUE(r.results->has(QStringLiteral("sediment_timestamps")));
+    }
+}
+
+namespace {
+
+// Reaches of 2 and 1 cross-sections; at 3600.5 s with bed load (point
+// counts 2, 1, 3), at 7200 s without (one point each).
+RecordFile sediment_gra()
+{
+    RecordFile gra = result_header({ { 1, 2 }, { 3, 3 } }, 80, true);
+    gra.record(Payload().i32(3).f64(3600.5).i32(1))
+        .record(Payload().i32s({ 2, 1, 3 }))
+        .record(Payload().i32s({ 1, 2, 0, 1, 1, 1 }))
+        .record(Payload().f64s({ 1, 0.1, 1.1, 2, 0.2, 1.2, 3, 0.3, 1.3, 4, 0.4, 1.4, 5, 0.5, 1.5, 6, 0.6, 1.6 }));
+    gra.record(Payload().i32(3).f64(7200.0).i32(0))
+        .record(Payload().i32s({ 1, 2, 1 }))
+        .record(Payload().f64s({ 7, 0.7, 1.7, 8, 0.8, 1.8, 9, 0.9, 1.9, 10, 1.0, 2.0 }));
+    return gra;
+}
+
+RecordFile sediment_bin()
+{
+    RecordFile bin = result_header({ { 1, 2 }, { 3, 3 } });
+    bin.record(bin_values(3600.5, 'Z', { 1.0f, 2.0f, 3.0f }));
+    return bin;
+}
+
+std::vector<std::vector<double>> heights(const SedimentState& s)
+{
+    std::vector<std::vector<double>> h;
+    for (const auto& point : s) {
+        h.emplace_back();
+        for (const LayerState& l : point)
+            h.back().push_back(l.height);
+    }
+    return h;
+}
+
+SedimentState sl_of(const Reading& r, int reach, int i, double time)
+{
+    return std::get<SedimentState>(r.profile(reach, i)->get_ts_key(time, QStringLiteral("sl")));
+}
+
+using Heights = std::vector<std::vector<double>>;
+
+}
+
+TEST(OrvaGraReader, LayersOfEveryPointWithAndWithoutBedLoad)
+{
+    auto study = study_with({ 2, 1 }, true);
+    const RecordFile bin = sediment_bin();
+    const RecordFile gra = sediment_gra();
+    const Reading r = read_files(*study, &bin, &gra);
+
+    EXPECT_EQ(heights(sl_of(r, 0, 0, 3600.5)), (Heights { { 1 }, { 2, 3 } }));
+    EXPECT_EQ(heights(sl_of(r, 0, 1, 3600.5)), (Heights { {} }));
+    EXPECT_EQ(heights(sl_of(r, 1, 0, 3600.5)), (Heights { { 4 }, { 5 }, { 6 } }));
+    const SedimentState last = sl_of(r, 1, 0, 7200.0);
+    EXPECT_EQ(heights(last), (Heights { { 10 } }));
+    EXPECT_DOUBLE_EQ(last[0][0].d50, 1.0);
+    EXPECT_DOUBLE_EQ(last[0][0].sigma, 2.0);
+    EXPECT_EQ(heights(sl_of(r, 0, 1, 7200.0)), (Heights { { 8, 9 } }));
+
+    // The same double in both files is one time of the cross-section.
+    const ValueMap at = r.profile(0, 0)->get_ts(3600.5);
+    EXPECT_EQ(at.count(QStringLiteral("Z")), 1u);
+    EXPECT_EQ(at.count(QStringLiteral("sl")), 1u);
+    EXPECT_EQ(r.results->times(QStringLiteral("sediment_timestamps")), (std::set<double> { 3600.5, 7200.0 }));
+    EXPECT_EQ(std::get<QString>(r.results->get(QStringLiteral("gra_solver_version"))), QStringLiteral("Orva8 (80)"));
+    EXPECT_EQ(std::get<QString>(r.results->get(QStringLiteral("gra_nb_profile"))), QStringLiteral("3"));
+    EXPECT_TRUE(r.results->river().reach(1)->has_sediment());
+    EXPECT_TRUE(r.log.contains(QStringLiteral("read_gra: ... end with 2 timestamp read")));
+}
+
+TEST(OrvaReaders, WhichSolverReadsWhichFile)
+{
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<AbstractSolver>()> solver;
+        std::optional<bool> with_gra;
+        bool sediment;
+        bool reads_bin;
+        bool reads_gra;
+    };
+    const auto orva8 = [] { return std::make_shared<Orva8>(QStringLiteral("s")); };
+    const auto fake7 = [] { return std::make_shared<OrvaFake7>(QStringLiteral("s")); };
+    const std::vector<Case> cases = {
+        { "Orva8", orva8, std::nullopt, true, true, true },
+        { "Orva8 without GRA", orva8, false, true, true, false },
+        { "Orva8 on a study without sediment", orva8, true, false, true, false },
+        { "OrvaFake7", fake7, std::nullopt, true, true, false },
+        { "OrvaFake7 asked for GRA", fake7, true, true, true, true },
+        { "Orva", [] { return std::make_shared<Orva>(QStringLiteral("s")); }, true, true, false, false },
+    };
+    const RecordFile bin = sediment_bin();
+    const RecordFile gra = sediment_gra();
+    for (const Case& c : cases) {
+        auto study = study_with({ 2, 1 }, c.sediment);
+        const auto solver = c.solver();
+        const Reading r = read_files(*study, &bin, &gra, solver.get(), c.with_gra);
+        EXPECT_EQ(r.results->has(QStringLiteral("timestamps")), c.reads_bin) << c.what;
+        EXPECT_EQ(r.results->river().len(), c.reads_bin ? 2 : 0) << c.what;
+        EXPECT_EQ(r.results->has(QStringLiteral("sediment_timestamps")), c.reads_gra) << c.what;
+        EXPECT_EQ(r.results->name(), QStringLiteral("my_study")) << c.what;
+        EXPECT_EQ(r.results->solver(), solver.get()) << c.what;
+    }
+}
+
+TEST(OrvaReaders, MissingBinFileStillLetsTheGraReaderRun)
+{
+    auto study = study_with({ 2, 1 }, true);
+    const RecordFile gra = sediment_gra();
+    const Reading r = read_files(*study, nullptr, &gra);
+    EXPECT_EQ(r.results->river().len(), 0);
+    EXPECT_FALSE(r.results->has(QStringLiteral("timestamps")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("[ERROR]")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("read_gra: Start reading")));
+    // Without the BIN file's reaches the GRA file has nowhere to go.
+    EXPECT_FALSE(r.results->has(QStringLiteral("sediment_timestamps")));
+}
+
+TEST(OrvaBinReader, HostileFilesStopWithAnErrorAndKeepWhatWasRead)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> sections;
+        RecordFile bin;
+        int reaches_made;
+        int values_kept; // Z values at 1 s in reach 0
+    };
+    const auto with = [](RecordFile f, const Payload& p) { return f.record(p); };
+    const Bounds one = { { 1, 10 } };
+    const std::vector<Case> cases = {
+        { "negative count", { 10 }, with(result_header(one), Payload().i32(-1).f64(1).ch('Z')), 1, 0 },
+        { "count past the end of the file", { 10 },
+            with(result_header(one), Payload().i32(0x7fffffff).f64(1).ch('Z').f32(1)), 1, 0 },
+        { "negative number of reaches", { 10 },
+            RecordFile().record(Payload().i32(-3).i32(10).i32(81)).record(Payload().i32(1).i32(10)), 0, 0 },
+        { "number of cross-sections past the end", { 10 },
+            RecordFile().record(Payload().i32(1).i32(0x40000000).i32(81)).record(Payload().i32(1).i32(10)), 1, 0 },
+        { "more reaches than enabled", { 10, 5 }, result_header({ { 1, 10 }, { 11, 15 }, { 16, 20 } }), 2, 0 },
+        { "index in no span", { 10, 5 }, with(result_header({ { 1, 5 }, { 11, 15 } }), bin_values(1, 'Z', ramp(15, 0))),
+            2, 5 },
+        { "index past the end of its reach", { 10 },
+            with(result_header({ { 1, 12 } }), bin_values(1, 'Z', ramp(12, 0))), 1, 10 },
+        { "time that is not a number", { 10 },
+            with(result_header(one), bin_values(std::numeric_limits<double>::quiet_NaN(), 'Z', ramp(10, 0))), 1, 0 },
+        { "record cut inside its values", { 10 },
+            [] {
+                RecordFile f = result_header({ { 1, 10 } });
+                f.record(Payload().i32(10).f64(1).ch('Z').f32s(ramp(4, 0)));
+                return f;
+            }(),
+            1, 0 },
+    };
+    for (const Case& c : cases) {
+        auto study = study_with(c.sections);
+        const Reading r = read_files(*study, &c.bin);
+        EXPECT_FALSE(r.results->has(QStringLiteral("timestamps"))) << c.what;
+        EXPECT_TRUE(r.log.contains(QStringLiteral("[ERROR]"))) << c.what;
+        EXPECT_EQ(r.results->river().len(), c.reaches_made) << c.what;
+        int kept = 0;
+        if (r.results->river().len() > 0)
+            for (int i = 0; i < r.results->river().reach(0)->len(); ++i)
+                kept += r.z(0, i, 1.0).has_value();
+        EXPECT_EQ(kept, c.values_kept) << c.what;
+    }
+}
+
+TEST(OrvaGraReader, HostileCountsStopWithAnError)
+{
+    struct Case {
+        const char* what;
+        Payload a, b, c;
+    };
+    const std::vector<Case> cases = {
+        { "negative point count", Payload().i32(3).f64(1).i32(1), Payload().i32s({ 1, -1, 1 }), Payload().i32s({ 0 }) },
+        { "negative layer count", Payload().i32(3).f64(1).i32(0), Payload().i32s({ 1, -2, 1 }), Payload() },
+        { "huge section count", Payload().i32(0x7fffffff).f64(1).i32(0), Payload().i32s({ 1 }), Payload() },
+        { "huge layer count", Payload().i32(3).f64(1).i32(0), Payload().i32s({ 1, 0x7ffffff0, 1 }), Payload() },
+    };
+    const RecordFile bin = sediment_bin();
+    for (const Case& c : cases) {
+        auto study = study_with({ 2, 1 }, true);
+        RecordFile gra = result_header({ { 1, 2 }, { 3, 3 } }, 80, true);
+        gra.record(c.a).record(c.b).record(c.c);
+        const Reading r = read_files(*study, &bin, &gra);
+        EXPECT_FALSE(r.results->has(QStringLiteral("sediment_timestamps"))) << c.what;
+        EXPECT_TRUE(r.results->has(QStringLiteral("timestamps"))) << c.what;
+        EXPECT_TRUE(r.log.contains(QStringLiteral("[ERROR]"))) << c.what;
+    }
+}
+
+// Every cut of a valid file: the reading ends with an error unless the cut
+// falls between two time records, and keeps the records before the cut.
+TEST(OrvaReaders, EveryTruncationIsAnErrorOrACompleteRecordSet)
+{
+    const RecordFile bin = two_reach_bin();
+    const RecordFile gra = sediment_gra();
+    const RecordFile sbin = sediment_bin();
+    for (int cut = 0; cut < bin.bytes().size(); ++cut) {
+        auto study = study_with({ 10, 15 });
+        const ResultsPtr res = read_bytes(*study, bin.bytes().left(cut));
+        const auto& ends = bin.record_ends();
+        const bool at_record_end = cut >= ends[3] && std::find(ends.begin(), ends.end(), cut) != ends.end();
+        EXPECT_EQ(res->has(QStringLiteral("timestamps")), at_record_end) << cut;
+        if (cut >= ends[4]) {
+            ASSERT_EQ(res->river().len(), 2) << cut;
+            EXPECT_EQ(res->river().reach(1)->profile(14)->z(0), 124.0) << cut;
+        }
+    }
+    for (int cut = 0; cut < gra.bytes().size(); ++cut) {
+        auto study = study_with({ 2, 1 }, true);
+        const ResultsPtr res = read_bytes(*study, sbin.bytes(), gra.bytes().left(cut));
+        const auto& ends = gra.record_ends();
+        // A time record is whole after its D record: the 8th and the 11th.
+        const bool whole = cut == ends[3] || cut == ends[7];
+        EXPECT_EQ(res->has(QStringLiteral("sediment_timestamps")), whole) << cut;
+    }
+}
+
+// Random bytes over valid files, under the sanitizers: whatever is read
+// belongs to times the file announced.
+TEST(OrvaReaders, RandomCorruptionNeverBreaksTheReader)
+{
+    QRandomGenerator random(20261220);
+    const RecordFile bins[] = { two_reach_bin(), sediment_bin() };
+    const RecordFile gra = sediment_gra();
+    for (int round = 0; round < 400; ++round) {
+        const bool sediment = round % 2 == 1;
+        auto study = sediment ? study_with({ 2, 1 }, true) : study_with({ 10, 15 });
+        QByteArray bin = bins[round % 2].bytes();
+        QByteArray gra_bytes = gra.bytes();
+        QByteArray& target = sediment && random.bounded(2) ? gra_bytes : bin;
+        for (int flips = 1 + int(random.bounded(4)); flips > 0; --flips)
+            target[int(random.bounded(target.size()))] = char(random.bounded(256));
+        const ResultsPtr res = read_bytes(*study, bin, gra_bytes);
+        ASSERT_NE(res, nullptr);
+        EXPECT_LE(res->river().len(), study->river()->enable_edges_counts());
+        const auto times = res->times(QStringLiteral("timestamps"));
+        const auto sediment_times = res->times(QStringLiteral("sediment_timestamps"));
+        if (times && (sediment_times || !sediment)) {
+            const TimeAxis& axis = *res->river().times();
+            for (int p = 0; p < axis.size(); ++p)
+                EXPECT_TRUE(times->count(axis.time(p)) || (sediment_times && sediment_times->count(axis.time(p))))
+                    << round;
+        }
+    }
+}
