@@ -598,6 +598,7 @@ void ApplicationWindow::open_configure()
     if (sub_window_exists<ConfigureWindow>({ nullptr, _conf }))
         return;
     auto* window = new ConfigureWindow(_conf, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &ConfigureWindow::debug_toggled, this, [this] { setup_debug_mode(); });
     window->show();
 }
@@ -609,6 +610,7 @@ void ApplicationWindow::open_new_study()
     if (sub_window_exists<NewStudyWindow>({ nullptr, nullptr }))
         return;
     auto* window = new NewStudyWindow(nullptr, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
 
@@ -619,6 +621,7 @@ void ApplicationWindow::open_edit_study()
     if (sub_window_exists<NewStudyWindow>({ _study.get(), nullptr }))
         return;
     auto* window = new NewStudyWindow(_study.get(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
 
@@ -627,13 +630,18 @@ void ApplicationWindow::open_about()
     if (sub_window_exists<AboutWindow>({ nullptr, nullptr }))
         return;
     auto* window = new AboutWindow(install_dir(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
 
 void ApplicationWindow::open_doc(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        // The online address is an installation setting that may be absent.
+        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"),
+            QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
         return;
+    }
     const QUrl address(name);
     if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
         QDesktopServices::openUrl(address);
