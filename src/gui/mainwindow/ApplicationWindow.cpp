@@ -163,9 +163,9 @@ ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions
 {
     UiLoader::load_into(this, UiLoader::form_path(QString::fromLatin1(_tavelo_ui)));
 
-    auto* help = find<QMenu>(QStringLiteral("menu_help"));
-    if (help)
-        help->setToolTipsVisible(true);
+    // The menus show why an entry is disabled.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setToolTipsVisible(true);
     _debug_action = new QAction(QCoreApplication::translate("MainWindow", "Debug"), this);
     _debug_action->setToolTip(*(*_trad)[QStringLiteral("open_debug")]);
     connect(_debug_action, &QAction::triggered, this, [this] { run_action([this] { open_debug(); }); });
