@@ -71,6 +71,13 @@ CheckListWindow::CheckListWindow(
 
 CheckListWindow::~CheckListWindow() { stop_worker(); }
 
+void CheckListWindow::closeEvent(QCloseEvent* event)
+{
+    stop_worker();
+    _running = false;
+    TaveloWindow::closeEvent(event);
+}
+
 void CheckListWindow::start_worker()
 {
     _running = true;

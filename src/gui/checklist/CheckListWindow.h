@@ -35,6 +35,10 @@ public:
     void retry();
     void accept_run();
 
+protected:
+    // The worker goes with the window: the study it reads may go next.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void start_worker();
     void stop_worker();

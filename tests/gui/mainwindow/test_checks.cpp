@@ -166,3 +166,26 @@ TEST_F(ChecksTest, TheRunCommandOpensOneCheckListPerSolver)
 }
 
 }
+
+namespace {
+
+TEST_F(ChecksTest, ClosingTheStudyStopsAPendingCheckList)
+{
+    for (bool saved : { false, true }) {
+        auto window = make_window();
+        auto study = Study::new_(QStringLiteral("s"), QString());
+        study->river()->init_default();
+        if (saved) {
+            study->set_filename(path(QStringLiteral("pending.tavelo")));
+            ASSERT_TRUE(study->save());
+        }
+        window->set_model(std::move(study));
+        QPointer<CheckListWindow> list
+            = new CheckListWindow(false, window->get_model(), conf.get(), window->last_solver(), window.get());
+        // Before the first check ran: the study goes, the window and its worker with it.
+        window->close_model();
+        EXPECT_TRUE(wait_until([&] { return list.isNull(); })) << saved;
+    }
+}
+
+}
