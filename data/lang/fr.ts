@@ -310,4 +310,15 @@
     <message><source>Reservoir</source><translation>Réservoir</translation></message>
     <message><source>Sediment layer</source><translation>Couche sédimentaire</translation></message>
 </context>
+<context>
+    <name>QPlatformTheme</name>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>Cancel</source><translation>Annuler</translation></message>
+    <message><source>Close</source><translation>Fermer</translation></message>
+    <message><source>Save</source><translation>Enregistrer</translation></message>
+    <message><source>Discard</source><translation>Ne pas enregistrer</translation></message>
+    <message><source>Apply</source><translation>Appliquer</translation></message>
+    <message><source>Yes</source><translation>Oui</translation></message>
+    <message><source>No</source><translation>Non</translation></message>
+</context>
 </TS>
