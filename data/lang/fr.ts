@@ -130,6 +130,7 @@
     <message><source>Not available in this version</source><translation>Non disponible dans cette version</translation></message>
     <message><source>Saving...</source><translation>Enregistrement...</translation></message>
     <message><source>Document not found</source><translation>Document introuvable</translation></message>
+    <message><source>The study could not be saved</source><translation>L&apos;étude n&apos;a pas pu être enregistrée</translation></message>
 </context>
 <context>
     <name>Window</name>

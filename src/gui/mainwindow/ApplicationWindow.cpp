@@ -389,20 +389,25 @@ void ApplicationWindow::dialog_reopen_study()
     _conf->set_last_study(last);
 }
 
-bool ApplicationWindow::save_with_progress(const QString& path, const QString& message)
+bool ApplicationWindow::save_with_progress(const QString& path)
 {
     QProgressDialog progress(
         QCoreApplication::translate("MainWindow", "Saving..."), QString(), 0, _study->sql_save_request_count(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
-    status_message(message.arg(path));
+    const QString message = QStringLiteral("Save (%1)...").arg(path);
+    status_message(message);
     int done = 0;
     const bool ok = _study->save([&] { progress.setValue(++done); });
     progress.setValue(progress.maximum());
-    if (ok)
-        status_message(message.arg(path) + QStringLiteral(" Done"));
-    return ok;
+    if (!ok) {
+        // The previous file is still there; the user must know this one is not.
+        message_box(this, QCoreApplication::translate("MainWindow", "The study could not be saved"), path);
+        return false;
+    }
+    status_message(message + QStringLiteral(" Done"));
+    return true;
 }
 
 void ApplicationWindow::save_study()
@@ -419,7 +424,7 @@ void ApplicationWindow::save_study()
         return;
     const QSignalBlocker block(_backup_timer);
     const QMutexLocker lock(&_save_mutex);
-    if (save_with_progress(*_study->filename(), QStringLiteral("Save (%1)...")))
+    if (save_with_progress(*_study->filename()))
         _conf->set_last_study(_study->filename());
 }
 
@@ -433,7 +438,7 @@ void ApplicationWindow::save_as_study()
     const QSignalBlocker block(_backup_timer);
     const QMutexLocker lock(&_save_mutex);
     _study->set_filename(with_extension(chosen));
-    if (save_with_progress(*_study->filename(), QStringLiteral("Save (%1)...")))
+    if (save_with_progress(*_study->filename()))
         _conf->set_last_study(_study->filename());
     set_title();
 }

@@ -110,7 +110,7 @@ private:
     void reset_backup_timer();
     // Writes the study into `path` with the progress dialog and the status
     // bar messages; the caller holds the save lock.
-    bool save_with_progress(const QString& path, const QString& message);
+    bool save_with_progress(const QString& path);
     void status_message(const QString& text);
     bool activate_window(const WindowKey& key, const ListedSubWindow* registry);
     void add_window_entries(const ListedSubWindow* registry);
