@@ -72,6 +72,65 @@
     <message><source>Open debug window</source><translation>Ouvrir la fenêtre de débogage</translation></message>
     <message><source>Open SQLite debuging tool (&apos;sqlitebrowser&apos;)</source><translation>Ouvrir l&apos;outil de débogage SQLite (&apos;sqlitebrowser&apos;)</translation></message>
     <message><source>Activate this window</source><translation>Activer cette fenêtre</translation></message>
+    <message><source>&amp;New study...</source><translation>&amp;Nouvelle étude...</translation></message>
+    <message><source>&amp;Open...</source><translation>&amp;Ouvrir...</translation></message>
+    <message><source>&amp;Save</source><translation>&amp;Enregistrer</translation></message>
+    <message><source>Save &amp;as...</source><translation>Enregistrer &amp;sous...</translation></message>
+    <message><source>&amp;Close study</source><translation>&amp;Fermer l&apos;étude</translation></message>
+    <message><source>&amp;Preferences...</source><translation>&amp;Préférences...</translation></message>
+    <message><source>&amp;Quit</source><translation>&amp;Quitter</translation></message>
+    <message><source>Study &amp;properties...</source><translation>&amp;Propriétés de l&apos;étude...</translation></message>
+    <message><source>&amp;Network</source><translation>&amp;Réseau</translation></message>
+    <message><source>&amp;Geometry</source><translation>&amp;Géométrie</translation></message>
+    <message><source>&amp;Boundary conditions</source><translation>&amp;Conditions aux limites</translation></message>
+    <message><source>Sediment boundary conditions</source><translation>Conditions aux limites sédimentaires</translation></message>
+    <message><source>&amp;Lateral contributions</source><translation>&amp;Apports latéraux</translation></message>
+    <message><source>&amp;Friction</source><translation>&amp;Frottements</translation></message>
+    <message><source>&amp;Initial conditions</source><translation>Conditions &amp;initiales</translation></message>
+    <message><source>&amp;Hydraulic structures</source><translation>&amp;Ouvrages hydrauliques</translation></message>
+    <message><source>&amp;Reservoirs</source><translation>Ré&amp;servoirs</translation></message>
+    <message><source>&amp;Sediment layers</source><translation>Couches &amp;sédimentaires</translation></message>
+    <message><source>Reach sediment layers</source><translation>Couches sédimentaires des biefs</translation></message>
+    <message><source>&amp;Numerical parameters</source><translation>Paramètres &amp;numériques</translation></message>
+    <message><source>Additional &amp;REP lines</source><translation>Lignes &amp;REP supplémentaires</translation></message>
+    <message><source>Additional &amp;files</source><translation>&amp;Fichiers supplémentaires</translation></message>
+    <message><source>&amp;Run solver...</source><translation>&amp;Lancer un solveur...</translation></message>
+    <message><source>&amp;Last results</source><translation>&amp;Derniers résultats</translation></message>
+    <message><source>Open results from &amp;file...</source><translation>Ouvrir des résultats depuis un &amp;fichier...</translation></message>
+    <message><source>&amp;User documentation (online)</source><translation>Documentation &amp;utilisateur (en ligne)</translation></message>
+    <message><source>Developer documentation (&amp;HTML)</source><translation>Documentation développeur (&amp;HTML)</translation></message>
+    <message><source>Developer documentation (&amp;PDF)</source><translation>Documentation développeur (&amp;PDF)</translation></message>
+    <message><source>&amp;Solver manual</source><translation>Manuel du &amp;solveur</translation></message>
+    <message><source>&amp;About Tavelo</source><translation>À &amp;propos de Tavelo</translation></message>
+    <message><source>Open</source><translation>Ouvrir</translation></message>
+    <message><source>Save</source><translation>Enregistrer</translation></message>
+    <message><source>Close</source><translation>Fermer</translation></message>
+    <message><source>Network</source><translation>Réseau</translation></message>
+    <message><source>Geometry</source><translation>Géométrie</translation></message>
+    <message><source>Boundary conditions</source><translation>Conditions aux limites</translation></message>
+    <message><source>Lateral contributions</source><translation>Apports latéraux</translation></message>
+    <message><source>Friction</source><translation>Frottements</translation></message>
+    <message><source>Initial conditions</source><translation>Conditions initiales</translation></message>
+    <message><source>Run</source><translation>Lancer</translation></message>
+    <message><source>&amp;File</source><translation>&amp;Fichier</translation></message>
+    <message><source>&amp;Study</source><translation>É&amp;tude</translation></message>
+    <message><source>&amp;Run</source><translation>&amp;Calcul</translation></message>
+    <message><source>R&amp;esults</source><translation>R&amp;ésultats</translation></message>
+    <message><source>&amp;Windows</source><translation>Fe&amp;nêtres</translation></message>
+    <message><source>&amp;Help</source><translation>&amp;Aide</translation></message>
+    <message><source>Main tool bar</source><translation>Barre d&apos;outils principale</translation></message>
+    <message><source>None</source><translation>Aucun</translation></message>
+    <message><source>Last open study</source><translation>Dernière étude ouverte</translation></message>
+    <message><source>Do you want to open again the last open study?</source><translation>Voulez-vous rouvrir la dernière étude ouverte ?</translation></message>
+    <message><source>Save File</source><translation>Enregistrer le fichier</translation></message>
+    <message><source>Close TAVELO without saving study</source><translation>Fermer TAVELO sans enregistrer l&apos;étude</translation></message>
+    <message><source>Do you want to save current study before TAVELO close ?</source><translation>Voulez-vous enregistrer l&apos;étude courante avant de fermer TAVELO ?</translation></message>
+    <message><source>Debug</source><translation>Débogage</translation></message>
+    <message><source>Debug SQLite</source><translation>Débogage SQLite</translation></message>
+    <message><source>Not available in this version</source><translation>Non disponible dans cette version</translation></message>
+    <message><source>Saving...</source><translation>Enregistrement...</translation></message>
+    <message><source>Document not found</source><translation>Document introuvable</translation></message>
+    <message><source>The study could not be saved</source><translation>L&apos;étude n&apos;a pas pu être enregistrée</translation></message>
 </context>
 <context>
     <name>Window</name>
@@ -111,15 +170,160 @@
     <message><source>Select destination file</source><translation>Sélectionner le fichier de destination</translation></message>
 </context>
 <context>
+    <name>MainWindowTabInfo</name>
+    <message><source>Network</source><translation>Réseau</translation></message>
+    <message><source>Hydraulic data</source><translation>Données hydrauliques</translation></message>
+    <message><source>Current reach:</source><translation>Bief courant :</translation></message>
+    <message><source>Nodes:</source><translation>Nœuds :</translation></message>
+    <message><source>Reaches:</source><translation>Biefs :</translation></message>
+    <message><source>Cross-sections:</source><translation>Sections en travers :</translation></message>
+    <message><source>Points:</source><translation>Points :</translation></message>
+    <message><source>Boundary conditions:</source><translation>Conditions aux limites :</translation></message>
+    <message><source>Lateral contributions:</source><translation>Apports latéraux :</translation></message>
+    <message><source>Reservoirs:</source><translation>Réservoirs :</translation></message>
+    <message><source>Hydraulic structures:</source><translation>Ouvrages hydrauliques :</translation></message>
+    <message><source>In grey: disabled or not attached</source><translation>En gris : désactivés ou non rattachés</translation></message>
+</context>
+<context>
+    <name>MainWindowTabCheckers</name>
+    <message><source>Checks of the selection:</source><translation>Vérifications de la sélection :</translation></message>
+    <message><source>Errors and warnings:</source><translation>Erreurs et avertissements :</translation></message>
+</context>
+<context>
+    <name>Study</name>
+    <message><source>Edit study - %1</source><translation>Modifier l&apos;étude - %1</translation></message>
+    <message><source>New study</source><translation>Nouvelle étude</translation></message>
+</context>
+<context>
+    <name>NewStudy</name>
+    <message><source>New study</source><translation>Nouvelle étude</translation></message>
+    <message><source>Name:</source><translation>Nom :</translation></message>
+    <message><source>Time system:</source><translation>Système de temps :</translation></message>
+    <message><source>Time</source><translation>Temps</translation></message>
+    <message><source>Date</source><translation>Date</translation></message>
+    <message><source>Start date:</source><translation>Date de début :</translation></message>
+    <message><source>Creation date:</source><translation>Date de création :</translation></message>
+    <message><source>Last modification:</source><translation>Dernière modification :</translation></message>
+    <message><source>Description (Markdown)</source><translation>Description (Markdown)</translation></message>
+</context>
+<context>
+    <name>Configure</name>
+    <message><source>Configure</source><translation>Configurer</translation></message>
+    <message><source>Edit solver</source><translation>Modifier le solveur</translation></message>
+    <message><source>Add a new solver</source><translation>Ajouter un nouveau solveur</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Description</source><translation>Description</translation></message>
+    <message><source>Main channel</source><translation>Lit mineur</translation></message>
+    <message><source>Floodway</source><translation>Lit moyen</translation></message>
+    <message><source>Comment</source><translation>Commentaire</translation></message>
+    <message><source>System</source><translation>Système</translation></message>
+    <message><source>English</source><translation>Anglais</translation></message>
+    <message><source>French</source><translation>Français</translation></message>
+    <message><source>A solver need a name</source><translation>Un solveur doit avoir un nom</translation></message>
+    <message><source>Please give a name to your solver</source><translation>Veuillez donner un nom à votre solveur</translation></message>
+</context>
+<context>
+    <name>ConfigureDialog</name>
+    <message><source>Configure</source><translation>Configurer</translation></message>
+    <message><source>General</source><translation>Général</translation></message>
+    <message><source>Solvers</source><translation>Solveurs</translation></message>
+    <message><source>Stricklers</source><translation>Stricklers</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Automatic backup:</source><translation>Sauvegarde automatique :</translation></message>
+    <message><source>Enabled</source><translation>Activée</translation></message>
+    <message><source>Backup period:</source><translation>Période de sauvegarde :</translation></message>
+    <message><source>Editor command:</source><translation>Commande de l&apos;éditeur :</translation></message>
+    <message><source>@file is replaced by the file to edit</source><translation>@file est remplacé par le fichier à modifier</translation></message>
+    <message><source>Language:</source><translation>Langue :</translation></message>
+    <message><source>The language applies at the next start.</source><translation>La langue s&apos;applique au prochain démarrage.</translation></message>
+</context>
+<context>
+    <name>ConfigureAddSolverDialog</name>
+    <message><source>Add a new solver</source><translation>Ajouter un nouveau solveur</translation></message>
+    <message><source>Type:</source><translation>Type :</translation></message>
+    <message><source>Name:</source><translation>Nom :</translation></message>
+    <message><source>Description:</source><translation>Description :</translation></message>
+    <message><source>Input formatter</source><translation>Formateur d&apos;entrée</translation></message>
+    <message><source>Solver</source><translation>Solveur</translation></message>
+    <message><source>Output formatter</source><translation>Formateur de sortie</translation></message>
+    <message><source>Path:</source><translation>Chemin :</translation></message>
+    <message><source>Command:</source><translation>Commande :</translation></message>
+    <message><source>Browse...</source><translation>Parcourir...</translation></message>
+    <message><source>Placeholders: @install_dir, @path, @input, @output, @dir, @args</source><translation>Variables : @install_dir, @path, @input, @output, @dir, @args</translation></message>
+</context>
+<context>
+    <name>About</name>
+    <message><source>About</source><translation>À propos</translation></message>
+    <message><source>unknown</source><translation>inconnue</translation></message>
+    <message><source>Contributors: </source><translation>Contributeurs : </translation></message>
+</context>
+<context>
+    <name>about</name>
+    <message><source>About</source><translation>À propos</translation></message>
+    <message><source>One-dimensional river hydraulic studies</source><translation>Études hydrauliques fluviales unidimensionnelles</translation></message>
+    <message><source>Version: @version</source><translation>Version : @version</translation></message>
+    <message><source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source><translation>Ce programme est fourni SANS AUCUNE GARANTIE. C&apos;est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure.</translation></message>
+</context>
+<context>
+    <name>Debug</name>
+    <message><source>Debug REPL</source><translation>Console de débogage</translation></message>
+</context>
+<context>
+    <name>DebugRepl</name>
+    <message><source>Debug REPL</source><translation>Console de débogage</translation></message>
+    <message><source>Run</source><translation>Exécuter</translation></message>
+</context>
+<context>
+    <name>CheckList</name>
+    <message><source>Check list</source><translation>Liste de vérifications</translation></message>
+    <message><source>Check list - %1</source><translation>Liste de vérifications - %1</translation></message>
+    <message><source>Starting ...</source><translation>Démarrage ...</translation></message>
+    <message><source>Finish</source><translation>Terminé</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Status</source><translation>État</translation></message>
+    <message><source>Retry</source><translation>Réessayer</translation></message>
+    <message><source>Cancel</source><translation>Annuler</translation></message>
+    <message><source>Continue</source><translation>Continuer</translation></message>
+</context>
+<context>
     <name>Checker</name>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Study</source><translation>Étude</translation></message>
     <message><source>Study network reach checker</source><translation>Vérification des biefs du réseau de l&apos;étude</translation></message>
     <message><source>Check if exists at least one reach for study</source><translation>Vérifie que l&apos;étude a au moins un bief</translation></message>
+    <message><source>Orva network graph connectivity checker</source><translation>Vérification de la connexité du graphe du réseau Orva</translation></message>
+    <message><source>Orva network graph cycle checker</source><translation>Vérification des cycles du graphe du réseau Orva</translation></message>
+    <message><source>Check if the network graph is valid</source><translation>Vérifie que le graphe du réseau est valide</translation></message>
     <message><source>Study geometry checker</source><translation>Vérification de la géométrie de l&apos;étude</translation></message>
     <message><source>Check if exists geometry for each reach of study</source><translation>Vérifie que chaque bief de l&apos;étude a une géométrie</translation></message>
-    <message><source>Orva network graph connectivity checker</source><translation>Vérification Orva de la connexité du réseau</translation></message>
-    <message><source>Orva network graph cycle checker</source><translation>Vérification Orva des cycles du réseau</translation></message>
-    <message><source>Check if the network graph is valid</source><translation>Vérifie que le graphe du réseau est valide</translation></message>
     <message><source>Orva geometry guide line checker</source><translation>Vérification Orva des lignes directrices</translation></message>
     <message><source>Check if exists geometry guide line is correctly defined for each reaches of the study</source><translation>Vérifie que les lignes directrices de la géométrie sont correctement définies pour chaque bief de l&apos;étude</translation></message>
+</context>
+<context>
+    <name>Modules</name>
+    <message><source>Network</source><translation>Réseau</translation></message>
+    <message><source>Geometry</source><translation>Géométrie</translation></message>
+    <message><source>Boundary condition</source><translation>Condition aux limites</translation></message>
+    <message><source>Lateral contribution</source><translation>Apport latéral</translation></message>
+    <message><source>Friction</source><translation>Frottement</translation></message>
+    <message><source>Initial condition</source><translation>Condition initiale</translation></message>
+    <message><source>Hydraulic structures</source><translation>Ouvrages hydrauliques</translation></message>
+    <message><source>Reservoir</source><translation>Réservoir</translation></message>
+    <message><source>Sediment layer</source><translation>Couche sédimentaire</translation></message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>Cancel</source><translation>Annuler</translation></message>
+    <message><source>Close</source><translation>Fermer</translation></message>
+    <message><source>Save</source><translation>Enregistrer</translation></message>
+    <message><source>Discard</source><translation>Ne pas enregistrer</translation></message>
+    <message><source>Apply</source><translation>Appliquer</translation></message>
+    <message><source>Yes</source><translation>Oui</translation></message>
+    <message><source>No</source><translation>Non</translation></message>
 </context>
 </TS>

@@ -5,9 +5,9 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
-#include "gui/framework/DummyWindow.h"
 #include "gui/framework/MessageBoxes.h"
 #include "gui/framework/Translator.h"
+#include "gui/mainwindow/ApplicationWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,14 +22,10 @@ int start_gui(int& argc, char** argv, Config& conf, bool debug) {
     QApplication app(argc, argv);
     install_translator(app, conf.lang, install_dir());
     install_message_box_alerts();
-    if (conf.debug) {
-        logger::set_level(LogLevel::Debug);
-        logger::info(QStringLiteral("Set logging level to DEBUG"));
-    }
 
-    // Stands in for the main window until it exists; it deletes itself when closed.
-    auto* window = new DummyWindow(nullptr, &conf);
-    window->show();
+    // The main window sets the log level from the debug switch.
+    ApplicationWindow window(&conf);
+    window.show();
     logger::debug(QStringLiteral("Qt version: %1").arg(QString::fromLatin1(qVersion())));
     logger::debug(
         QStringLiteral("Qt PrefixPath: %1").arg(QLibraryInfo::location(QLibraryInfo::PrefixPath)));

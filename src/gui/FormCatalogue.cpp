@@ -1,15 +1,41 @@
+#include "gui/about/AboutWindow.h"
+#include "gui/checklist/CheckListWindow.h"
+#include "gui/checklist/WidgetChecker.h"
+#include "gui/configure/ConfigureSolverWindow.h"
+#include "gui/configure/ConfigureWindow.h"
+#include "gui/debug/ReplWindow.h"
 #include "gui/framework/DummyWindow.h"
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/mainwindow/ApplicationWindow.h"
+#include "gui/mainwindow/WidgetInfo.h"
+#include "gui/study/NewStudyWindow.h"
+
+namespace {
+
+template <class W> FormTable widget_form_table()
+{
+    return { QStringLiteral("Widgets/") + W::_tavelo_ui, W::form_objects() };
+}
+
+}
 
 // Every window class adds its table here.
-QVector<FormTable> form_catalogue() {
+QVector<FormTable> form_catalogue()
+{
     return {
         form_table_of<DummyWindow>(),
-        { QStringLiteral("Widgets/") + TaveloExtendedTimeEdit::_tavelo_ui,
-            TaveloExtendedTimeEdit::form_objects() },
-        { QStringLiteral("Widgets/") + TaveloExtendedDateTimeEdit::_tavelo_ui,
-            TaveloExtendedDateTimeEdit::form_objects() },
+        form_table_of<ApplicationWindow>(),
+        form_table_of<NewStudyWindow>(),
+        form_table_of<ConfigureWindow>(),
+        form_table_of<ConfigureSolverWindow>(),
+        form_table_of<AboutWindow>(),
+        form_table_of<ReplWindow>(),
+        form_table_of<CheckListWindow>(),
+        widget_form_table<WidgetInfo>(),
+        widget_form_table<WidgetChecker>(),
+        widget_form_table<TaveloExtendedTimeEdit>(),
+        widget_form_table<TaveloExtendedDateTimeEdit>(),
     };
 }

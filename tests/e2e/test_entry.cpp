@@ -116,6 +116,7 @@ TEST_F(Entry, DebugInterfaceShowsItsWindowInTheSystemLanguage) {
         EXPECT_TRUE(gui.err.contains(QStringLiteral("Qt PrefixPath: ")));
         EXPECT_EQ(gui.err.contains(QStringLiteral("Load lang file: ") + qm), c.french) << c.locale;
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Failed to load translate file")));
+        EXPECT_TRUE(gui.err.contains(QStringLiteral("Set logging level to DEBUG")));
         EXPECT_TRUE(gui.still_running_after(300)) << c.locale;
     }
 }
@@ -128,6 +129,7 @@ TEST_F(Entry, GraphicalInterfaceIsTheDefault) {
         // Debug lines stay hidden outside debug mode.
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Qt LibExecPath: ")));
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Usage: ")));
+        EXPECT_FALSE(gui.err.contains(QStringLiteral("Set logging level to DEBUG")));
     }
 }
 

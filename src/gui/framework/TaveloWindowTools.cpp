@@ -1,6 +1,7 @@
 #include "gui/framework/TaveloWindowTools.h"
 
 #include "core/tools/Logger.h"
+#include "gui/framework/ListedSubWindow.h"
 
 #include <QShortcut>
 #include <QWidget>
@@ -51,10 +52,11 @@ void TaveloWindowTools::_update() {
 }
 
 void TaveloWindowTools::_propagate_update(Modules key) {
-    auto* parent = dynamic_cast<TaveloWindowTools*>(_tools_self->parentWidget());
+    auto* parent = dynamic_cast<UpdateHub*>(_tools_self->parentWidget());
     if (!parent) return;
-    logger::debug(
-        QStringLiteral("_propagate_update(%1) to %2").arg(key.value()).arg(parent->hash().text()));
+    logger::debug(QStringLiteral("_propagate_update(%1) to %2")
+                      .arg(key.value())
+                      .arg(ListedSubWindow::key_of(_tools_self->parentWidget()).text()));
     parent->_propagate_update(key);
 }
 

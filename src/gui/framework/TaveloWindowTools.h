@@ -2,6 +2,7 @@
 
 #include "core/tools/Modules.h"
 #include "gui/framework/TaveloTranslate.h"
+#include "gui/framework/UpdateHub.h"
 #include "gui/framework/WindowKey.h"
 
 #include <QString>
@@ -17,12 +18,12 @@ class Study;
 // Redo, Copy and Paste keys, its title, its key in the registry and the
 // notification of model changes up to the main window. The study and the
 // configuration (either may be null) start the window's key.
-class TaveloWindowTools {
+class TaveloWindowTools : public UpdateHub {
 public:
     TaveloWindowTools(QWidget* self, const WindowClass& cls, const QString& title = QString(),
         Study* study = nullptr, Config* config = nullptr,
         std::shared_ptr<const TaveloTranslate> trad = nullptr);
-    virtual ~TaveloWindowTools();
+    ~TaveloWindowTools() override;
 
     Study* study() const { return _study; }
     Config* config() const { return _config; }
@@ -37,7 +38,7 @@ public:
     virtual void _set_title();
     virtual void _update();
     // Climbs the chain of owners; the main window collects the flags.
-    virtual void _propagate_update(Modules key);
+    void _propagate_update(Modules key) override;
     // The main window's dispatch of the flags collected since the last one.
     virtual void _propagated_update(Modules key) { Q_UNUSED(key); }
 

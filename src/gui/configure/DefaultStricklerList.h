@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/config/Config.h"
+
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+// One default Strickler coefficient as the table framework edits it.
+class DefaultStricklerRow {
+public:
+    explicit DefaultStricklerRow(DefaultStrickler value = {})
+        : _value(std::move(value))
+    {
+    }
+
+    const DefaultStrickler& value() const { return _value; }
+    // "name", "minor", "medium", "comment"; an unknown key throws.
+    QVariant get(const QString& key) const;
+    void set(const QString& key, const QVariant& value);
+
+private:
+    DefaultStrickler _value;
+};
+
+using DefaultStricklerRowPtr = std::shared_ptr<DefaultStricklerRow>;
+
+// The configuration dialog's working copy of the default coefficients;
+// nothing reaches the configuration until the dialog is accepted.
+class DefaultStricklerList {
+public:
+    explicit DefaultStricklerList(const std::vector<DefaultStrickler>& values = {});
+
+    std::vector<DefaultStrickler> values() const;
+
+    int size() const { return _rows.size(); }
+    DefaultStricklerRowPtr get(int i) const { return _rows.at(i); }
+    void set(int i, const DefaultStricklerRowPtr& row) { _rows[i] = row; }
+    void insert(int i, const DefaultStricklerRowPtr& row);
+    DefaultStricklerRowPtr new_(int i);
+    void delete_(const QVector<DefaultStricklerRowPtr>& rows);
+    // By name.
+    void sort(bool reverse);
+    void move_up(int i);
+    void move_down(int i);
+
+private:
+    QVector<DefaultStricklerRowPtr> _rows;
+};

@@ -1,0 +1,679 @@
+#include "gui/mainwindow/ApplicationWindow.h"
+
+#include "core/tools/Environment.h"
+#include "core/tools/Exceptions.h"
+#include "core/tools/Logger.h"
+#include "gui/about/AboutWindow.h"
+#include "gui/checklist/CheckListWindow.h"
+#include "gui/checklist/WidgetChecker.h"
+#include "gui/configure/ConfigureWindow.h"
+#include "gui/debug/ReplWindow.h"
+#include "gui/framework/TaveloWindowTools.h"
+#include "gui/framework/UiLoader.h"
+#include "gui/mainwindow/WidgetInfo.h"
+#include "gui/study/NewStudyWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+const QStringList no_study_actions { QStringLiteral("action_menu_new"), QStringLiteral("action_menu_open"),
+    QStringLiteral("action_toolBar_open") };
+
+const QStringList study_actions { QStringLiteral("action_menu_close"), QStringLiteral("action_menu_edit"),
+    QStringLiteral("action_menu_save"), QStringLiteral("action_menu_save_as"), QStringLiteral("action_toolBar_close"),
+    QStringLiteral("action_toolBar_save"), QStringLiteral("action_menu_numerical_parameter"),
+    QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_run_solver"),
+    QStringLiteral("action_toolBar_network"), QStringLiteral("action_toolBar_geometry"),
+    QStringLiteral("action_toolBar_boundary_cond"), QStringLiteral("action_toolBar_lateral_contrib"),
+    QStringLiteral("action_toolBar_frictions"), QStringLiteral("action_toolBar_initial_cond"),
+    QStringLiteral("action_menu_run_solver"), QStringLiteral("action_menu_edit_network"),
+    QStringLiteral("action_menu_edit_geometry"), QStringLiteral("action_menu_boundary_conditions"),
+    QStringLiteral("action_menu_initial_conditions"), QStringLiteral("action_menu_edit_friction"),
+    QStringLiteral("action_menu_edit_lateral_contribution"), QStringLiteral("action_menu_sediment_layers"),
+    QStringLiteral("action_menu_edit_reach_sediment_layers"), QStringLiteral("action_menu_edit_reservoirs"),
+    QStringLiteral("action_menu_edit_hydraulic_structures"), QStringLiteral("action_menu_additional_file"),
+    QStringLiteral("action_menu_results_last"), QStringLiteral("action_menu_boundary_conditions_sediment"),
+    QStringLiteral("action_menu_rep_additional_lines") };
+
+const QStringList always_actions { QStringLiteral("action_menu_config"),
+    QStringLiteral("action_menu_tavelo_users_wiki"), QStringLiteral("action_menu_tavelo_developers_pdf"),
+    QStringLiteral("action_menu_tavelo_developers_html"), QStringLiteral("action_menu_orva"),
+    QStringLiteral("action_menu_about"), QStringLiteral("action_menu_quit") };
+
+// "name.tavelo" stays as it is; any other name gets the extension.
+QString with_extension(const QString& path)
+{
+    if (path.split(QLatin1Char('.')).last() == QLatin1String("tavelo"))
+        return path;
+    return path + QStringLiteral(".tavelo");
+}
+
+QString doc_dir() { return QDir(install_dir()).filePath(QStringLiteral("doc")); }
+
+// The online user documentation's address is an installation setting: the
+// first line of "doc/users-documentation.url".
+QString user_doc_address()
+{
+    QFile file(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readLine()).trimmed();
+}
+
+MainWindowQuestions with_defaults(MainWindowQuestions q)
+{
+    if (!q.reopen)
+        q.reopen = [](QWidget* parent) {
+            return QMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Last open study"),
+                       QCoreApplication::translate("MainWindow", "Do you want to open again the last open study?"),
+                       QMessageBox::Ok | QMessageBox::Cancel)
+                == QMessageBox::Ok;
+        };
+    if (!q.open_file)
+        q.open_file = [](QWidget* parent, const QString& directory) {
+            QFileDialog dialog(parent);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setDefaultSuffix(QStringLiteral(".tavelo"));
+            dialog.setNameFilters(
+                { QStringLiteral("Tavelo2 (*.tavelo)"), QStringLiteral("Tavelo2 backup (*.tavelo.backup)") });
+            dialog.setDirectory(directory);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return QString();
+            return dialog.selectedFiles().first();
+        };
+    if (!q.save_file)
+        q.save_file = [](QWidget* parent) {
+            return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Save File"),
+                QString(), QStringLiteral("Tavelo(*.tavelo)"));
+        };
+    if (!q.close)
+        q.close = [](QWidget* parent, bool with_cancel) {
+            QMessageBox box(parent);
+            box.setIcon(QMessageBox::Warning);
+            box.setWindowTitle(QCoreApplication::translate("MainWindow", "Close TAVELO without saving study"));
+            box.setText(
+                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"));
+            QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
+            if (with_cancel)
+                buttons |= QMessageBox::Cancel;
+            box.setStandardButtons(buttons);
+            box.setDefaultButton(QMessageBox::Save);
+            return QMessageBox::StandardButton(box.exec());
+        };
+    return q;
+}
+
+}
+
+QVector<FormObject> ApplicationWindow::form_objects()
+{
+    QVector<FormObject> objects { { &QTabWidget::staticMetaObject, QStringLiteral("tabWidget") },
+        { &QMenu::staticMetaObject, QStringLiteral("menu_help") },
+        { &QMenu::staticMetaObject, QStringLiteral("menu_windows") },
+        { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") } };
+    for (const QStringList* group : { &no_study_actions, &study_actions, &always_actions })
+        for (const QString& name : *group)
+            objects << FormObject { &QAction::staticMetaObject, name };
+    return objects;
+}
+
+const QStringList& ApplicationWindow::unavailable_actions()
+{
+    static const QStringList names { QStringLiteral("action_menu_numerical_parameter"),
+        QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_network"),
+        QStringLiteral("action_toolBar_geometry"), QStringLiteral("action_toolBar_boundary_cond"),
+        QStringLiteral("action_toolBar_lateral_contrib"), QStringLiteral("action_toolBar_frictions"),
+        QStringLiteral("action_toolBar_initial_cond"), QStringLiteral("action_menu_run_solver"),
+        QStringLiteral("action_menu_edit_network"), QStringLiteral("action_menu_edit_geometry"),
+        QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
+        QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
+        QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
+        QStringLiteral("action_menu_edit_reservoirs"), QStringLiteral("action_menu_edit_hydraulic_structures"),
+        QStringLiteral("action_menu_additional_file"), QStringLiteral("action_menu_results_last"),
+        QStringLiteral("action_menu_boundary_conditions_sediment"),
+        QStringLiteral("action_menu_rep_additional_lines") };
+    return names;
+}
+
+ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions, QWidget* parent)
+    : QMainWindow(parent)
+    , ASubWindowFeatures(this)
+    , ListedSubWindow(this)
+    , _conf(conf)
+    , _questions(with_defaults(std::move(questions)))
+    , _trad(std::make_shared<MainTranslate>())
+    , _propagation_timer(new QTimer(this))
+    , _backup_timer(new QTimer(this))
+{
+    UiLoader::load_into(this, UiLoader::form_path(QString::fromLatin1(_tavelo_ui)));
+
+    // The menus show why an entry is disabled.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setToolTipsVisible(true);
+    _debug_action = new QAction(QCoreApplication::translate("MainWindow", "Debug"), this);
+    _debug_action->setToolTip(*(*_trad)[QStringLiteral("open_debug")]);
+    connect(_debug_action, &QAction::triggered, this, [this] { run_action([this] { open_debug(); }); });
+    _debug_sql_action = new QAction(QCoreApplication::translate("MainWindow", "Debug SQLite"), this);
+    _debug_sql_action->setToolTip(*(*_trad)[QStringLiteral("open_debug_sql")]);
+    connect(_debug_sql_action, &QAction::triggered, this, [this] { run_action([this] { open_debug_sql(); }); });
+    setup_debug_mode(true);
+
+    _tab_widget_info = new WidgetInfo(nullptr, this);
+    _tab_widget_checker = new WidgetChecker(nullptr, _conf, this);
+    if (auto* tabs = find<QTabWidget>(QStringLiteral("tabWidget"))) {
+        tabs->addTab(_tab_widget_info, *(*_trad)[QStringLiteral("tab_info_name")]);
+        tabs->addTab(_tab_widget_checker, *(*_trad)[QStringLiteral("tab_checker_name")]);
+    }
+
+    setup_connections();
+    update_enable_action();
+    setup_last_solver();
+
+    connect(_propagation_timer, &QTimer::timeout, this, [this] { _do_propagate_update(); });
+    _propagation_timer->start(2000);
+    connect(_backup_timer, &QTimer::timeout, this, [this] { _backup(); });
+    reset_backup_timer();
+
+    if (!_conf->close_correctly && !_conf->last_study.isEmpty())
+        dialog_reopen_study();
+    logger::info(QStringLiteral("doc: Internal documentation is not available..."));
+}
+
+ApplicationWindow::~ApplicationWindow() { _close_sub_window(); }
+
+void ApplicationWindow::setup_connections()
+{
+    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(f6, &QShortcut::activated, this, [this] { run_lasest_solver(); });
+
+    const std::pair<const char*, std::function<void()>> table[] = {
+        { "action_menu_config", [this] { open_configure(); } },
+        { "action_menu_new", [this] { open_new_study(); } },
+        { "action_menu_edit", [this] { open_edit_study(); } },
+        { "action_menu_open", [this] { open_model(); } },
+        { "action_toolBar_open", [this] { open_model(); } },
+        { "action_menu_save", [this] { save_study(); } },
+        { "action_toolBar_save", [this] { save_study(); } },
+        { "action_menu_save_as", [this] { save_as_study(); } },
+        { "action_menu_close", [this] { close_model(); } },
+        { "action_toolBar_close", [this] { close_model(); } },
+        { "action_menu_quit", [this] { close(); } },
+        { "action_toolBar_run_solver", [this] { run_lasest_solver(); } },
+        { "action_menu_tavelo_users_wiki", [this] { open_doc(user_doc_address()); } },
+        { "action_menu_tavelo_developers_pdf", [this] { open_doc(QStringLiteral("Tavelo2-dev.pdf")); } },
+        { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
+        { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
+        { "action_menu_about", [this] { open_about(); } },
+    };
+    for (const auto& [name, operation] : table) {
+        auto* action = find<QAction>(QString::fromLatin1(name));
+        if (!action) {
+            logger::warning(QStringLiteral("Setup connection : '%1' to operation").arg(QString::fromLatin1(name)));
+            continue;
+        }
+        const std::function<void()> op = operation;
+        connect(action, &QAction::triggered, this, [op] { run_action(op); });
+    }
+}
+
+void ApplicationWindow::update_enable_action()
+{
+    const bool has_study = _study != nullptr;
+    const auto apply = [this](const QStringList& names, bool state) {
+        for (const QString& name : names) {
+            auto* action = find<QAction>(name);
+            if (!action) {
+                logger::warning(
+                    QStringLiteral("Set %1 to %2").arg(name, state ? QStringLiteral("True") : QStringLiteral("False")));
+                continue;
+            }
+            const bool unavailable = unavailable_actions().contains(name);
+            if (unavailable)
+                action->setToolTip(QCoreApplication::translate("MainWindow", "Not available in this version"));
+            action->setEnabled(state && !unavailable);
+        }
+    };
+    apply(no_study_actions, !has_study);
+    apply(study_actions, has_study);
+    apply(always_actions, true);
+}
+
+void ApplicationWindow::setup_last_solver()
+{
+    ConfigSolverPtr default_solver;
+    for (const ConfigSolverPtr& solver : _conf->solvers()) {
+        if (solver->name() == QLatin1String("default-orva"))
+            default_solver = solver;
+        if (!_last_solver && solver->name() == _conf->last_solver_name)
+            _last_solver = solver;
+    }
+    if (!_last_solver)
+        _last_solver = default_solver;
+}
+
+void ApplicationWindow::setup_debug_mode(bool startup)
+{
+    auto* help = find<QMenu>(QStringLiteral("menu_help"));
+    if (_conf->debug) {
+        if (help && !help->actions().contains(_debug_action)) {
+            help->addAction(_debug_action);
+            help->addAction(_debug_sql_action);
+        }
+        logger::set_level(LogLevel::Debug);
+        logger::info(QStringLiteral("Set logging level to DEBUG"));
+    } else {
+        if (help) {
+            help->removeAction(_debug_action);
+            help->removeAction(_debug_sql_action);
+        }
+        // At start-up the level is already the default one.
+        if (!startup) {
+            logger::set_level(LogLevel::Info);
+            logger::info(QStringLiteral("Set logging level to INFO"));
+        }
+    }
+    set_title();
+}
+
+void ApplicationWindow::set_title()
+{
+    QString title = _conf->debug ? QStringLiteral("(dbg) ") : QString();
+    title += _study ? QStringLiteral("Tavelo2 - ") + _study->name() : QStringLiteral("Tavelo2");
+    setWindowTitle(title);
+}
+
+int ApplicationWindow::backup_period() const
+{
+    const QStringList parts = _conf->backup_frequence.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return 900;
+    return parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt();
+}
+
+void ApplicationWindow::reset_backup_timer()
+{
+    const int seconds = backup_period();
+    logger::debug(QStringLiteral("Reset backup timer to %1 second").arg(seconds));
+    // A zero period would save at every turn of the event loop.
+    _backup_timer->start(std::max(seconds, 1) * 1000);
+}
+
+void ApplicationWindow::status_message(const QString& text)
+{
+    statusBar()->showMessage(text, 3000);
+    logger::info(text);
+}
+
+void ApplicationWindow::set_model(std::unique_ptr<Study> study)
+{
+    _study = std::move(study);
+    update_enable_action();
+    if (_study)
+        _conf->set_last_study(_study->filename());
+    set_title();
+    _tab_widget_info->set_study(_study.get());
+    _tab_widget_checker->set_study(_study.get());
+    _tab_widget_checker->update(Modules::STUDY);
+}
+
+void ApplicationWindow::close_model()
+{
+    _close_sub_window();
+    _study.reset();
+    update_enable_action();
+    _conf->set_close_correctly();
+    set_title();
+    _tab_widget_info->set_study(nullptr);
+    _tab_widget_checker->set_study(nullptr);
+    _tab_widget_checker->update(Modules::STUDY);
+}
+
+bool ApplicationWindow::open_study(const QString& path)
+{
+    std::unique_ptr<Study> study;
+    try {
+        study = Study::open(path);
+    } catch (const ExeceptionWithMessageBox& error) {
+        logger_exception(error);
+        error.alert();
+        return false;
+    }
+    const QString name = study->name();
+    set_model(std::move(study));
+    logger::info(QStringLiteral("Open Study - %1").arg(name));
+    return true;
+}
+
+void ApplicationWindow::open_model()
+{
+    if (_study)
+        return;
+    const QString directory = QFileInfo(_conf->last_study).absolutePath();
+    const QString path = _questions.open_file(this, directory);
+    if (!path.isEmpty())
+        open_study(path);
+}
+
+void ApplicationWindow::dialog_reopen_study()
+{
+    if (!_questions.reopen(this))
+        return;
+    const QString last = _conf->last_study;
+    QString path = last;
+    const QFileInfo study_file(last);
+    const QFileInfo backup_file(last + QStringLiteral(".backup"));
+    if (backup_file.exists() && (!study_file.exists() || backup_file.lastModified() > study_file.lastModified())) {
+        path = backup_file.filePath();
+        logger::info(QStringLiteral("Select backup (%1)").arg(path));
+    }
+    if (!open_study(path))
+        return;
+    // The next save writes the real file, even after reading the backup.
+    _study->set_filename(last);
+    _conf->set_last_study(last);
+}
+
+bool ApplicationWindow::save_with_progress(const QString& path)
+{
+    QProgressDialog progress(
+        QCoreApplication::translate("MainWindow", "Saving..."), QString(), 0, _study->sql_save_request_count(), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    const QString message = QStringLiteral("Save (%1)...").arg(path);
+    status_message(message);
+    int done = 0;
+    const bool ok = _study->save([&] { progress.setValue(++done); });
+    progress.setValue(progress.maximum());
+    if (!ok) {
+        // The previous file is still there; the user must know this one is not.
+        message_box(this, QCoreApplication::translate("MainWindow", "The study could not be saved"), path);
+        return false;
+    }
+    status_message(message + QStringLiteral(" Done"));
+    return true;
+}
+
+void ApplicationWindow::save_study()
+{
+    if (!_study)
+        return;
+    if (!_study->filename() || _study->filename()->isEmpty()) {
+        const QString chosen = _questions.save_file(this);
+        if (chosen.isEmpty())
+            return;
+        _study->set_filename(with_extension(chosen));
+    }
+    if (_study->is_saved())
+        return;
+    const QSignalBlocker block(_backup_timer);
+    const QMutexLocker lock(&_save_mutex);
+    if (save_with_progress(*_study->filename()))
+        _conf->set_last_study(_study->filename());
+}
+
+void ApplicationWindow::save_as_study()
+{
+    if (!_study)
+        return;
+    const QString chosen = _questions.save_file(this);
+    if (chosen.isEmpty())
+        return;
+    const QSignalBlocker block(_backup_timer);
+    const QMutexLocker lock(&_save_mutex);
+    _study->set_filename(with_extension(chosen));
+    if (save_with_progress(*_study->filename()))
+        _conf->set_last_study(_study->filename());
+    set_title();
+}
+
+void ApplicationWindow::_backup()
+{
+    logger::debug(QStringLiteral("Backup signal..."));
+    if (!_conf->backup_enable || !_study || _study->is_saved())
+        return;
+    // A save is running: the next tick tries again.
+    if (!_save_mutex.tryLock())
+        return;
+    const std::optional<QString> old = _study->filename();
+    QString backup;
+    if (old && !old->isEmpty()) {
+        backup = *old + QStringLiteral(".backup");
+    } else {
+        backup = QDir(Config::directory()).filePath(QStringLiteral("unsaved.tavelo.backup"));
+        _conf->set_last_study(backup);
+    }
+    try {
+        _study->set_filename(backup);
+        status_message(QStringLiteral("Backup (%1)...").arg(backup));
+        if (_study->save())
+            status_message(QStringLiteral("Backup (%1)... Done").arg(backup));
+    } catch (const std::exception& error) {
+        logger_exception(error);
+    }
+    _study->set_filename(old);
+    _save_mutex.unlock();
+}
+
+bool ApplicationWindow::close()
+{
+    if (_study && !_study->is_saved()) {
+        _close_question = true;
+        const QMessageBox::StandardButton answer = _questions.close(this, true);
+        if (answer == QMessageBox::Cancel) {
+            _close_question = false;
+            return false;
+        }
+        if (answer == QMessageBox::Save)
+            save_study();
+    }
+    _conf->set_close_correctly();
+    _close_question = true;
+    return QMainWindow::close();
+}
+
+void ApplicationWindow::closeEvent(QCloseEvent* event)
+{
+    if (!_close_question && _study && !_study->is_saved()) {
+        if (_questions.close(this, false) == QMessageBox::Save)
+            save_study();
+        _conf->set_close_correctly();
+    }
+    _propagation_timer->stop();
+    _backup_timer->stop();
+    _close_sub_window();
+    event->accept();
+}
+
+void ApplicationWindow::_propagate_update(Modules key)
+{
+    _propagation_keys |= key;
+    logger::debug(QStringLiteral("Propagation keys: %1").arg(_propagation_keys.value()));
+}
+
+void ApplicationWindow::_update_window_list() { _propagate_update(Modules::WINDOW_LIST); }
+
+void ApplicationWindow::_do_propagate_update()
+{
+    set_title();
+    if (_tab_widget_info->study() != _study.get())
+        _tab_widget_info->set_study(_study.get());
+    if (_tab_widget_checker->study() != _study.get()) {
+        _tab_widget_checker->set_study(_study.get());
+        _tab_widget_checker->update(Modules::STUDY);
+    }
+    if (!_propagation_keys)
+        return;
+    const Modules keys = _propagation_keys;
+    _propagation_keys = Modules::NONE;
+
+    if (keys.contains(Modules::WINDOW_LIST))
+        _do_update_window_list();
+    if (keys.contains(Modules::CONFIG))
+        reset_backup_timer();
+    if (keys.contains(Modules::STUDY))
+        _tab_widget_info->update();
+
+    logger::debug(QStringLiteral("Propagation of %1").arg(keys.value()));
+    for (const Entry& entry : sub_win_list())
+        if (auto* window = dynamic_cast<TaveloWindowTools*>(entry.second.data()))
+            window->_propagated_update(keys);
+    _tab_widget_checker->update(keys);
+}
+
+void ApplicationWindow::add_window_entries(const ListedSubWindow* registry)
+{
+    auto* menu = find<QMenu>(QStringLiteral("menu_windows"));
+    for (const Entry& entry : registry->sub_win_list()) {
+        QWidget* window = entry.second;
+        QAction* action = menu->addAction(window->windowTitle());
+        action->setToolTip(*(*_trad)[QStringLiteral("active_window")]);
+        const WindowKey key = key_of(window);
+        connect(action, &QAction::triggered, this, [this, key] { activate_window(key, this); });
+        if (const auto* sub = dynamic_cast<const ListedSubWindow*>(window))
+            add_window_entries(sub);
+    }
+}
+
+void ApplicationWindow::_do_update_window_list()
+{
+    auto* menu = find<QMenu>(QStringLiteral("menu_windows"));
+    if (!menu)
+        return;
+    menu->clear();
+    menu->setToolTipsVisible(true);
+    add_window_entries(this);
+}
+
+bool ApplicationWindow::activate_window(const WindowKey& key, const ListedSubWindow* registry)
+{
+    if (QWidget* window = registry->get_sub_win(key)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return true;
+    }
+    for (const Entry& entry : registry->sub_win_list())
+        if (const auto* sub = dynamic_cast<const ListedSubWindow*>(entry.second.data()))
+            if (activate_window(key, sub))
+                return true;
+    return false;
+}
+
+void ApplicationWindow::run_lasest_solver()
+{
+    if (_last_solver)
+        run_solver(_last_solver);
+}
+
+void ApplicationWindow::run_solver(const ConfigSolverPtr& solver)
+{
+    if (!_study || !solver)
+        return;
+    if (sub_window_exists<CheckListWindow>({ _study.get(), _conf, solver.get() }))
+        return;
+    auto* window = new CheckListWindow(true, _study.get(), _conf, solver, this);
+    window->show();
+}
+
+void ApplicationWindow::solver_log(const ConfigSolverPtr& solver)
+{
+    logger::info(QStringLiteral("Run window for solver '%1' is not available in this version")
+                     .arg(solver ? solver->name() : QString()));
+}
+
+void ApplicationWindow::open_configure()
+{
+    if (sub_window_exists<ConfigureWindow>({ nullptr, _conf }))
+        return;
+    auto* window = new ConfigureWindow(_conf, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &ConfigureWindow::debug_toggled, this, [this] { setup_debug_mode(); });
+    window->show();
+}
+
+void ApplicationWindow::open_new_study()
+{
+    if (_study)
+        return;
+    if (sub_window_exists<NewStudyWindow>({ nullptr, nullptr }))
+        return;
+    auto* window = new NewStudyWindow(nullptr, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_edit_study()
+{
+    if (!_study)
+        return;
+    if (sub_window_exists<NewStudyWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new NewStudyWindow(_study.get(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_about()
+{
+    if (sub_window_exists<AboutWindow>({ nullptr, nullptr }))
+        return;
+    auto* window = new AboutWindow(install_dir(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_doc(const QString& name)
+{
+    if (name.isEmpty()) {
+        // The online address is an installation setting that may be absent.
+        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"),
+            QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
+        return;
+    }
+    const QUrl address(name);
+    if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
+        QDesktopServices::openUrl(address);
+        return;
+    }
+    // Without the embedded viewer every document opens with the desktop.
+    const QString path = QDir(doc_dir()).filePath(name);
+    if (!QFileInfo::exists(path)) {
+        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"), path);
+        return;
+    }
+    logger::info(QStringLiteral("Open documentation : %1").arg(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ApplicationWindow::open_debug()
+{
+    auto* window = new ReplWindow(_study.get(), _conf, this);
+    window->show();
+}
+
+void ApplicationWindow::open_debug_sql()
+{
+    if (!_study || !_study->filename() || _study->filename()->isEmpty()) {
+        logger::debug(QStringLiteral("No study open for sql debuging..."));
+        return;
+    }
+    // The path is the only argument: no shell ever reads it.
+    QProcess::startDetached(QStringLiteral("sqlitebrowser"), { *_study->filename() });
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/config/Config.h"
+#include "core/model/study/Study.h"
+#include "core/tools/Modules.h"
+#include "gui/framework/ASubWindowFeatures.h"
+#include "gui/framework/FormObject.h"
+#include "gui/framework/ListedSubWindow.h"
+#include "gui/framework/TaveloTranslate.h"
+#include "gui/framework/UpdateHub.h"
+#include "gui/framework/WindowToolKit.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMutex>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class WidgetChecker;
+class WidgetInfo;
+
+// The questions the main window asks the user. Each one left empty asks
+// with the usual dialog; tests answer them instead.
+struct MainWindowQuestions {
+    // True for OK.
+    std::function<bool(QWidget* parent)> reopen;
+    // The chosen file, or empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& directory)> open_file;
+    std::function<QString(QWidget* parent)> save_file;
+    // Save, Discard (quit without saving) or Cancel (only when offered).
+    std::function<QMessageBox::StandardButton(QWidget* parent, bool with_cancel)> close;
+};
+
+// The program's one primary window: it owns the open study, the study file
+// flows, the automatic backup and the hub that hands the change flags of
+// every window to all the others.
+class ApplicationWindow : public QMainWindow,
+                          public ASubWindowFeatures,
+                          public ListedSubWindow,
+                          public WindowToolKit,
+                          public UpdateHub {
+    Q_OBJECT
+public:
+    static constexpr const char* _tavelo_ui = "MainWindow";
+    static constexpr const char* _tavelo_name = "MainWindow";
+    static QVector<FormObject> form_objects();
+
+    using ASubWindowFeatures::find;
+
+    explicit ApplicationWindow(Config* conf, MainWindowQuestions questions = {}, QWidget* parent = nullptr);
+    ~ApplicationWindow() override;
+
+    Config* conf() const { return _conf; }
+    Study* get_model() const { return _study.get(); }
+    void set_model(std::unique_ptr<Study> study);
+    void close_model();
+    // False (after the error box) when the file does not open.
+    bool open_study(const QString& path);
+    void open_model();
+    void save_study();
+    void save_as_study();
+
+    // The quit command: asks with Cancel about a modified study; false when
+    // the user kept the window open.
+    bool close();
+
+    void run_solver(const ConfigSolverPtr& solver);
+    void run_lasest_solver();
+    void solver_log(const ConfigSolverPtr& solver);
+    const ConfigSolverPtr& last_solver() const { return _last_solver; }
+
+    void open_configure();
+    void open_new_study();
+    void open_edit_study();
+    void open_about();
+    void open_doc(const QString& name);
+    void open_debug();
+    void open_debug_sql();
+    void setup_debug_mode(bool startup = false);
+
+    void _propagate_update(Modules key) override;
+    void _update_window_list() override;
+    void _do_propagate_update();
+    void _do_update_window_list();
+    void _backup();
+    void update_enable_action();
+    void set_title();
+
+    // The backup period of the configuration, in seconds.
+    int backup_period() const;
+    QTimer* propagation_timer() const { return _propagation_timer; }
+    QTimer* backup_timer() const { return _backup_timer; }
+    WidgetInfo* tab_info() const { return _tab_widget_info; }
+    WidgetChecker* tab_checker() const { return _tab_widget_checker; }
+    QAction* debug_action() const { return _debug_action; }
+    QAction* debug_sql_action() const { return _debug_sql_action; }
+
+    // The actions a later version brings to life; they stay disabled.
+    static const QStringList& unavailable_actions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setup_connections();
+    void setup_last_solver();
+    void dialog_reopen_study();
+    void reset_backup_timer();
+    // Writes the study into `path` with the progress dialog and the status
+    // bar messages; the caller holds the save lock.
+    bool save_with_progress(const QString& path);
+    void status_message(const QString& text);
+    bool activate_window(const WindowKey& key, const ListedSubWindow* registry);
+    void add_window_entries(const ListedSubWindow* registry);
+
+    Config* _conf;
+    MainWindowQuestions _questions;
+    std::unique_ptr<Study> _study;
+    std::shared_ptr<const MainTranslate> _trad;
+    ConfigSolverPtr _last_solver;
+    bool _close_question = false;
+    Modules _propagation_keys;
+    QTimer* _propagation_timer;
+    QTimer* _backup_timer;
+    QMutex _save_mutex;
+    WidgetInfo* _tab_widget_info;
+    WidgetChecker* _tab_widget_checker;
+    QAction* _debug_action;
+    QAction* _debug_sql_action;
+};

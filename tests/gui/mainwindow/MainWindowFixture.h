@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/config/Config.h"
+#include "core/model/study/Study.h"
+#include "gui/mainwindow/ApplicationWindow.h"
+#include "support/QtPrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A configuration of its own in a temporary directory and the answers the
+// user would give to the main window's questions.
+struct MainWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<Config> conf = Config::load(dir.filePath(QStringLiteral("config.sqlite3")));
+    QString save_answer;
+    QString open_answer;
+    bool reopen_answer = true;
+    int reopen_asked = 0;
+    QMessageBox::StandardButton close_answer = QMessageBox::Cancel;
+    QVector<bool> close_asked; // with_cancel of each question
+
+    MainWindowQuestions questions()
+    {
+        MainWindowQuestions q;
+        q.reopen = [this](QWidget*) {
+            ++reopen_asked;
+            return reopen_answer;
+        };
+        q.open_file = [this](QWidget*, const QString&) { return open_answer; };
+        q.save_file = [this](QWidget*) { return save_answer; };
+        q.close = [this](QWidget*, bool with_cancel) {
+            close_asked << with_cancel;
+            return close_answer;
+        };
+        return q;
+    }
+
+    std::unique_ptr<ApplicationWindow> make_window()
+    {
+        return std::make_unique<ApplicationWindow>(conf.get(), questions());
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    static void trigger(ApplicationWindow& window, const char* action)
+    {
+        auto* a = window.findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+
+    // A study file with the default network, named as given.
+    static void write_study(const QString& file, const QString& name)
+    {
+        auto study = Study::new_(name, QString());
+        study->river()->init_default();
+        study->set_filename(file);
+        ASSERT_TRUE(study->save());
+    }
+
+    // Runs the event loop until the condition holds (or 10 s pass).
+    static bool wait_until(const std::function<bool()>& condition)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < 10000)
+            QTest::qWait(10);
+        return condition();
+    }
+
+    // Answers the next modal dialog once it is open.
+    static void when_modal(std::function<void(QWidget*)> answer)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(modal);
+            }
+        });
+        timer->start();
+    }
+};

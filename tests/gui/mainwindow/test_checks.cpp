@@ -1,0 +1,210 @@
+#include "MainWindowFixture.h"
+
+#include "core/geometry/Reach.h"
+#include "core/solver/SolverRegistry.h"
+#include "gui/checklist/CheckListWindow.h"
+#include "gui/checklist/WidgetChecker.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace {
+
+using checker::STATUS;
+using ChecksTest = MainWindowTest;
+
+QString cell_text(WidgetChecker* tab, Modules area, int column)
+{
+    const auto* view = tab->findChild<QTableView*>(QStringLiteral("tableView_checker"));
+    const int row = Modules::modelling_list().indexOf(area);
+    return view->model()->index(row, column).data().toString();
+}
+
+QStringList list_lines(WidgetChecker* tab, const char* name)
+{
+    const auto* model = tab->findChild<QListView*>(QString::fromLatin1(name))->model();
+    QStringList lines;
+    for (int r = 0; r < model->rowCount(); ++r)
+        lines << model->index(r, 0).data().toString();
+    return lines;
+}
+
+// Two cross-sections with their banks: the geometry every check accepts.
+void add_banked_sections(const RiverReachPtr& reach)
+{
+    for (int i = 0; i < 2; ++i) {
+        const ProfileXYZPtr profile = reach->reach()->insert(i);
+        for (const char* name : { "", "rg", "rd", "" }) {
+            const PointXYZPtr point = profile->insert(profile->number_points());
+            point->set(QStringLiteral("x"), double(profile->number_points()));
+            point->set(QStringLiteral("name"), QString::fromLatin1(name));
+        }
+    }
+}
+
+TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
+{
+    auto window = make_window();
+    WidgetChecker* tab = window->tab_checker();
+    const auto* view = tab->findChild<QTableView*>(QStringLiteral("tableView_checker"));
+    ASSERT_EQ(view->model()->columnCount(), 3);
+    EXPECT_EQ(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Orva v8"));
+    EXPECT_EQ(view->model()->rowCount(), 9);
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 0), QStringLiteral("Network"));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("UNKNOWN"));
+
+    window->set_model([] {
+        auto study = Study::new_(QStringLiteral("s"), QString());
+        study->river()->init_default();
+        return study;
+    }());
+    ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("OK"));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 2), QStringLiteral("OK"));
+    for (int column : { 1, 2 }) {
+        EXPECT_EQ(cell_text(tab, Modules::GEOMETRY, column), QStringLiteral("ERROR"));
+        EXPECT_EQ(cell_text(tab, Modules::FRICTION, column), QStringLiteral("UNKNOWN"));
+    }
+    EXPECT_EQ(list_lines(tab, "listView_errors"),
+        QStringList({ QStringLiteral("Study geometry checker: no_geometry_defined"),
+            QStringLiteral("Orva geometry guide line checker: no_geometry_defined") }));
+
+    // Only the checks of the changed area run again.
+    window->get_model()->river()->edges()[0]->disable();
+    tab->update(Modules::GEOMETRY | Modules::FRICTION);
+    EXPECT_EQ(tab->queued(),
+        int(tab->cell_checkers(Modules::GEOMETRY, QStringLiteral("study")).size()
+            + tab->cell_checkers(Modules::GEOMETRY, QStringLiteral("orva8")).size()));
+    tab->update(Modules::NETWORK);
+    ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("ERROR"));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 2), QStringLiteral("ERROR"));
+    const QStringList errors = list_lines(tab, "listView_errors");
+    EXPECT_EQ(errors.size(), 5);
+    EXPECT_TRUE(errors.contains(QStringLiteral("Study network reach checker: no_reach_defined")));
+
+    // The selected cell lists its checks.
+    tab->findChild<QTableView*>(QStringLiteral("tableView_checker"))
+        ->selectionModel()
+        ->select(view->model()->index(Modules::modelling_list().indexOf(Modules::NETWORK), 2),
+            QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(list_lines(tab, "listView_current").size(), 2);
+
+    window->close_model();
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("UNKNOWN"));
+}
+
+struct CheckListCase {
+    const char* label;
+    bool saved;
+    bool reach_enabled;
+    bool autorun;
+};
+
+TEST_F(ChecksTest, CheckListRunsTheChecksAndHandsOverWithoutError)
+{
+    const CheckListCase cases[] = {
+        { "file, good", true, true, true },
+        { "file, no reach", true, false, true },
+        { "never saved, good", false, true, true },
+        { "never saved, no reach", false, false, true },
+        { "file, good, no autorun", true, true, false },
+    };
+    for (const auto& c : cases) {
+        auto window = make_window();
+        auto study = Study::new_(QStringLiteral("checked"), QString());
+        study->river()->init_default();
+        add_banked_sections(study->river()->edges()[0]);
+        if (!c.reach_enabled)
+            study->river()->edges()[0]->disable();
+        if (c.saved) {
+            study->set_filename(path(QStringLiteral("checked.tavelo")));
+            ASSERT_TRUE(study->save());
+        }
+        window->set_model(std::move(study));
+        const ConfigSolverPtr solver = window->last_solver();
+        ASSERT_NE(solver, nullptr);
+        QPointer<CheckListWindow> list
+            = new CheckListWindow(c.autorun, window->get_model(), conf.get(), solver, window.get());
+        list->show();
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Check list - checked")) << c.label;
+        const bool hands_over = c.reach_enabled && c.autorun;
+        ASSERT_TRUE(wait_until([&] { return list.isNull() || !list->is_running(); })) << c.label;
+        if (hands_over) {
+            // It closes itself once the run is handed over.
+            EXPECT_TRUE(wait_until([&] { return list.isNull(); })) << c.label;
+            continue;
+        }
+        ASSERT_FALSE(list.isNull()) << c.label;
+        const int count = int(Study::checkers().size() + solver_type_list()[QStringLiteral("orva8")].checkers().size());
+        ASSERT_EQ(list->rows().size(), count) << c.label;
+        for (const CheckListWindow::Row& row : list->rows()) {
+            EXPECT_EQ(row.status.name(), c.reach_enabled ? QStringLiteral("OK") : QStringLiteral("ERROR"))
+                << c.label << " " << row.name.toStdString();
+            EXPECT_EQ(row.summary, c.reach_enabled ? QStringLiteral("ok") : QStringLiteral("no_reach_defined"));
+        }
+        EXPECT_TRUE(list->findChild<QPushButton*>(QStringLiteral("pushButton_retry"))->isEnabled());
+        EXPECT_EQ(list->findChild<QPushButton*>(QStringLiteral("pushButton_ok"))->isEnabled(), c.reach_enabled);
+        const auto* progress = list->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+        EXPECT_EQ(progress->value(), count);
+        bool counted = false;
+        for (QLabel* label : list->statusBar()->findChildren<QLabel*>())
+            counted |= label->text().contains(
+                c.reach_enabled ? QStringLiteral("Ok: %1 ").arg(count) : QStringLiteral("Error: %1").arg(count));
+        EXPECT_TRUE(counted) << c.label;
+
+        // A retry runs every check again and ends the same way.
+        list->retry();
+        EXPECT_FALSE(list->findChild<QPushButton*>(QStringLiteral("pushButton_retry"))->isEnabled());
+        ASSERT_TRUE(wait_until([&] { return !list->is_running(); })) << c.label;
+        EXPECT_TRUE(list->findChild<QPushButton*>(QStringLiteral("pushButton_retry"))->isEnabled());
+        list->close();
+    }
+}
+
+TEST_F(ChecksTest, TheRunCommandOpensOneCheckListPerSolver)
+{
+    auto window = make_window();
+    auto study = Study::new_(QStringLiteral("s"), QString());
+    study->river()->init_default();
+    study->river()->edges()[0]->disable();
+    window->set_model(std::move(study));
+    trigger(*window, "action_toolBar_run_solver");
+    trigger(*window, "action_toolBar_run_solver");
+    EXPECT_EQ(window->sub_win_count(), 1);
+    auto* list
+        = window->get_sub_window<CheckListWindow>({ window->get_model(), conf.get(), window->last_solver().get() });
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(wait_until([&] { return !list->is_running(); }));
+    list->close();
+}
+
+}
+
+namespace {
+
+TEST_F(ChecksTest, ClosingTheStudyStopsAPendingCheckList)
+{
+    for (bool saved : { false, true }) {
+        auto window = make_window();
+        auto study = Study::new_(QStringLiteral("s"), QString());
+        study->river()->init_default();
+        if (saved) {
+            study->set_filename(path(QStringLiteral("pending.tavelo")));
+            ASSERT_TRUE(study->save());
+        }
+        window->set_model(std::move(study));
+        QPointer<CheckListWindow> list
+            = new CheckListWindow(false, window->get_model(), conf.get(), window->last_solver(), window.get());
+        // Before the first check ran: the study goes, the window and its worker with it.
+        window->close_model();
+        EXPECT_TRUE(wait_until([&] { return list.isNull(); })) << saved;
+    }
+}
+
+}
