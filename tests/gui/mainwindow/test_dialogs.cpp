@@ -9,6 +9,9 @@
 #include "gui/framework/table/TaveloCodeEditor.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
 #include "gui/mainwindow/WidgetInfo.h"
+#include "core/geometry/Reach.h"
+#include "core/model/boundary_condition/BoundaryConditionList.h"
+#include "core/model/reservoir/ReservoirList.h"
 #include "gui/study/NewStudyWindow.h"
 
 #include <QComboBox>
@@ -129,6 +132,27 @@ TEST_F(DialogTest, SummaryCountsEnabledAndOtherItems)
     window->_do_propagate_update();
     EXPECT_EQ(label("label_nodes"), QStringLiteral("2 <font color='grey'>(1)</font>"));
     EXPECT_EQ(label("label_edges"), QStringLiteral("1 <font color='grey'>(1)</font>"));
+    EXPECT_EQ(label("label_cs"), QStringLiteral("0 <font color='grey'>(0)</font>"));
+
+    // Three cross-sections of two points on the disabled reach, one on the
+    // enabled one; a condition on a node, a reservoir on none.
+    for (int i = 0; i < 3; ++i) {
+        const ProfileXYZPtr profile = river.edges()[1]->reach()->insert(i);
+        profile->insert(0);
+        profile->insert(1);
+    }
+    river.edges()[0]->reach()->insert(0)->insert(0);
+    river.boundary_condition()->new_(QStringLiteral("liquid"), 0)->set_node(river.nodes()[0]);
+    river.boundary_condition()->new_(QStringLiteral("solid"), 0);
+    river.reservoir()->new_(0);
+    window->_propagate_update(Modules::STUDY);
+    window->_do_propagate_update();
+    EXPECT_EQ(label("label_cs"), QStringLiteral("1 <font color='grey'>(3)</font>"));
+    EXPECT_EQ(label("label_points"), QStringLiteral("1 <font color='grey'>(6)</font>"));
+    EXPECT_EQ(label("label_bc"), QStringLiteral("1 <font color='grey'>(1)</font>"));
+    EXPECT_EQ(label("label_res"), QStringLiteral("0 <font color='grey'>(1)</font>"));
+    EXPECT_EQ(label("label_lc"), QStringLiteral("0 <font color='grey'>(0)</font>"));
+    EXPECT_EQ(label("label_hs"), QStringLiteral("0 <font color='grey'>(0)</font>"));
 
     window->close_model();
     EXPECT_EQ(label("label_edges"), QStringLiteral("-"));
