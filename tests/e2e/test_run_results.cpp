@@ -3,6 +3,7 @@
 #include "support/RunTavelo.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace orva_studies;
@@ -71,24 +72,26 @@ protected:
         parameters->set_value(QStringLiteral("all_timestep"), QStringLiteral("900.0"));
     }
 
-    // A trapezoidal reach of `length` metres from KP 0, its bed falling
-    // from `z0`, with cross-sections every 100 m and one friction zone.
-    RiverReachPtr reach(
-        qint64 id, const char* name, const RiverNodePtr& from, const RiverNodePtr& to, double length, double z0)
+    // A trapezoidal reach of `length` metres, its KPs running from `kp0` in
+    // the given direction, its bed falling from `z0`, with cross-sections
+    // every 100 m and one friction zone.
+    RiverReachPtr reach(qint64 id, const char* name, const RiverNodePtr& from, const RiverNodePtr& to, double length,
+        double z0, double kp0 = 0, double direction = 1)
     {
         const auto reach = b.reach(id, name, from, to);
-        for (double kp = 0; kp <= length + 1e-9; kp += spacing) {
+        for (double s = 0; s <= length + 1e-9; s += spacing) {
             std::vector<Builder::P> points;
-            for (const Channel::Point& p : trapezoid.points(z0 - slope * kp, true))
-                points.push_back({ p.station, -kp, p.z, p.name });
-            b.profile(reach, next_profile++, "", kp, points);
+            for (const Channel::Point& p : trapezoid.points(z0 - slope * s, true))
+                points.push_back({ p.station, -s, p.z, p.name });
+            b.profile(reach, next_profile++, "", kp0 + direction * s, points);
         }
-        b.zone(reach, std::make_pair(0.0, length), strickler, strickler);
+        b.zone(reach, std::make_pair(kp0, kp0 + direction * length), strickler, strickler);
         return reach;
     }
-    void inflow(const RiverNodePtr& node, double discharge)
+    void inflow(const RiverNodePtr& node, double discharge, std::optional<double> at_end = std::nullopt)
     {
-        b.condition("liquid", "TD", conditions++, node, { { t(0), discharge }, { t(3600), discharge } });
+        b.condition(
+            "liquid", "TD", conditions++, node, { { t(0), discharge }, { t(3600), at_end.value_or(discharge) } });
     }
     void level(const RiverNodePtr& node, double z)
     {
@@ -221,6 +224,39 @@ TEST_F(RunAndResults, ConfluenceAddsTheDischarges)
             normal_depth(trapezoid, q, minor, medium, slope), 0.05)
             << q;
     }
+}
+
+// A lateral inflow between two KPs of a reach whose KPs fall downstream,
+// while the inflow and the lateral inflow rise over the hour (minutes in
+// one input file, seconds in the other): at every time the discharge grows
+// linearly across the interval, and below it the reach is at the normal
+// depth of the whole flow, the solver's own downstream condition.
+TEST_F(RunAndResults, LateralInflowAddsAlongItsInterval)
+{
+    const double top = 13000, length = 3000;
+    const auto up = b.node(1, "Up");
+    const auto down = b.node(2, "Down");
+    const auto channel = reach(0, "Channel", up, down, length, 100, top, -1);
+    inflow(up, 20, 40);
+    b.lateral("liquid", "LC", 0, channel, std::make_pair(12000.0, 11000.0), { { t(0), 0.0 }, { t(3600), 6.0 } });
+
+    const ReachResults values = solve({ QStringLiteral("Channel") })[QStringLiteral("Channel")];
+    ASSERT_EQ(values.size(), 31u);
+    for (const CrossSection& s : values) {
+        ASSERT_EQ(s.samples.size(), 5u) << "KP " << s.kp;
+        const double from_top = top - s.kp;
+        const double share = std::clamp((from_top - 1000) / 1000, 0.0, 1.0);
+        for (const Sample& v : s.samples) {
+            const double inflow = 20 + 20 * v.time / 3600, lateral = 6 * v.time / 3600;
+            EXPECT_NEAR(v.q, inflow + share * lateral, 1e-4) << "KP " << s.kp << " at " << v.time << " s";
+            if (share == 1.0) {
+                EXPECT_NEAR(v.z - (100 - slope * from_top),
+                    normal_depth(trapezoid, inflow + lateral, minor, medium, slope), 0.001)
+                    << "KP " << s.kp << " at " << v.time << " s";
+            }
+        }
+    }
+    EXPECT_EQ(values.back().samples.back().q, 46.0);
 }
 
 }
