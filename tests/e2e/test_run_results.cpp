@@ -142,21 +142,42 @@ protected:
     qint64 conditions = 0;
 };
 
-TEST_F(RunAndResults, UniformFlowAtNormalDepth)
+enum class Downstream { level, rating_curve, none };
+struct UniformCase {
+    const char* name;
+    Downstream downstream;
+};
+class UniformFlow : public RunAndResults, public ::testing::WithParamInterface<UniformCase> { };
+
+// Whichever way the downstream end is held at the normal depth (a level
+// series, the channel's rating curve, or no condition, when the solver takes
+// the normal depth itself), every section is at the normal depth.
+TEST_P(UniformFlow, EverySectionAtNormalDepth)
 {
-    const double length = 3000, discharge = 30;
+    const double length = 3000, discharge = 30, outlet_bed = 100 - slope * length;
     const double yn = normal_depth(trapezoid, discharge, minor, medium, slope);
     const auto up = b.node(1, "Up");
     const auto down = b.node(2, "Down");
     reach(0, "Channel", up, down, length, 100);
     inflow(up, discharge);
-    level(down, 100 - slope * length + yn);
+    if (GetParam().downstream == Downstream::level)
+        level(down, outlet_bed + yn);
+    if (GetParam().downstream == Downstream::rating_curve) {
+        auto curve = b.condition("liquid", "ZD", conditions++, down, {});
+        for (double y = 0.05; y < 5; y += 0.05)
+            curve->insert(curve->len(), { outlet_bed + y, trapezoid.conveyance(y, minor, medium) * std::sqrt(slope) });
+    }
 
     const ReachResults channel = solve({ QStringLiteral("Channel") })[QStringLiteral("Channel")];
     expect_steady(channel, 31, discharge);
     for (const CrossSection& s : channel)
         EXPECT_NEAR(s.samples[0].z - (100 - slope * s.kp), yn, 0.001) << "KP " << s.kp;
 }
+
+INSTANTIATE_TEST_SUITE_P(DownstreamConditions, UniformFlow,
+    ::testing::Values(UniformCase { "level", Downstream::level },
+        UniformCase { "rating_curve", Downstream::rating_curve }, UniformCase { "none", Downstream::none }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A downstream level 2 m above normal depth raises an M1 curve: above normal
 // depth everywhere, falling towards it upstream, as a 1 m step integration.
