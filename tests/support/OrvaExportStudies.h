@@ -95,7 +95,7 @@ struct Builder {
         SedimentLayerPtr sl = nullptr;
     };
     ProfileXYZPtr profile(const RiverReachPtr& reach, qint64 id, const char* name, double kp,
-        std::initializer_list<P> points, SedimentLayerPtr sl = nullptr, int code1 = 0, int code2 = 0) const
+        const std::vector<P>& points, SedimentLayerPtr sl = nullptr, int code1 = 0, int code2 = 0) const
     {
         Reach* geometry = reach->reach().get();
         auto profile

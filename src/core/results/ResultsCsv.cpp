@@ -80,6 +80,15 @@ private:
     QString _text;
 };
 
+// A reach name as part of a file name: a path separator in it would name a
+// folder, outside the chosen directory or missing.
+QString file_name_part(QString name)
+{
+    for (const QChar c : { QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('\\') })
+        name.replace(c, QLatin1Char('-'));
+    return name;
+}
+
 // An absent value (a time only other keys have) is an empty field.
 QString value_text(const std::optional<double>& value) { return value ? number(float(*value)) : QString(); }
 
@@ -94,8 +103,8 @@ QStringList export_results_csv(const Results& results, const QString& directory)
     const TimeAxis& axis = *results.river().times();
     QStringList written;
     for (const results::ReachPtr& reach : results.river().reachs()) {
-        const QString reach_path = dir.filePath(QStringLiteral("reach_")
-            + QString(reach->name()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".csv"));
+        const QString reach_path
+            = dir.filePath(QStringLiteral("reach_") + file_name_part(reach->name()) + QStringLiteral(".csv"));
         CsvFile reach_file(reach_path);
         reach_file.row({ QStringLiteral("name"), QStringLiteral("kp"), QStringLiteral("data-file") });
         for (const results::ProfilePtr& profile : reach->profiles()) {

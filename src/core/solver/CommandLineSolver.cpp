@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 #if defined(Q_OS_UNIX)
@@ -121,20 +122,48 @@ void CommandLineSolver::export_study_description(Study& study, const QString& di
         study.description());
 }
 
-QStringList CommandLineSolver::_format_command(
-    Study& study, const QString& command, const QString& path) {
+QStringList CommandLineSolver::_format_command(Study& study, const QString& command, const QString& path)
+{
     _study = &study;
-    QString line = command;
-    line.replace(QStringLiteral("@install_dir"), QDir(install_parent_dir()).absolutePath());
-    line.replace(QStringLiteral("@path"), QLatin1Char('"') + path + QLatin1Char('"'));
-    line.replace(
-        QStringLiteral("@input"), input_param().replace(QLatin1Char(' '), QLatin1Char('_')));
-    line.replace(QStringLiteral("@output"), output_param());
-    line.replace(QStringLiteral("@dir"), _process ? _process->workingDirectory() : QString());
-    line.replace(QStringLiteral("@args"), cmd_args(study).join(QLatin1Char(' ')));
-    logger::debug(QStringLiteral("! ") + line);
-
-    const QStringList words = parse_command_line(line);
+    const QString args = cmd_args(study).join(QLatin1Char(' '));
+    const std::pair<QString, QString> values[] = {
+        { QStringLiteral("@install_dir"), QDir(install_parent_dir()).absolutePath() },
+        { QStringLiteral("@path"), path },
+        { QStringLiteral("@input"), input_param().replace(QLatin1Char(' '), QLatin1Char('_')) },
+        { QStringLiteral("@output"), output_param() },
+        { QStringLiteral("@dir"), _process ? _process->workingDirectory() : QString() },
+        { QStringLiteral("@args"), args },
+    };
+    // The values go into the words of the configured command, after its
+    // split and in one pass: a study named with an apostrophe or a directory
+    // with blanks stays one argument, and no value is read as a placeholder.
+    const auto substitute = [&](const QString& word) {
+        QString result;
+        for (int i = 0; i < word.size();) {
+            const auto found = std::find_if(std::begin(values), std::end(values),
+                [&](const auto& value) { return word.midRef(i).startsWith(value.first); });
+            if (found == std::end(values)) {
+                result += word[i++];
+                continue;
+            }
+            result += found->second;
+            i += found->first.size();
+        }
+        return result;
+    };
+    QStringList words;
+    for (const QString& word : parse_command_line(command)) {
+        // The extra arguments are command-line text of the user's own.
+        if (word == QLatin1String("@args")) {
+            words << parse_command_line(args);
+            continue;
+        }
+        const QString value = substitute(word);
+        // A placeholder with nothing to put in gives no word.
+        if (!value.isEmpty() || word.isEmpty())
+            words << value;
+    }
+    logger::debug(QStringLiteral("! ") + words.join(QLatin1Char(' ')));
     logger::info(QStringLiteral("! ") + words.value(0));
     logger::info(QStringLiteral("! ") + words.mid(1).join(QLatin1Char(' ')));
     return words;

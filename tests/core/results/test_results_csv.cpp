@@ -74,3 +74,22 @@ TEST(ResultsCsv, UnwritableDirectoryIsAFileFormatError)
     blocker.open(QIODevice::WriteOnly);
     EXPECT_THROW(export_results_csv(res, blocker.fileName() + QStringLiteral("/sub")), FileFormatError);
 }
+
+// A reach name is the user's text: a path separator in it named a folder
+// that does not exist, and the whole export failed.
+TEST(ResultsCsv, ReachFilesStayInTheChosenDirectory)
+{
+    auto study = study_with({ 1, 1 });
+    study->river()->edges()[0]->set(QStringLiteral("name"), QStringLiteral("../../up"));
+    study->river()->edges()[1]->set(QStringLiteral("name"), QStringLiteral("a\\b/c d"));
+    Results res(*study, nullptr, QStringLiteral("/tmp"));
+    res.river().add(0);
+    res.river().add(1);
+    res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("deep/er"));
+    const QStringList files = export_results_csv(res, out);
+    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_..-..-up.csv"))));
+    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_a-b-c-d.csv"))));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), files.size());
+}

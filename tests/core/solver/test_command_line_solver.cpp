@@ -103,6 +103,35 @@ TEST_F(SolverTest, FormatsCommandsWithEveryPlaceholder) {
     }
 }
 
+// Values never pass through the word splitter: a quote or a blank in a
+// study name or a directory stays inside its one argument.
+TEST_F(SolverTest, PlaceholderValuesStayOneWordEach)
+{
+    QTemporaryDir parent;
+    const QString odd_dir = parent.filePath(QStringLiteral("mes \"études\" d'été"));
+    process.setWorkingDirectory(odd_dir);
+    const QString orva = QDir(install_parent_dir()).absolutePath() + QStringLiteral("/orva8/orva");
+    const struct {
+        const char* study;
+        const char* command;
+        QStringList words;
+    } cases[] = {
+        { "Rivière d'Ain", "\"@install_dir/orva8/orva\" @args @input",
+            { orva, "-r", QStringLiteral("Rivière_d'Ain.REP") } },
+        { "l'eau \"vive\"", "@path -o=@output @dir",
+            { "/opt/s/orva", QStringLiteral("-o=l'eau_\"vive\".BIN"), odd_dir } },
+        // A value that looks like a placeholder is put in as it is.
+        { "x@dir", "@path @input", { "/opt/s/orva", "x@dir.REP" } },
+    };
+    for (const auto& c : cases) {
+        auto named = Study::new_(QString::fromUtf8(c.study), QString());
+        Orva8 solver(QStringLiteral("s"));
+        solver.run(named.get(), &process, queue);
+        EXPECT_EQ(solver._format_command(*named, QString::fromUtf8(c.command), QStringLiteral("/opt/s/orva")), c.words)
+            << c.study;
+    }
+}
+
 TEST_F(SolverTest, ArgumentsSplitAtEverySingleBlank) {
     GenericSolver generic(QStringLiteral("g"));
     EXPECT_EQ(generic.cmd_args(*study), QStringList { QString() });

@@ -1,4 +1,5 @@
 #include "core/solver/Orva8.h"
+#include "core/solver/orva/OrvaBoundaryFiles.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/tools/Logger.h"
 #include "support/OrvaExportStudies.h"
@@ -144,6 +145,34 @@ TEST(OrvaExport, PointNamesAreWrittenWholeInUtf8)
                    "1.0000       2.0000       3.0000       long_name \n"
                    "     999.9990     999.9990     999.9990\n"));
     EXPECT_FALSE(sediment);
+}
+
+// A time of 100 s is 1.6666666666666667 minutes: written against the next
+// value it read back as 1.66666666 and 66666666712.5. A blank keeps a wide
+// first value apart, and only where the two would touch.
+TEST(OrvaExport, AWideFirstValueNeverRunsIntoTheSecond)
+{
+    auto study = Study::new_(QStringLiteral("my river"), QString());
+    Builder b { *study };
+    const auto up = b.node(1, "Up");
+    const auto reach = b.reach(0, "", up, b.node(2, "Down"));
+    const auto hydrograph = b.condition(
+        "liquid", "TD", 0, up, { { t(10), 12.5 }, { t(100), 0.1 + 0.2 }, { t(3600), 12.5 }, { t(3600), 123456789.5 } });
+    const auto rating = b.condition("liquid", "ZD", 1, up, { { 101.39999999999999, 87.9 }, { 97.05, 0.1 + 0.2 } });
+    b.lateral("liquid", "LC", 0, reach, std::make_pair(0.0, 10.0), { { t(12345678), 123456.5 } });
+
+    const QByteArray rows = "*     time| discharge\n";
+    EXPECT_EQ(orva_files::conditions_body({ hydrograph }, true),
+        "* Up (xx1) TD\n$xx1\n" + rows
+            + "0.16666666666666666      12.5\n"
+              "1.6666666666666667 0.30000000000000004\n"
+              "      60.0      12.5\n"
+              "      60.0123456789.5\n");
+    EXPECT_EQ(orva_files::conditions_body({ rating }, false),
+        QByteArray("* Up (xx1) ZD\n$xx1\n*        z| discharge\n"
+                   "101.39999999999999      87.9\n"
+                   "     97.050.30000000000000004\n"));
+    EXPECT_TRUE(orva_files::lat_body(*study->river()).endsWith(rows + "12345678.000 123456.500\n"));
 }
 
 }

@@ -39,11 +39,23 @@ QByteArray title(const BoundaryCondition& condition)
     return "* " + node->name().toUtf8() + " (" + node_code(node->id()) + ") " + condition.bctype().toUtf8() + '\n';
 }
 
+// A first value wider than its field of 10 would run into an unpadded
+// second one, and no reader could tell the two numbers apart: only then a
+// blank goes between them.
+void keep_apart(QByteArray& out, int first, int second)
+{
+    if (second - first > 10 && second < out.size() && out[second] != ' ')
+        out.insert(second, ' ');
+}
+
 void append_fixed_rows(QByteArray& out, const std::vector<ValueTable::Row>& rows, double sign = 1.0)
 {
     for (const auto& [time, value] : rows) {
+        const int first = out.size();
         append_fixed(out, time.toDouble(), 3, 10);
+        const int second = out.size();
         append_fixed(out, sign * value.toDouble(), 3, 10);
+        keep_apart(out, first, second);
         out += '\n';
     }
 }
@@ -77,12 +89,15 @@ QByteArray conditions_body(const Conditions& conditions, bool minutes)
     QByteArray out;
     for (const BoundaryConditionPtr& condition : conditions) {
         out += title(*condition) + '$' + node_code(condition->node()->id()) + '\n' + column_header(condition->header());
-        for (const auto& [first, second] : condition->data()) {
+        for (const auto& [x, y] : condition->data()) {
+            const int first = out.size();
             if (minutes)
-                append_plain(out, first.toDouble() / 60.0, 10);
+                append_plain(out, x.toDouble() / 60.0, 10);
             else
-                append_value(out, first);
-            append_value(out, second);
+                append_value(out, x);
+            const int second = out.size();
+            append_value(out, y);
+            keep_apart(out, first, second);
             out += '\n';
         }
     }
