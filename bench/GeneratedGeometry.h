@@ -17,24 +17,28 @@ constexpr long long points_per_reach = 1LL * profiles_per_reach * points_per_pro
 constexpr long long points = points_per_reach * reaches;
 
 // A valley of surveyed points: the banks named, the bed lowering downstream.
-inline std::vector<ProfileXYZPtr> profiles(Reach* reach, const SavedStatusPtr& status, int seed) {
+inline std::vector<ProfileXYZPtr> profiles(Reach* reach, const SavedStatusPtr& status, int seed)
+{
     std::vector<ProfileXYZPtr> list;
     list.reserve(profiles_per_reach);
     for (int p = 0; p < profiles_per_reach; ++p) {
         const double kp = 100.0 * p + 0.125;
-        auto profile = std::make_shared<ProfileXYZ>(
-            std::nullopt, QStringLiteral("P%1").arg(p), kp, p + 1, 0, 0, reach, status);
+        auto profile
+            = std::make_shared<ProfileXYZ>(std::nullopt, QStringLiteral("P%1").arg(p), kp, p + 1, 0, 0, reach, status);
         std::vector<PointXYZPtr> pts;
         pts.reserve(points_per_profile);
         for (int i = 0; i < points_per_profile; ++i) {
             const double t = double(i) / (points_per_profile - 1) - 0.5;
             const double z = 100.0 - 0.001 * kp + 40.0 * t * t + 0.01 * ((i * 7 + seed) % 13);
             QString name;
-            if (i == 0) name = QStringLiteral("rg");
-            if (i == points_per_profile / 2) name = QStringLiteral("axe");
-            if (i == points_per_profile - 1) name = QStringLiteral("rd");
-            pts.push_back(std::make_shared<PointXYZ>(
-                500000.25 + 80.0 * t, 2000000.5 + kp, z, name, profile.get(), status));
+            if (i == 0)
+                name = QStringLiteral("rg");
+            if (i == points_per_profile / 2)
+                name = QStringLiteral("axe");
+            if (i == points_per_profile - 1)
+                name = QStringLiteral("rd");
+            pts.push_back(
+                std::make_shared<PointXYZ>(500000.25 + 80.0 * t, 2000000.5 + kp, z, name, profile.get(), status));
         }
         profile->set_points(std::move(pts));
         list.push_back(std::move(profile));

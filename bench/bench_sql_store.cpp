@@ -13,12 +13,10 @@ namespace {
 
 constexpr int rows_per_save = 1000000;
 
-const char* create_points
-    = "CREATE TABLE point(id INTEGER PRIMARY KEY AUTOINCREMENT, ind INTEGER NOT NULL, "
-      "name TEXT NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL, "
-      "profile INTEGER NOT NULL, sl INTEGER)";
-const char* insert_point
-    = "INSERT INTO point(ind, name, x, y, z, profile, sl) VALUES (?, ?, ?, ?, ?, ?, ?)";
+const char* create_points = "CREATE TABLE point(id INTEGER PRIMARY KEY AUTOINCREMENT, ind INTEGER NOT NULL, "
+                            "name TEXT NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL, "
+                            "profile INTEGER NOT NULL, sl INTEGER)";
+const char* insert_point = "INSERT INTO point(ind, name, x, y, z, profile, sl) VALUES (?, ?, ?, ?, ?, ?, ?)";
 const char* select_points = "SELECT ind, name, x, y, z, profile, sl FROM point";
 
 class Store : public SQL {
@@ -26,12 +24,13 @@ public:
     explicit Store(const QString& path) { _connect(path, true); }
 };
 
-void rate(benchmark::State& state) {
-    state.counters["rows/s"]
-        = benchmark::Counter(double(rows_per_save), benchmark::Counter::kIsIterationInvariantRate);
+void rate(benchmark::State& state)
+{
+    state.counters["rows/s"] = benchmark::Counter(double(rows_per_save), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void write_points(const SqlExec& execute) {
+void write_points(const SqlExec& execute)
+{
     const QString insert = QString::fromLatin1(insert_point);
     const QString name;
     execute(QString::fromLatin1(create_points));
@@ -39,7 +38,8 @@ void write_points(const SqlExec& execute) {
         execute(insert, { i % 50, name, i * 0.5, i * 0.25, 100.0 - i * 1e-4, i / 50, -1 });
 }
 
-void BM_BareSqliteWrite(benchmark::State& state) {
+void BM_BareSqliteWrite(benchmark::State& state)
+{
     for (auto _ : state) {
         QTemporaryDir dir;
         sqlite3* db = nullptr;
@@ -66,7 +66,8 @@ void BM_BareSqliteWrite(benchmark::State& state) {
     rate(state);
 }
 
-void BM_SqlExecWrite(benchmark::State& state) {
+void BM_SqlExecWrite(benchmark::State& state)
+{
     for (auto _ : state) {
         QTemporaryDir dir;
         Store store(dir.filePath(QStringLiteral("store.db")));
@@ -80,7 +81,8 @@ void BM_SqlExecWrite(benchmark::State& state) {
 // One file of a million point rows for the read benchmarks.
 struct PointFile {
     PointFile()
-        : store(dir.filePath(QStringLiteral("load.db"))) {
+        : store(dir.filePath(QStringLiteral("load.db")))
+    {
         write_points(SqlExec::running(store));
         store.commit();
     }
@@ -88,12 +90,14 @@ struct PointFile {
     Store store;
 };
 
-PointFile& point_file() {
+PointFile& point_file()
+{
     static PointFile file;
     return file;
 }
 
-void BM_BareSqliteRead(benchmark::State& state) {
+void BM_BareSqliteRead(benchmark::State& state)
+{
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(point_file().store.path()).constData(), &db);
     for (auto _ : state) {
@@ -101,9 +105,8 @@ void BM_BareSqliteRead(benchmark::State& state) {
         sqlite3_prepare_v2(db, select_points, -1, &stmt, nullptr);
         double sum = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
-            sum += sqlite3_column_int(stmt, 0) + sqlite3_column_double(stmt, 2)
-                + sqlite3_column_double(stmt, 3) + sqlite3_column_double(stmt, 4)
-                + sqlite3_column_int(stmt, 5) + sqlite3_column_int(stmt, 6);
+            sum += sqlite3_column_int(stmt, 0) + sqlite3_column_double(stmt, 2) + sqlite3_column_double(stmt, 3)
+                + sqlite3_column_double(stmt, 4) + sqlite3_column_int(stmt, 5) + sqlite3_column_int(stmt, 6);
             benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
         }
         sqlite3_finalize(stmt);
@@ -113,7 +116,8 @@ void BM_BareSqliteRead(benchmark::State& state) {
     rate(state);
 }
 
-void BM_SqlExecRead(benchmark::State& state) {
+void BM_SqlExecRead(benchmark::State& state)
+{
     const SqlExec execute = SqlExec::running(point_file().store);
     for (auto _ : state) {
         const auto rows = execute.rows(QString::fromLatin1(select_points));
@@ -123,7 +127,8 @@ void BM_SqlExecRead(benchmark::State& state) {
 }
 
 // Rows read in place into plain structs, as a bulk loader builds its points.
-void BM_SqlExecEach(benchmark::State& state) {
+void BM_SqlExecEach(benchmark::State& state)
+{
     struct Point {
         qint64 ind;
         QString name;
@@ -135,8 +140,8 @@ void BM_SqlExecEach(benchmark::State& state) {
         std::vector<Point> points;
         points.reserve(rows_per_save);
         execute.each(QString::fromLatin1(select_points), {}, [&](const SqlReader& row) {
-            points.push_back({ row.integer(0), row.text(1), row.real(2), row.real(3), row.real(4),
-                row.integer(5), row.integer(6) });
+            points.push_back(
+                { row.integer(0), row.text(1), row.real(2), row.real(3), row.real(4), row.integer(5), row.integer(6) });
         });
         benchmark::DoNotOptimize(points.data());
     }

@@ -9,19 +9,22 @@
 
 namespace {
 
-QTemporaryDir& work_dir() {
+QTemporaryDir& work_dir()
+{
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tavelo-bench-XXXXXX"));
     return dir;
 }
 
-Reach& generated_reach() {
+Reach& generated_reach()
+{
     static Reach reach(std::make_shared<SavedStatus>());
     if (reach.number_profiles() == 0)
         reach.set_profiles(generated::profiles(&reach, reach.status(), 0));
     return reach;
 }
 
-const QString& st_path() {
+const QString& st_path()
+{
     static const QString path = [] {
         const QString p = work_dir().filePath(QStringLiteral("reach.st"));
         generated_reach().export_reach(p);
@@ -30,7 +33,8 @@ const QString& st_path() {
     return path;
 }
 
-void BM_StImport(benchmark::State& state) {
+void BM_StImport(benchmark::State& state)
+{
     const QString path = st_path();
     size_t imported = 0;
     for (auto _ : state) {
@@ -43,25 +47,23 @@ void BM_StImport(benchmark::State& state) {
     }
     if (imported != size_t(generated::points_per_reach))
         state.SkipWithError("the file did not import every point");
-    state.counters["rows/s"] = benchmark::Counter(
-        double(imported) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["MB/s"]
-        = benchmark::Counter(double(QFileInfo(path).size()) * double(state.iterations()) / 1e6,
-            benchmark::Counter::kIsRate);
+    state.counters["rows/s"]
+        = benchmark::Counter(double(imported) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["MB/s"] = benchmark::Counter(
+        double(QFileInfo(path).size()) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StImport)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_StExport(benchmark::State& state) {
+void BM_StExport(benchmark::State& state)
+{
     Reach& reach = generated_reach();
     const QString path = work_dir().filePath(QStringLiteral("exported.st"));
     for (auto _ : state)
         reach.export_reach(path);
-    state.counters["rows/s"]
-        = benchmark::Counter(double(generated::points_per_reach) * double(state.iterations()),
-            benchmark::Counter::kIsRate);
-    state.counters["MB/s"]
-        = benchmark::Counter(double(QFileInfo(path).size()) * double(state.iterations()) / 1e6,
-            benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(
+        double(generated::points_per_reach) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["MB/s"] = benchmark::Counter(
+        double(QFileInfo(path).size()) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StExport)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

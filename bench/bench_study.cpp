@@ -23,16 +23,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-QTemporaryDir& work_dir() {
+QTemporaryDir& work_dir()
+{
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tavelo-bench-XXXXXX"));
     return dir;
 }
 
-std::unique_ptr<Study> generated_study() {
+std::unique_ptr<Study> generated_study()
+{
     auto study = Study::new_(QStringLiteral("bench"), QString());
     const auto& river = study->river();
     auto upstream = river->add_node(0.0, 0.0);
@@ -46,17 +46,20 @@ std::unique_ptr<Study> generated_study() {
 }
 
 // A fresh file each time: no previous version to copy aside.
-double save_fresh(Study& study, const QString& path) {
+double save_fresh(Study& study, const QString& path)
+{
     QFile::remove(path);
     QDir(Study::old_directory(path)).removeRecursively();
     const auto start = Clock::now();
-    if (!study.save()) throw std::runtime_error("the study did not save");
+    if (!study.save())
+        throw std::runtime_error("the study did not save");
     return seconds_since(start);
 }
 
 // The reference: the same point rows with one prepared statement in one
 // transaction, straight on the C API.
-double bare_insert(const Study& study, const QString& path) {
+double bare_insert(const Study& study, const QString& path)
+{
     QFile::remove(path);
     const auto start = Clock::now();
     sqlite3* db = nullptr;
@@ -78,8 +81,7 @@ double bare_insert(const Study& study, const QString& path) {
             for (size_t i = 0; i < points.size(); ++i) {
                 const PointXYZ& p = *points[i];
                 sqlite3_bind_int(insert, 1, int(i));
-                sqlite3_bind_text16(
-                    insert, 2, p.name().utf16(), p.name().size() * 2, SQLITE_STATIC);
+                sqlite3_bind_text16(insert, 2, p.name().utf16(), p.name().size() * 2, SQLITE_STATIC);
                 sqlite3_bind_double(insert, 3, p.x());
                 sqlite3_bind_double(insert, 4, p.y());
                 sqlite3_bind_double(insert, 5, p.z());
@@ -95,7 +97,8 @@ double bare_insert(const Study& study, const QString& path) {
     return seconds_since(start);
 }
 
-long long points_of(const Study& study) {
+long long points_of(const Study& study)
+{
     long long n = 0;
     for (const auto& edge : study.river()->edges())
         for (const ProfileXYZPtr& profile : edge->reach()->profiles())
@@ -103,7 +106,8 @@ long long points_of(const Study& study) {
     return n;
 }
 
-const QString& saved_study_path() {
+const QString& saved_study_path()
+{
     static const QString path = [] {
         const QString p = work_dir().filePath(QStringLiteral("opened.tavelo"));
         auto study = generated_study();
@@ -114,7 +118,8 @@ const QString& saved_study_path() {
     return path;
 }
 
-void BM_SaveStudyVersusBareInsert(benchmark::State& state) {
+void BM_SaveStudyVersusBareInsert(benchmark::State& state)
+{
     auto study = generated_study();
     const QString path = work_dir().filePath(QStringLiteral("saved.tavelo"));
     const QString bare_path = work_dir().filePath(QStringLiteral("bare.sqlite"));
@@ -134,13 +139,10 @@ void BM_SaveStudyVersusBareInsert(benchmark::State& state) {
     state.counters["save_rows/s"] = double(generated::points) * n / save_total;
     state.counters["bare_rows/s"] = double(generated::points) * n / bare_total;
 }
-BENCHMARK(BM_SaveStudyVersusBareInsert)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5);
+BENCHMARK(BM_SaveStudyVersusBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
-void BM_OpenStudy(benchmark::State& state) {
+void BM_OpenStudy(benchmark::State& state)
+{
     const QString path = saved_study_path();
     long long loaded = 0;
     for (auto _ : state) {
@@ -151,22 +153,21 @@ void BM_OpenStudy(benchmark::State& state) {
         state.SetIterationTime(seconds_since(start));
         study.reset();
     }
-    if (loaded != generated::points) state.SkipWithError("the study did not load every point");
-    state.counters["rows/s"] = benchmark::Counter(
-        double(loaded) * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (loaded != generated::points)
+        state.SkipWithError("the study did not load every point");
+    state.counters["rows/s"]
+        = benchmark::Counter(double(loaded) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_OpenStudy)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5);
+BENCHMARK(BM_OpenStudy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 // The peak resident memory of a process that only opens the study.
-void BM_OpenStudyPeakMemory(benchmark::State& state) {
+void BM_OpenStudyPeakMemory(benchmark::State& state)
+{
     const QByteArray path = QFile::encodeName(saved_study_path());
     for (auto _ : state) {
         int out[2];
-        if (pipe(out) != 0) state.SkipWithError("no pipe");
+        if (pipe(out) != 0)
+            state.SkipWithError("no pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -192,9 +193,11 @@ void BM_OpenStudyPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStudyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-int peak_memory_of(const char* path) {
+int peak_memory_of(const char* path)
+{
     const auto study = Study::open(QFile::decodeName(path));
-    if (points_of(*study) != generated::points) return 1;
+    if (points_of(*study) != generated::points)
+        return 1;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%ld\n", usage.ru_maxrss);
@@ -202,7 +205,8 @@ int peak_memory_of(const char* path) {
 }
 
 // Leaves the generated study in a file, for profiling an open on its own.
-int write_study(const char* path) {
+int write_study(const char* path)
+{
     const QString p = QFile::decodeName(path);
     auto study = generated_study();
     study->set_filename(p);
@@ -212,9 +216,12 @@ int write_study(const char* path) {
 
 }
 
-int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0) return peak_memory_of(argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "--write-study") == 0) return write_study(argv[2]);
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0)
+        return peak_memory_of(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--write-study") == 0)
+        return write_study(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -46,11 +46,10 @@ struct Sample {
 };
 // Every stretch is resampled with the points of both sides, so either side's
 // shape is kept exactly and both get the same number of points.
-std::vector<Sample> resample(const Polyline& a, const Polyline& b,
-    const std::vector<Anchor>& anchors, const Section& section_a, const Section& section_b);
+std::vector<Sample> resample(const Polyline& a, const Polyline& b, const std::vector<Anchor>& anchors,
+    const Section& section_a, const Section& section_b);
 
 // The position on b that corresponds to a position on a.
-double map_position(
-    const Polyline& a, const Polyline& b, const std::vector<Anchor>& anchors, double position_on_a);
+double map_position(const Polyline& a, const Polyline& b, const std::vector<Anchor>& anchors, double position_on_a);
 
 } // namespace mesher

@@ -18,30 +18,34 @@ public:
     using MeshError::MeshError;
 };
 
-std::string quoted(const char* text) {
-    return std::string("'") + text + "'";
-}
+std::string quoted(const char* text) { return std::string("'") + text + "'"; }
 
-double real_argument(const char* text, const char* what) {
+double real_argument(const char* text, const char* what)
+{
     const auto value = parse_double(text);
-    if (!value) throw ArgumentError(std::string(what) + ": " + quoted(text) + " is not a number");
+    if (!value)
+        throw ArgumentError(std::string(what) + ": " + quoted(text) + " is not a number");
     return *value;
 }
 
-int int_argument(const char* text, const char* what) {
+int int_argument(const char* text, const char* what)
+{
     const auto value = parse_int(text);
-    if (!value) throw ArgumentError(std::string(what) + ": " + quoted(text) + " is not an integer");
+    if (!value)
+        throw ArgumentError(std::string(what) + ": " + quoted(text) + " is not an integer");
     return *value;
 }
 
-bool flag_argument(const char* text, const char* what) {
+bool flag_argument(const char* text, const char* what)
+{
     const std::string flag = text;
     if (flag != "0" && flag != "1")
         throw ArgumentError(std::string(what) + ": " + quoted(text) + " is neither 0 nor 1");
     return flag == "1";
 }
 
-MeshOptions options_from(char** argv) {
+MeshOptions options_from(char** argv)
+{
     MeshOptions options;
     options.step = real_argument(argv[3], "step");
     options.first = int_argument(argv[4], "first cross-section");
@@ -56,10 +60,10 @@ MeshOptions options_from(char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 11) {
-        std::cerr << "zuvazadaDO: 10 arguments expected, " << argc - 1 << " given\n"
-                  << usage << '\n';
+        std::cerr << "zuvazadaDO: 10 arguments expected, " << argc - 1 << " given\n" << usage << '\n';
         return 1;
     }
     try {
@@ -67,8 +71,7 @@ int main(int argc, char** argv) {
         Bief bief = read_st_file(argv[1]);
         interpolate_sections(bief, options);
         write_st_file(bief, argv[2]);
-        std::cout << "zuvazadaDO: " << bief.sections.size() << " cross-sections written to "
-                  << argv[2] << '\n';
+        std::cout << "zuvazadaDO: " << bief.sections.size() << " cross-sections written to " << argv[2] << '\n';
         return 0;
     } catch (const ArgumentError& error) {
         std::cerr << "zuvazadaDO: " << error.what() << '\n' << usage << '\n';

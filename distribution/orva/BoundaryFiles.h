@@ -21,8 +21,7 @@ enum class FirstColumn {
     level, // AVA: elevations of a rating curve
 };
 
-std::vector<NodeTable> read_node_tables(
-    const std::string& path, const std::string& shown, FirstColumn first);
+std::vector<NodeTable> read_node_tables(const std::string& path, const std::string& shown, FirstColumn first);
 
 // A lateral inflow spread over a KP interval of one reach (LAT file, times in seconds).
 struct LateralInflow {

@@ -5,22 +5,24 @@
 namespace orva {
 
 namespace {
-    void check_reach(const TextFile& file, std::optional<long> reach, std::size_t reach_count) {
-        if (!reach || *reach < 1 || static_cast<std::size_t>(*reach) > reach_count)
-            file.fail("no reach with this number in the network");
-    }
+void check_reach(const TextFile& file, std::optional<long> reach, std::size_t reach_count)
+{
+    if (!reach || *reach < 1 || static_cast<std::size_t>(*reach) > reach_count)
+        file.fail("no reach with this number in the network");
+}
 }
 
-std::size_t read_ini_file(
-    const std::string& path, const std::string& shown, std::size_t reach_count) {
+std::size_t read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count)
+{
     TextFile file(path, shown);
     std::size_t rows = 0;
     std::string_view line;
     while (file.next(line)) {
-        if (is_comment(line) || is_blank(line) || line[0] == '$') continue;
+        if (is_comment(line) || is_blank(line) || line[0] == '$')
+            continue;
         const auto fields = split_fields(line);
-        if (fields.size() != 5 || !to_int(fields[1]) || !to_double(fields[2])
-            || !to_double(fields[3]) || !to_double(fields[4]))
+        if (fields.size() != 5 || !to_int(fields[1]) || !to_double(fields[2]) || !to_double(fields[3])
+            || !to_double(fields[4]))
             file.fail("an initial-state row holds reach, section, discharge, elevation and KP");
         check_reach(file, to_int(fields[0]), reach_count);
         ++rows;
@@ -28,13 +30,14 @@ std::size_t read_ini_file(
     return rows;
 }
 
-std::size_t read_dev_file(
-    const std::string& path, const std::string& shown, std::size_t reach_count) {
+std::size_t read_dev_file(const std::string& path, const std::string& shown, std::size_t reach_count)
+{
     TextFile file(path, shown);
     std::size_t rows = 0;
     std::string_view line;
     while (file.next(line)) {
-        if (is_comment(line) || is_blank(line)) continue;
+        if (is_comment(line) || is_blank(line))
+            continue;
         line = trim(line);
         if (line.size() < 3 || (line.substr(0, 2) != "YD" && line.substr(0, 2) != "YG"))
             file.fail("an output request is YD or YG followed by a reach number");
@@ -45,25 +48,26 @@ std::size_t read_dev_file(
 }
 
 namespace {
-    template <typename Counts>
-    std::size_t count_lines(const std::string& path, const std::string& shown, Counts counts) {
-        TextFile file(path, shown);
-        std::size_t records = 0;
-        std::string_view line;
-        while (file.next(line))
-            if (counts(line)) ++records;
-        return records;
-    }
+template <typename Counts> std::size_t count_lines(const std::string& path, const std::string& shown, Counts counts)
+{
+    TextFile file(path, shown);
+    std::size_t records = 0;
+    std::string_view line;
+    while (file.next(line))
+        if (counts(line))
+            ++records;
+    return records;
+}
 }
 
-std::size_t count_sin_records(const std::string& path, const std::string& shown) {
-    return count_lines(
-        path, shown, [](std::string_view line) { return !is_comment(line) && !is_blank(line); });
+std::size_t count_sin_records(const std::string& path, const std::string& shown)
+{
+    return count_lines(path, shown, [](std::string_view line) { return !is_comment(line) && !is_blank(line); });
 }
 
-std::size_t count_dollar_records(const std::string& path, const std::string& shown) {
-    return count_lines(
-        path, shown, [](std::string_view line) { return !line.empty() && line[0] == '$'; });
+std::size_t count_dollar_records(const std::string& path, const std::string& shown)
+{
+    return count_lines(path, shown, [](std::string_view line) { return !line.empty() && line[0] == '$'; });
 }
 
 } // namespace orva

@@ -9,11 +9,9 @@ namespace orva {
 // so that a broken file is reported, and counted for the log.
 
 // Initial state rows "reach section discharge elevation KP".
-std::size_t read_ini_file(
-    const std::string& path, const std::string& shown, std::size_t reach_count);
+std::size_t read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count);
 // Output requests "YD n" / "YG n" per reach.
-std::size_t read_dev_file(
-    const std::string& path, const std::string& shown, std::size_t reach_count);
+std::size_t read_dev_file(const std::string& path, const std::string& shown, std::size_t reach_count);
 // Structures (SIN: one record per line), check valves (VAR) and reservoirs
 // (CAS: one "$" line each): the number of records.
 std::size_t count_sin_records(const std::string& path, const std::string& shown);

@@ -10,14 +10,20 @@ namespace orva {
 class InputError : public std::runtime_error {
 public:
     InputError(const std::string& file, int line, const std::string& message)
-        : std::runtime_error(format(file, line, message)) { }
+        : std::runtime_error(format(file, line, message))
+    {
+    }
     explicit InputError(const std::string& message)
-        : std::runtime_error(message) { }
+        : std::runtime_error(message)
+    {
+    }
 
 private:
-    static std::string format(const std::string& file, int line, const std::string& message) {
+    static std::string format(const std::string& file, int line, const std::string& message)
+    {
         std::string text = "file '" + file + "'";
-        if (line > 0) text += ", line " + std::to_string(line);
+        if (line > 0)
+            text += ", line " + std::to_string(line);
         return text + ": " + message;
     }
 };

@@ -8,15 +8,15 @@ namespace orva {
 
 Network::Network(const std::vector<NetReach>& reaches, const std::string& shown)
     : _downstream(reaches.size())
-    , _upstream(reaches.size()) {
+    , _upstream(reaches.size())
+{
     std::map<std::string, std::size_t> leaving;
     for (std::size_t i = 0; i < reaches.size(); ++i) {
         const auto [it, inserted] = leaving.emplace(reaches[i].upstream, i);
         if (!inserted)
             throw InputError(shown, reaches[i].line,
-                "node " + reaches[i].upstream + " is a diffluence (reaches "
-                    + reaches[it->second].name + " and " + reaches[i].name
-                    + " leave it); this solver computes only networks whose reaches join");
+                "node " + reaches[i].upstream + " is a diffluence (reaches " + reaches[it->second].name + " and "
+                    + reaches[i].name + " leave it); this solver computes only networks whose reaches join");
     }
     for (std::size_t i = 0; i < reaches.size(); ++i) {
         const auto it = leaving.find(reaches[i].downstream);
@@ -31,7 +31,8 @@ Network::Network(const std::vector<NetReach>& reaches, const std::string& shown)
     for (std::size_t i = 0; i < reaches.size(); ++i)
         pending[i] = _upstream[i].size();
     for (std::size_t i = 0; i < reaches.size(); ++i)
-        if (pending[i] == 0) _order.push_back(i);
+        if (pending[i] == 0)
+            _order.push_back(i);
     for (std::size_t k = 0; k < _order.size(); ++k)
         if (const auto next = _downstream[_order[k]]; next && --pending[*next] == 0)
             _order.push_back(*next);
@@ -39,8 +40,7 @@ Network::Network(const std::vector<NetReach>& reaches, const std::string& shown)
         for (std::size_t i = 0; i < reaches.size(); ++i)
             if (pending[i] != 0)
                 throw InputError(shown, reaches[i].line,
-                    "the network has a cycle through reach " + reaches[i].name
-                        + " and no outlet downstream of it");
+                    "the network has a cycle through reach " + reaches[i].name + " and no outlet downstream of it");
     }
 }
 

@@ -6,12 +6,13 @@ namespace orva {
 
 const char* const usage = "usage: orva [-r] [-c=3] [-o OUTPUT] STUDY.REP";
 
-std::optional<Options> parse_options(
-    const std::vector<std::string>& arguments, std::string& error) {
+std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error)
+{
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.empty()) continue;
+        if (argument.empty())
+            continue;
         if (argument == "-r") {
             // Tavelo always passes it; this solver needs no such switch.
         } else if (argument.rfind("-c=", 0) == 0) {

@@ -8,12 +8,13 @@
 namespace orva {
 
 namespace {
-    std::string describe(double time, const ReachModel& reach, std::size_t section) {
-        char text[160];
-        std::snprintf(text, sizeof text, "time %.1f s, reach %s, section %zu (KP %.3f)", time,
-            reach.name.c_str(), section + 1, reach.sections[section].kp());
-        return text;
-    }
+std::string describe(double time, const ReachModel& reach, std::size_t section)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "time %.1f s, reach %s, section %zu (KP %.3f)", time, reach.name.c_str(),
+        section + 1, reach.sections[section].kp());
+    return text;
+}
 }
 
 QuasiSteady::QuasiSteady(const Model& model, Log& log)
@@ -21,16 +22,20 @@ QuasiSteady::QuasiSteady(const Model& model, Log& log)
     , _log(log)
     , _z(model.section_count, 0.0)
     , _q(model.section_count, 0.0)
-    , _previous_z(model.section_count, 0.0) { }
+    , _previous_z(model.section_count, 0.0)
+{
+}
 
-void QuasiSteady::compute(double time) {
+void QuasiSteady::compute(double time)
+{
     compute_discharges(time);
     compute_levels(time);
     _previous_z = _z;
     _has_previous = true;
 }
 
-void QuasiSteady::compute_discharges(double time) {
+void QuasiSteady::compute_discharges(double time)
+{
     for (std::size_t r : _model.network.order()) {
         const ReachModel& reach = _model.reaches[r];
         double entering = 0;
@@ -50,40 +55,46 @@ void QuasiSteady::compute_discharges(double time) {
         for (std::size_t i = 0; i < reach.sections.size(); ++i)
             if (_q[reach.first + i] < 0)
                 _log.warning("negative discharge",
-                    describe(time, reach, i)
-                        + ": the discharge is negative; levels are computed without flow");
+                    describe(time, reach, i) + ": the discharge is negative; levels are computed without flow");
     }
 }
 
-double QuasiSteady::outlet_level(const ReachModel& reach, double discharge, double time) const {
+double QuasiSteady::outlet_level(const ReachModel& reach, double discharge, double time) const
+{
     const SectionTable& last = reach.sections.back();
     const Outlet& outlet = reach.outlet;
-    if (outlet.level) return outlet.level->at(time);
+    if (outlet.level)
+        return outlet.level->at(time);
     if (!outlet.rating.empty()) {
         const auto& rating = outlet.rating;
-        if (rating.size() == 1) return rating.front().second;
+        if (rating.size() == 1)
+            return rating.front().second;
         // Linear between rows, extended along the end segments beyond them.
         auto upper = std::upper_bound(rating.begin(), rating.end(), discharge,
             [](double q, const std::pair<double, double>& row) { return q < row.first; });
-        if (upper == rating.begin()) ++upper;
-        if (upper == rating.end()) --upper;
+        if (upper == rating.begin())
+            ++upper;
+        if (upper == rating.end())
+            --upper;
         const auto& [q1, z1] = *(upper - 1);
         const auto& [q2, z2] = *upper;
-        if (q2 == q1) return z2;
+        if (q2 == q1)
+            return z2;
         return z1 + (z2 - z1) * (discharge - q1) / (q2 - q1);
     }
-    if (outlet.slope > 0) return normal_level(last, discharge, outlet.slope);
+    if (outlet.slope > 0)
+        return normal_level(last, discharge, outlet.slope);
     return critical_level(last, discharge);
 }
 
-void QuasiSteady::warn_clamped(
-    double time, const ReachModel& reach, std::size_t section, const char* where) {
+void QuasiSteady::warn_clamped(double time, const ReachModel& reach, std::size_t section, const char* where)
+{
     _log.warning("critical depth",
-        describe(time, reach, section) + ": " + where
-            + " level below critical depth, raised to the critical level");
+        describe(time, reach, section) + ": " + where + " level below critical depth, raised to the critical level");
 }
 
-void QuasiSteady::compute_levels(double time) {
+void QuasiSteady::compute_levels(double time)
+{
     const auto& order = _model.network.order();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const std::size_t r = *it;
@@ -102,7 +113,8 @@ void QuasiSteady::compute_levels(double time) {
             where = "downstream";
         }
         const Level level = subcritical(reach.sections.back(), z_last, q_last);
-        if (level.clamped) warn_clamped(time, reach, n - 1, where);
+        if (level.clamped)
+            warn_clamped(time, reach, n - 1, where);
         _z[last] = level.z;
 
         for (std::size_t i = n - 1; i-- > 0;) {
@@ -113,7 +125,8 @@ void QuasiSteady::compute_levels(double time) {
                 ? _previous_z[g] + (_z[g + 1] - _previous_z[g + 1])
                 : _z[g + 1] + (reach.sections[i].bottom() - reach.sections[i + 1].bottom());
             const Level step = step_upstream(reach.sections[i], q, reach.distance[i], known, guess);
-            if (step.clamped) warn_clamped(time, reach, i, "computed");
+            if (step.clamped)
+                warn_clamped(time, reach, i, "computed");
             _z[g] = step.z;
         }
     }

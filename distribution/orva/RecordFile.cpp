@@ -7,46 +7,56 @@ namespace orva {
 
 RecordFile::RecordFile(const std::string& path)
     : _path(path)
-    , _file(std::fopen(path.c_str(), "wb")) {
-    if (!_file) throw std::runtime_error("cannot write the file '" + path + "'");
+    , _file(std::fopen(path.c_str(), "wb"))
+{
+    if (!_file)
+        throw std::runtime_error("cannot write the file '" + path + "'");
     _record.reserve(1 << 16);
     put(0, 4);
 }
 
-RecordFile::~RecordFile() {
-    if (_file) std::fclose(_file);
+RecordFile::~RecordFile()
+{
+    if (_file)
+        std::fclose(_file);
 }
 
-void RecordFile::put(std::uint64_t bits, int bytes) {
+void RecordFile::put(std::uint64_t bits, int bytes)
+{
     for (int i = 0; i < bytes; ++i)
         _record.push_back(static_cast<unsigned char>(bits >> (8 * i)));
 }
 
-RecordFile& RecordFile::int32(std::int32_t value) {
+RecordFile& RecordFile::int32(std::int32_t value)
+{
     put(static_cast<std::uint32_t>(value), 4);
     return *this;
 }
 
-RecordFile& RecordFile::float32(float value) {
+RecordFile& RecordFile::float32(float value)
+{
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     put(bits, 4);
     return *this;
 }
 
-RecordFile& RecordFile::float64(double value) {
+RecordFile& RecordFile::float64(double value)
+{
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     put(bits, 8);
     return *this;
 }
 
-RecordFile& RecordFile::byte(char value) {
+RecordFile& RecordFile::byte(char value)
+{
     _record.push_back(static_cast<unsigned char>(value));
     return *this;
 }
 
-void RecordFile::end_record() {
+void RecordFile::end_record()
+{
     // The leading marker was reserved when the record began.
     const std::uint32_t length = static_cast<std::uint32_t>(_record.size() - 4);
     for (int i = 0; i < 4; ++i)
@@ -58,10 +68,12 @@ void RecordFile::end_record() {
     put(0, 4);
 }
 
-void RecordFile::close() {
+void RecordFile::close()
+{
     const bool ok = std::fclose(_file) == 0;
     _file = nullptr;
-    if (!ok) throw std::runtime_error("cannot write the file '" + _path + "'");
+    if (!ok)
+        throw std::runtime_error("cannot write the file '" + _path + "'");
 }
 
 } // namespace orva

@@ -16,8 +16,7 @@ constexpr int solver_version = 81;
 class BinWriter {
 public:
     BinWriter(const std::string& path, const Model& model);
-    void write(
-        double time, const std::vector<double>& levels, const std::vector<double>& discharges);
+    void write(double time, const std::vector<double>& levels, const std::vector<double>& discharges);
     void close() { _file.close(); }
 
 private:

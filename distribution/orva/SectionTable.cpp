@@ -9,31 +9,34 @@ namespace orva {
 
 namespace {
 
-    std::string bank_name(const std::string& name) {
-        std::string text;
-        for (char c : name)
-            if (c != ' ' && c != '\t')
-                text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    }
+std::string bank_name(const std::string& name)
+{
+    std::string text;
+    for (char c : name)
+        if (c != ' ' && c != '\t')
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
-    std::optional<std::size_t> find_point(const CrossSection& section, const char* name) {
-        for (std::size_t i = 0; i < section.points.size(); ++i)
-            if (bank_name(section.points[i].name) == name) return i;
-        return std::nullopt;
-    }
+std::optional<std::size_t> find_point(const CrossSection& section, const char* name)
+{
+    for (std::size_t i = 0; i < section.points.size(); ++i)
+        if (bank_name(section.points[i].name) == name)
+            return i;
+    return std::nullopt;
+}
 
 } // namespace
 
 SectionTable::SectionTable(const CrossSection& section, double minor, double medium)
-    : _kp(section.kp) {
+    : _kp(section.kp)
+{
     const auto& points = section.points;
     std::vector<double> station(points.size(), 0.0);
     for (std::size_t i = 1; i < points.size(); ++i)
-        station[i] = station[i - 1]
-            + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
-    _lowest = *std::min_element(points.begin(), points.end(),
-        [](const SectionPoint& a, const SectionPoint& b) { return a.z < b.z; });
+        station[i] = station[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    _lowest = *std::min_element(
+        points.begin(), points.end(), [](const SectionPoint& a, const SectionPoint& b) { return a.z < b.z; });
 
     // Point index ranges of the sub-sections, each [first, last].
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
@@ -93,13 +96,14 @@ SectionTable::SectionTable(const CrossSection& section, double minor, double med
     }
 }
 
-void SectionTable::wetted(
-    const Part& part, double z, double& area, double& width, double& perimeter) const {
+void SectionTable::wetted(const Part& part, double z, double& area, double& width, double& perimeter) const
+{
     area = width = perimeter = 0;
     for (const auto& segment : part.segments) {
         const double low = std::min(segment.z1, segment.z2);
         const double high = std::max(segment.z1, segment.z2);
-        if (z <= low) continue;
+        if (z <= low)
+            continue;
         const double ds = std::fabs(segment.s2 - segment.s1);
         const double length = std::hypot(ds, high - low);
         if (z >= high) {
@@ -113,16 +117,19 @@ void SectionTable::wetted(
             perimeter += fraction * length;
         }
     }
-    if ((part.walls & 1) && z > part.wall_left) perimeter += z - part.wall_left;
-    if ((part.walls & 2) && z > part.wall_right) perimeter += z - part.wall_right;
+    if ((part.walls & 1) && z > part.wall_left)
+        perimeter += z - part.wall_left;
+    if ((part.walls & 2) && z > part.wall_right)
+        perimeter += z - part.wall_right;
 }
 
-Hydraulics SectionTable::at(double z) const {
+Hydraulics SectionTable::at(double z) const
+{
     Hydraulics h;
-    if (z <= _levels.front()) return h;
-    const std::size_t k = static_cast<std::size_t>(
-                              std::upper_bound(_levels.begin(), _levels.end(), z) - _levels.begin())
-        - 1;
+    if (z <= _levels.front())
+        return h;
+    const std::size_t k
+        = static_cast<std::size_t>(std::upper_bound(_levels.begin(), _levels.end(), z) - _levels.begin()) - 1;
     const double dz = z - _levels[k];
     const Band* bands = &_bands[k * _parts];
     double energy = 0; // sum of K^3 / A^2, for the energy coefficient
@@ -131,14 +138,14 @@ Hydraulics SectionTable::at(double z) const {
         const double width = band.width + band.dwidth * dz;
         const double area = band.area + (band.width + 0.5 * band.dwidth * dz) * dz;
         const double perimeter = band.perimeter + band.dperimeter * dz;
-        if (area <= 0 || perimeter <= 0) continue;
+        if (area <= 0 || perimeter <= 0)
+            continue;
         const double radius = area / perimeter;
         const double conveyance = _part[p].strickler * area * std::cbrt(radius * radius);
         h.area += area;
         h.width += width;
         h.conveyance += conveyance;
-        h.dconveyance
-            += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
+        h.dconveyance += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
         energy += conveyance * conveyance * conveyance / (area * area);
     }
     if (h.conveyance > 0 && _parts > 1)

@@ -12,7 +12,9 @@ class Series {
 public:
     Series() = default;
     explicit Series(std::vector<std::pair<double, double>> rows)
-        : _rows(std::move(rows)) { }
+        : _rows(std::move(rows))
+    {
+    }
 
     bool empty() const { return _rows.empty(); }
     const std::vector<std::pair<double, double>>& rows() const { return _rows; }

@@ -7,61 +7,70 @@ namespace orva {
 
 namespace {
 
-    // Discharges below this are no flow: the water surface is level.
-    constexpr double no_flow = 1e-9;
-    constexpr double tolerance = 1e-8;
+// Discharges below this are no flow: the water surface is level.
+constexpr double no_flow = 1e-9;
+constexpr double tolerance = 1e-8;
 
-    // The lowest level with a wetted area, so that no division meets a dry section.
-    double wet_floor(const SectionTable& section) {
-        return section.bottom() + 1e-7;
-    }
+// The lowest level with a wetted area, so that no division meets a dry section.
+double wet_floor(const SectionTable& section) { return section.bottom() + 1e-7; }
 
-    // A level above `from` where `positive(z)` holds, found by doubling the height.
-    template <typename Test> double rise_until(double from, Test positive) {
-        double height = 1.0;
-        double z = from + height;
-        for (int i = 0; i < 60 && !positive(z); ++i) {
-            height *= 2;
-            z = from + height;
-        }
-        return z;
+// A level above `from` where `positive(z)` holds, found by doubling the height.
+template <typename Test> double rise_until(double from, Test positive)
+{
+    double height = 1.0;
+    double z = from + height;
+    for (int i = 0; i < 60 && !positive(z); ++i) {
+        height *= 2;
+        z = from + height;
     }
+    return z;
+}
 
-    // Root of an increasing function between a level where it is negative and
-    // one where it is positive.
-    template <typename Function> double bisect(double low, double high, Function f) {
-        for (int i = 0; i < 200 && high - low > tolerance; ++i) {
-            const double mid = 0.5 * (low + high);
-            (f(mid) < 0 ? low : high) = mid;
-        }
-        return 0.5 * (low + high);
+// Root of an increasing function between a level where it is negative and
+// one where it is positive.
+template <typename Function> double bisect(double low, double high, Function f)
+{
+    for (int i = 0; i < 200 && high - low > tolerance; ++i) {
+        const double mid = 0.5 * (low + high);
+        (f(mid) < 0 ? low : high) = mid;
     }
+    return 0.5 * (low + high);
+}
 
 } // namespace
 
-double froude2(const Hydraulics& h, double discharge) {
-    if (h.area <= 0) return discharge > no_flow ? HUGE_VAL : 0.0;
+double froude2(const Hydraulics& h, double discharge)
+{
+    if (h.area <= 0)
+        return discharge > no_flow ? HUGE_VAL : 0.0;
     return h.alpha * discharge * discharge * h.width / (gravity * h.area * h.area * h.area);
 }
 
-Energy energy(const SectionTable& section, double z, double discharge) {
+Energy energy(const SectionTable& section, double z, double discharge)
+{
     const Hydraulics h = section.at(z);
     Energy e { z, 0.0 };
-    if (h.area > 0) e.head += h.alpha * discharge * discharge / (2 * gravity * h.area * h.area);
-    if (h.conveyance > 0) e.slope = discharge * discharge / (h.conveyance * h.conveyance);
+    if (h.area > 0)
+        e.head += h.alpha * discharge * discharge / (2 * gravity * h.area * h.area);
+    if (h.conveyance > 0)
+        e.slope = discharge * discharge / (h.conveyance * h.conveyance);
     return e;
 }
 
-double critical_level(const SectionTable& section, double discharge) {
-    if (discharge <= no_flow) return section.bottom();
+double critical_level(const SectionTable& section, double discharge)
+{
+    if (discharge <= no_flow)
+        return section.bottom();
     const auto excess = [&](double z) { return 1.0 - froude2(section.at(z), discharge); };
     const double low = wet_floor(section);
     const double high = rise_until(low, [&](double z) { return excess(z) > 0; });
     return bisect(low, high, excess);
 }
 
-double normal_level(const SectionTable& section, double discharge, double slope) {
-    if (discharge <= no_flow) return section.bottom();
+double normal_level(const SectionTable& section, double discharge, double slope)
+{
+    if (discharge <= no_flow)
+        return section.bottom();
     const double target = discharge / std::sqrt(slope);
     const auto excess = [&](double z) { return section.at(z).conveyance - target; };
     const double low = wet_floor(section);
@@ -69,15 +78,20 @@ double normal_level(const SectionTable& section, double discharge, double slope)
     return bisect(low, high, excess);
 }
 
-Level subcritical(const SectionTable& section, double z, double discharge) {
-    if (discharge <= no_flow) return { std::max(z, section.bottom()), false };
-    if (z > section.bottom() && froude2(section.at(z), discharge) < 1.0) return { z, false };
+Level subcritical(const SectionTable& section, double z, double discharge)
+{
+    if (discharge <= no_flow)
+        return { std::max(z, section.bottom()), false };
+    if (z > section.bottom() && froude2(section.at(z), discharge) < 1.0)
+        return { z, false };
     return { critical_level(section, discharge), true };
 }
 
-Level step_upstream(const SectionTable& section, double discharge, double distance,
-    const Energy& downstream, double guess) {
-    if (discharge <= no_flow) return { std::max(downstream.head, section.bottom()), false };
+Level step_upstream(
+    const SectionTable& section, double discharge, double distance, const Energy& downstream, double guess)
+{
+    if (discharge <= no_flow)
+        return { std::max(downstream.head, section.bottom()), false };
     const double q2 = discharge * discharge;
     const double target = downstream.head + 0.5 * distance * downstream.slope;
     // Energy balance: increasing with the level on the subcritical side.
@@ -88,8 +102,7 @@ Level step_upstream(const SectionTable& section, double discharge, double distan
         if (derivative)
             *derivative = 1.0 - h.alpha * q2 * h.width * inverse_area2 / (gravity * h.area)
                 + distance * q2 * h.dconveyance * inverse_k2 / h.conveyance;
-        return z + h.alpha * q2 * inverse_area2 / (2 * gravity) - 0.5 * distance * q2 * inverse_k2
-            - target;
+        return z + h.alpha * q2 * inverse_area2 / (2 * gravity) - 0.5 * distance * q2 * inverse_k2 - target;
     };
 
     // Newton from the guess settles in a few iterations when the flow stays
@@ -99,11 +112,14 @@ Level step_upstream(const SectionTable& section, double discharge, double distan
     for (int i = 0; i < 30; ++i) {
         double derivative = 0;
         const double f = balance(z, &derivative);
-        if (!(derivative > 0.05)) break;
+        if (!(derivative > 0.05))
+            break;
         double next = z - f / derivative;
-        if (next <= floor) next = 0.5 * (z + floor);
+        if (next <= floor)
+            next = 0.5 * (z + floor);
         if (std::fabs(next - z) < tolerance) {
-            if (froude2(section.at(next), discharge) < 1.0) return { next, false };
+            if (froude2(section.at(next), discharge) < 1.0)
+                return { next, false };
             break;
         }
         z = next;
@@ -111,9 +127,9 @@ Level step_upstream(const SectionTable& section, double discharge, double distan
 
     // Near the critical level: bracket the subcritical root, or admit there is none.
     const double critical = critical_level(section, discharge);
-    if (balance(critical, nullptr) >= 0) return { critical, true };
-    const double high
-        = rise_until(critical, [&](double level) { return balance(level, nullptr) > 0; });
+    if (balance(critical, nullptr) >= 0)
+        return { critical, true };
+    const double high = rise_until(critical, [&](double level) { return balance(level, nullptr) > 0; });
     return { bisect(critical, high, [&](double level) { return balance(level, nullptr); }), false };
 }
 

@@ -33,7 +33,7 @@ Level subcritical(const SectionTable& section, double z, double discharge);
 // whose energy head equals the downstream head plus the friction loss over
 // `distance`, with the mean of the two friction slopes; `guess` starts the
 // search.
-Level step_upstream(const SectionTable& section, double discharge, double distance,
-    const Energy& downstream, double guess);
+Level step_upstream(
+    const SectionTable& section, double discharge, double distance, const Energy& downstream, double guess);
 
 } // namespace orva

@@ -17,365 +17,374 @@ namespace orva {
 
 namespace {
 
-    // Friction of sections that no zone covers: the application's default pair.
-    constexpr double default_minor = 35.0;
-    constexpr double default_medium = 15.0;
-    // Beyond this the output would not be of use and the run would not end soon.
-    constexpr double max_output_times = 10'000'000;
+// Friction of sections that no zone covers: the application's default pair.
+constexpr double default_minor = 35.0;
+constexpr double default_medium = 15.0;
+// Beyond this the output would not be of use and the run would not end soon.
+constexpr double max_output_times = 10'000'000;
 
-    // Sections whose bed fixes the slope for the normal depth at an outlet.
-    constexpr std::size_t outlet_sections = 10;
+// Sections whose bed fixes the slope for the normal depth at an outlet.
+constexpr std::size_t outlet_sections = 10;
 
-    // Least-squares fall of the lowest bed points per metre, from section `from` on.
-    double bed_slope(const ReachModel& reach, std::size_t from) {
-        std::vector<double> position { 0.0 };
-        for (std::size_t i = from; i + 1 < reach.sections.size(); ++i)
-            position.push_back(position.back() + reach.distance[i]);
-        const double count = static_cast<double>(position.size());
-        double mean_x = 0, mean_z = 0;
-        for (std::size_t i = 0; i < position.size(); ++i) {
-            mean_x += position[i] / count;
-            mean_z += reach.sections[from + i].bottom() / count;
-        }
-        double covariance = 0, variance = 0;
-        for (std::size_t i = 0; i < position.size(); ++i) {
-            covariance += (position[i] - mean_x) * (reach.sections[from + i].bottom() - mean_z);
-            variance += (position[i] - mean_x) * (position[i] - mean_x);
-        }
-        return variance > 0 ? -covariance / variance : 0.0;
+// Least-squares fall of the lowest bed points per metre, from section `from` on.
+double bed_slope(const ReachModel& reach, std::size_t from)
+{
+    std::vector<double> position { 0.0 };
+    for (std::size_t i = from; i + 1 < reach.sections.size(); ++i)
+        position.push_back(position.back() + reach.distance[i]);
+    const double count = static_cast<double>(position.size());
+    double mean_x = 0, mean_z = 0;
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        mean_x += position[i] / count;
+        mean_z += reach.sections[from + i].bottom() / count;
+    }
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        covariance += (position[i] - mean_x) * (reach.sections[from + i].bottom() - mean_z);
+        variance += (position[i] - mean_x) * (position[i] - mean_x);
+    }
+    return variance > 0 ? -covariance / variance : 0.0;
+}
+
+std::string fixed(double value, int decimals = 3)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+class Reader {
+public:
+    Reader(const RepFile& rep, const std::string& directory, Log& log)
+        : _rep(rep)
+        , _directory(directory)
+        , _log(log)
+    {
     }
 
-    std::string fixed(double value, int decimals = 3) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        return text;
+    Model read();
+
+private:
+    std::string path(const std::string& relative) const
+    {
+        return (std::filesystem::path(_directory) / relative).string();
     }
+    const std::string* input(const char* kind) const { return _rep.input(kind); }
 
-    class Reader {
-    public:
-        Reader(const RepFile& rep, const std::string& directory, Log& log)
-            : _rep(rep)
-            , _directory(directory)
-            , _log(log) { }
-
-        Model read();
-
-    private:
-        std::string path(const std::string& relative) const {
-            return (std::filesystem::path(_directory) / relative).string();
-        }
-        const std::string* input(const char* kind) const { return _rep.input(kind); }
-
-        // Reads the node tables of one file and hands each to `use` with the
-        // reach that `nodes` pairs with its node; the others are reported.
-        template <typename Use>
-        void read_tables(const char* kind, FirstColumn first,
-            const std::map<std::string, std::size_t>& nodes, const std::string& what,
-            const std::string& plural, const std::string& refusal, Use use) {
-            const std::string* name = input(kind);
-            if (!name) return;
-            auto tables = read_node_tables(path(*name), *name, first);
-            for (auto& table : tables) {
-                const auto it = nodes.find(table.node);
-                if (it == nodes.end())
-                    _log.warning(
-                        "boundary", what + " at node " + table.node + " ignored: " + refusal);
-                else
-                    use(table, _model.reaches[it->second], *name);
-            }
-            _log.line(std::string("Read ") + kind + " " + *name + ": "
-                + std::to_string(tables.size()) + " " + plural);
-        }
-
-        void read_network();
-        void read_friction();
-        void read_boundaries();
-        void read_laterals();
-        void read_checked();
-        void read_parameters();
-        void read_times();
-        void report_not_modelled();
-
-        const RepFile& _rep;
-        std::string _directory;
-        Log& _log;
-        Model _model;
-        std::vector<NetReach> _net;
-        std::vector<std::vector<CrossSection>> _geometry;
-        std::vector<FrictionZone> _zones;
-        std::string _rug_name;
-        ParFile _par;
-        double _last_series_time = -HUGE_VAL;
-        bool _has_series = false;
-    };
-
-    void Reader::read_network() {
-        const std::string* net = input("NET");
-        if (!net) throw InputError("the REP file lists no NET file");
-        _net = read_net_file(path(*net), *net);
-        _model.network = Network(_net, *net);
-        _log.line("Read NET " + *net + ": " + std::to_string(_net.size()) + " reaches");
-        bool sediment = false;
-        for (const auto& reach : _net) {
-            _geometry.push_back(read_st_file(path(reach.st_path), reach.st_path));
-            for (const auto& section : _geometry.back())
-                sediment = sediment || section.has_sediment();
-            _log.line("Read ST " + reach.st_path + ": reach " + reach.name + ", "
-                + std::to_string(_geometry.back().size()) + " cross-sections");
-        }
-        if (sediment)
-            for (const auto& sections : _geometry)
-                for (const auto& section : sections) {
-                    std::vector<std::vector<SedimentLayer>> points;
-                    for (const auto& point : section.points)
-                        points.push_back(point.layers.empty() ? section.layers : point.layers);
-                    _model.sediment.push_back(std::move(points));
-                }
-    }
-
-    void Reader::read_friction() {
-        if (const std::string* rug = input("RUG")) {
-            _zones = read_rug_file(path(*rug), *rug);
-            _rug_name = *rug;
-            for (const auto& zone : _zones)
-                if (static_cast<std::size_t>(zone.reach) > _net.size())
-                    throw InputError(*rug, zone.line, "no reach with this number in the network");
-            _log.line(
-                "Read RUG " + *rug + ": " + std::to_string(_zones.size()) + " friction zones");
-        }
-        for (std::size_t r = 0; r < _net.size(); ++r) {
-            ReachModel reach;
-            reach.name = _net[r].name;
-            reach.first = _model.section_count;
-            for (const auto& section : _geometry[r]) {
-                if (!(section.width() > 0))
-                    throw InputError(_net[r].st_path, section.line,
-                        "the cross-section has no width: its points share one plan position");
-                const FrictionZone* zone = nullptr;
-                for (const auto& candidate : _zones)
-                    if (static_cast<std::size_t>(candidate.reach) == r + 1
-                        && section.kp >= std::min(candidate.kp_begin, candidate.kp_end) - 1e-6
-                        && section.kp <= std::max(candidate.kp_begin, candidate.kp_end) + 1e-6) {
-                        zone = &candidate;
-                        break;
-                    }
-                if (!zone) {
-                    _log.warning("friction",
-                        "no friction zone covers reach " + reach.name + " at KP "
-                            + fixed(section.kp) + ": Strickler " + fixed(default_minor, 1) + " / "
-                            + fixed(default_medium, 1) + " assumed");
-                }
-                reach.sections.emplace_back(section, zone ? zone->minor : default_minor,
-                    zone ? zone->medium : default_medium);
-            }
-            for (std::size_t i = 0; i + 1 < _geometry[r].size(); ++i)
-                reach.distance.push_back(std::fabs(_geometry[r][i + 1].kp - _geometry[r][i].kp));
-            _model.section_count += reach.sections.size();
-            _model.reaches.push_back(std::move(reach));
-        }
-    }
-
-    void Reader::read_boundaries() {
-        std::map<std::string, std::size_t> leaving; // node -> reach starting there
-        std::map<std::string, std::size_t> outlet; // node -> reach ending there at an outlet
-        for (std::size_t r = 0; r < _net.size(); ++r) {
-            leaving[_net[r].upstream] = r;
-            if (!_model.network.downstream(r)) outlet[_net[r].downstream] = r;
-        }
-        const auto keep = [&](Series series) {
-            _has_series = true;
-            _last_series_time = std::max(_last_series_time, series.last_x());
-            _model.series.push_back(std::move(series));
-            return &_model.series.back();
-        };
-        const std::string outlet_only = "only an outlet takes a downstream level";
-        read_tables("HYD", FirstColumn::minutes, leaving, "hydrograph", "hydrographs",
-            "no reach starts at this node",
-            [&](NodeTable& table, ReachModel& reach, const std::string&) {
-                reach.inflows.push_back(keep(std::move(table.series)));
-            });
-        read_tables("LIM", FirstColumn::minutes, outlet, "level series", "level series",
-            outlet_only, [&](NodeTable& table, ReachModel& reach, const std::string&) {
-                reach.outlet.level = keep(std::move(table.series));
-            });
-        read_tables("AVA", FirstColumn::level, outlet, "rating curve", "rating curves", outlet_only,
-            [&](NodeTable& table, ReachModel& reach, const std::string& file) {
-                auto rows = table.series.rows();
-                std::sort(rows.begin(), rows.end());
-                std::vector<std::pair<double, double>> rating;
-                for (const auto& [z, q] : rows) {
-                    if (!rating.empty() && q < rating.back().first)
-                        throw InputError(file, table.line,
-                            "the discharge of the rating curve at node " + table.node
-                                + " must not fall as the level rises");
-                    rating.emplace_back(q, z);
-                }
-                if (reach.outlet.level)
-                    _log.warning("boundary",
-                        "rating curve at node " + table.node
-                            + " ignored: a level series is given there");
-                else
-                    reach.outlet.rating = std::move(rating);
-            });
-        for (std::size_t r = 0; r < _net.size(); ++r) {
-            ReachModel& reach = _model.reaches[r];
-            if (_model.network.upstream(r).empty() && reach.inflows.empty())
-                _log.warning("boundary",
-                    "no hydrograph at upstream node " + _net[r].upstream
-                        + ": no discharge enters reach " + reach.name);
-            if (_model.network.downstream(r) || reach.outlet.level || !reach.outlet.rating.empty())
-                continue;
-            // Normal depth on the fitted bed slope of the last cross-sections (one
-            // surveyed bed is too uneven a guide), else on the reach's mean slope.
-            const auto& sections = reach.sections;
-            const std::size_t n = sections.size();
-            double slope = bed_slope(reach, n > outlet_sections ? n - outlet_sections : 0);
-            if (slope <= 0) slope = bed_slope(reach, 0);
-            reach.outlet.slope = std::max(slope, 0.0);
-            if (slope > 0)
-                _log.line("Outlet of reach " + reach.name + ": normal depth on the bed slope "
-                    + fixed(slope, 6));
+    // Reads the node tables of one file and hands each to `use` with the
+    // reach that `nodes` pairs with its node; the others are reported.
+    template <typename Use>
+    void read_tables(const char* kind, FirstColumn first, const std::map<std::string, std::size_t>& nodes,
+        const std::string& what, const std::string& plural, const std::string& refusal, Use use)
+    {
+        const std::string* name = input(kind);
+        if (!name)
+            return;
+        auto tables = read_node_tables(path(*name), *name, first);
+        for (auto& table : tables) {
+            const auto it = nodes.find(table.node);
+            if (it == nodes.end())
+                _log.warning("boundary", what + " at node " + table.node + " ignored: " + refusal);
             else
-                _log.warning("boundary",
-                    "outlet of reach " + reach.name
-                        + " has no downstream level and no falling bed: critical depth is used");
+                use(table, _model.reaches[it->second], *name);
         }
+        _log.line(std::string("Read ") + kind + " " + *name + ": " + std::to_string(tables.size()) + " " + plural);
     }
 
-    void Reader::read_laterals() {
-        const std::string* lat = input("LAT");
-        if (!lat) return;
-        auto inflows = read_lat_file(path(*lat), *lat);
-        for (auto& inflow : inflows) {
-            if (static_cast<std::size_t>(inflow.reach) > _net.size())
-                throw InputError(*lat, inflow.line, "no reach with this number in the network");
-            ReachModel& reach = _model.reaches[inflow.reach - 1];
-            const auto& geometry = _geometry[inflow.reach - 1];
-            // Positions counted downstream from the first section, whichever way the KPs run.
-            const double origin = geometry.front().kp;
-            const double direction = geometry.back().kp < origin ? -1.0 : 1.0;
-            const double a = (inflow.kp_begin - origin) * direction;
-            const double b = (inflow.kp_end - origin) * direction;
-            const double low = std::min(a, b);
-            const double high = std::max(a, b);
-            LateralShare share;
-            for (const auto& section : geometry) {
-                const double u = (section.kp - origin) * direction;
-                double fraction;
-                if (high - low > 1e-9)
-                    fraction = std::clamp((std::min(u, high) - low) / (high - low), 0.0, 1.0);
-                else
-                    fraction = u >= low - 1e-9 ? 1.0 : 0.0;
-                share.fraction.push_back(fraction);
+    void read_network();
+    void read_friction();
+    void read_boundaries();
+    void read_laterals();
+    void read_checked();
+    void read_parameters();
+    void read_times();
+    void report_not_modelled();
+
+    const RepFile& _rep;
+    std::string _directory;
+    Log& _log;
+    Model _model;
+    std::vector<NetReach> _net;
+    std::vector<std::vector<CrossSection>> _geometry;
+    std::vector<FrictionZone> _zones;
+    std::string _rug_name;
+    ParFile _par;
+    double _last_series_time = -HUGE_VAL;
+    bool _has_series = false;
+};
+
+void Reader::read_network()
+{
+    const std::string* net = input("NET");
+    if (!net)
+        throw InputError("the REP file lists no NET file");
+    _net = read_net_file(path(*net), *net);
+    _model.network = Network(_net, *net);
+    _log.line("Read NET " + *net + ": " + std::to_string(_net.size()) + " reaches");
+    bool sediment = false;
+    for (const auto& reach : _net) {
+        _geometry.push_back(read_st_file(path(reach.st_path), reach.st_path));
+        for (const auto& section : _geometry.back())
+            sediment = sediment || section.has_sediment();
+        _log.line("Read ST " + reach.st_path + ": reach " + reach.name + ", " + std::to_string(_geometry.back().size())
+            + " cross-sections");
+    }
+    if (sediment)
+        for (const auto& sections : _geometry)
+            for (const auto& section : sections) {
+                std::vector<std::vector<SedimentLayer>> points;
+                for (const auto& point : section.points)
+                    points.push_back(point.layers.empty() ? section.layers : point.layers);
+                _model.sediment.push_back(std::move(points));
             }
-            if (share.fraction.back() < 1.0 - 1e-9 || (high - low > 1e-9 && low < -1e-9))
-                _log.warning("lateral",
-                    "lateral inflow on reach " + reach.name + " from KP " + fixed(inflow.kp_begin)
-                        + " to " + fixed(inflow.kp_end) + " lies partly outside the reach: only "
-                        + fixed(100.0 * (share.fraction.back() - share.fraction.front()), 1)
-                        + " % of it enters between its sections");
-            _has_series = true;
-            _last_series_time = std::max(_last_series_time, inflow.series.last_x());
-            _model.series.push_back(std::move(inflow.series));
-            share.series = &_model.series.back();
-            reach.laterals.push_back(std::move(share));
+}
+
+void Reader::read_friction()
+{
+    if (const std::string* rug = input("RUG")) {
+        _zones = read_rug_file(path(*rug), *rug);
+        _rug_name = *rug;
+        for (const auto& zone : _zones)
+            if (static_cast<std::size_t>(zone.reach) > _net.size())
+                throw InputError(*rug, zone.line, "no reach with this number in the network");
+        _log.line("Read RUG " + *rug + ": " + std::to_string(_zones.size()) + " friction zones");
+    }
+    for (std::size_t r = 0; r < _net.size(); ++r) {
+        ReachModel reach;
+        reach.name = _net[r].name;
+        reach.first = _model.section_count;
+        for (const auto& section : _geometry[r]) {
+            if (!(section.width() > 0))
+                throw InputError(_net[r].st_path, section.line,
+                    "the cross-section has no width: its points share one plan position");
+            const FrictionZone* zone = nullptr;
+            for (const auto& candidate : _zones)
+                if (static_cast<std::size_t>(candidate.reach) == r + 1
+                    && section.kp >= std::min(candidate.kp_begin, candidate.kp_end) - 1e-6
+                    && section.kp <= std::max(candidate.kp_begin, candidate.kp_end) + 1e-6) {
+                    zone = &candidate;
+                    break;
+                }
+            if (!zone) {
+                _log.warning("friction",
+                    "no friction zone covers reach " + reach.name + " at KP " + fixed(section.kp) + ": Strickler "
+                        + fixed(default_minor, 1) + " / " + fixed(default_medium, 1) + " assumed");
+            }
+            reach.sections.emplace_back(
+                section, zone ? zone->minor : default_minor, zone ? zone->medium : default_medium);
         }
-        _log.line("Read LAT " + *lat + ": " + std::to_string(inflows.size()) + " lateral inflows");
+        for (std::size_t i = 0; i + 1 < _geometry[r].size(); ++i)
+            reach.distance.push_back(std::fabs(_geometry[r][i + 1].kp - _geometry[r][i].kp));
+        _model.section_count += reach.sections.size();
+        _model.reaches.push_back(std::move(reach));
     }
+}
 
-    void Reader::read_checked() {
-        if (const std::string* ini = input("INI"))
-            _log.line("Read INI " + *ini + ": "
-                + std::to_string(read_ini_file(path(*ini), *ini, _net.size()))
-                + " rows (a steady computation needs no initial state)");
-        if (const std::string* dev = input("DEV"))
-            _log.line("Read DEV " + *dev + ": "
-                + std::to_string(read_dev_file(path(*dev), *dev, _net.size()))
-                + " output requests (every section is written to the BIN file)");
+void Reader::read_boundaries()
+{
+    std::map<std::string, std::size_t> leaving; // node -> reach starting there
+    std::map<std::string, std::size_t> outlet; // node -> reach ending there at an outlet
+    for (std::size_t r = 0; r < _net.size(); ++r) {
+        leaving[_net[r].upstream] = r;
+        if (!_model.network.downstream(r))
+            outlet[_net[r].downstream] = r;
     }
-
-    void Reader::report_not_modelled() {
-        std::vector<std::string> parts;
-        if (const std::string* qso = input("QSO"))
-            parts.push_back("QSO " + *qso + ": "
-                + std::to_string(read_node_tables(path(*qso), *qso, FirstColumn::seconds).size())
-                + " solid inflows");
-        if (const std::string* sin = input("SIN"))
-            parts.push_back("SIN " + *sin + ": "
-                + std::to_string(count_sin_records(path(*sin), *sin)) + " structure records");
-        if (const std::string* var = input("VAR"))
-            parts.push_back("VAR " + *var + ": "
-                + std::to_string(count_dollar_records(path(*var), *var)) + " check valves");
-        if (const std::string* cas = input("CAS"))
-            parts.push_back("CAS " + *cas + ": "
-                + std::to_string(count_dollar_records(path(*cas), *cas)) + " reservoirs");
-        for (const auto& part : parts)
-            _log.line("Read " + part + " (not modelled)");
-        _log.line(
-            "Not modelled by this solver: sediment transport (bed layers are carried unchanged), "
-            "hydraulic structures and check valves (read, not modelled: the flow passes them "
-            "freely), "
-            "reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output "
-            "time.");
-        for (const auto& line : _rep.ignored)
-            _log.warning("rep", "REP line '" + line + "' is not used by this solver");
+    const auto keep = [&](Series series) {
+        _has_series = true;
+        _last_series_time = std::max(_last_series_time, series.last_x());
+        _model.series.push_back(std::move(series));
+        return &_model.series.back();
+    };
+    const std::string outlet_only = "only an outlet takes a downstream level";
+    read_tables("HYD", FirstColumn::minutes, leaving, "hydrograph", "hydrographs", "no reach starts at this node",
+        [&](NodeTable& table, ReachModel& reach, const std::string&) {
+            reach.inflows.push_back(keep(std::move(table.series)));
+        });
+    read_tables("LIM", FirstColumn::minutes, outlet, "level series", "level series", outlet_only,
+        [&](NodeTable& table, ReachModel& reach, const std::string&) {
+            reach.outlet.level = keep(std::move(table.series));
+        });
+    read_tables("AVA", FirstColumn::level, outlet, "rating curve", "rating curves", outlet_only,
+        [&](NodeTable& table, ReachModel& reach, const std::string& file) {
+            auto rows = table.series.rows();
+            std::sort(rows.begin(), rows.end());
+            std::vector<std::pair<double, double>> rating;
+            for (const auto& [z, q] : rows) {
+                if (!rating.empty() && q < rating.back().first)
+                    throw InputError(file, table.line,
+                        "the discharge of the rating curve at node " + table.node
+                            + " must not fall as the level rises");
+                rating.emplace_back(q, z);
+            }
+            if (reach.outlet.level)
+                _log.warning(
+                    "boundary", "rating curve at node " + table.node + " ignored: a level series is given there");
+            else
+                reach.outlet.rating = std::move(rating);
+        });
+    for (std::size_t r = 0; r < _net.size(); ++r) {
+        ReachModel& reach = _model.reaches[r];
+        if (_model.network.upstream(r).empty() && reach.inflows.empty())
+            _log.warning("boundary",
+                "no hydrograph at upstream node " + _net[r].upstream + ": no discharge enters reach " + reach.name);
+        if (_model.network.downstream(r) || reach.outlet.level || !reach.outlet.rating.empty())
+            continue;
+        // Normal depth on the fitted bed slope of the last cross-sections (one
+        // surveyed bed is too uneven a guide), else on the reach's mean slope.
+        const auto& sections = reach.sections;
+        const std::size_t n = sections.size();
+        double slope = bed_slope(reach, n > outlet_sections ? n - outlet_sections : 0);
+        if (slope <= 0)
+            slope = bed_slope(reach, 0);
+        reach.outlet.slope = std::max(slope, 0.0);
+        if (slope > 0)
+            _log.line("Outlet of reach " + reach.name + ": normal depth on the bed slope " + fixed(slope, 6));
+        else
+            _log.warning("boundary",
+                "outlet of reach " + reach.name
+                    + " has no downstream level and no falling bed: critical depth is used");
     }
+}
 
-    void Reader::read_parameters() {
-        if (const std::string* name = input("PAR")) {
-            _par = ParFile(path(*name), *name);
-            _log.line("Read PAR " + *name + ": " + std::to_string(_par.size()) + " parameters");
-        } else {
-            _log.warning("par", "the REP file lists no PAR file: default times are used");
+void Reader::read_laterals()
+{
+    const std::string* lat = input("LAT");
+    if (!lat)
+        return;
+    auto inflows = read_lat_file(path(*lat), *lat);
+    for (auto& inflow : inflows) {
+        if (static_cast<std::size_t>(inflow.reach) > _net.size())
+            throw InputError(*lat, inflow.line, "no reach with this number in the network");
+        ReachModel& reach = _model.reaches[inflow.reach - 1];
+        const auto& geometry = _geometry[inflow.reach - 1];
+        // Positions counted downstream from the first section, whichever way the KPs run.
+        const double origin = geometry.front().kp;
+        const double direction = geometry.back().kp < origin ? -1.0 : 1.0;
+        const double a = (inflow.kp_begin - origin) * direction;
+        const double b = (inflow.kp_end - origin) * direction;
+        const double low = std::min(a, b);
+        const double high = std::max(a, b);
+        LateralShare share;
+        for (const auto& section : geometry) {
+            const double u = (section.kp - origin) * direction;
+            double fraction;
+            if (high - low > 1e-9)
+                fraction = std::clamp((std::min(u, high) - low) / (high - low), 0.0, 1.0);
+            else
+                fraction = u >= low - 1e-9 ? 1.0 : 0.0;
+            share.fraction.push_back(fraction);
         }
+        if (share.fraction.back() < 1.0 - 1e-9 || (high - low > 1e-9 && low < -1e-9))
+            _log.warning("lateral",
+                "lateral inflow on reach " + reach.name + " from KP " + fixed(inflow.kp_begin) + " to "
+                    + fixed(inflow.kp_end) + " lies partly outside the reach: only "
+                    + fixed(100.0 * (share.fraction.back() - share.fraction.front()), 1)
+                    + " % of it enters between its sections");
+        _has_series = true;
+        _last_series_time = std::max(_last_series_time, inflow.series.last_x());
+        _model.series.push_back(std::move(inflow.series));
+        share.series = &_model.series.back();
+        reach.laterals.push_back(std::move(share));
     }
+    _log.line("Read LAT " + *lat + ": " + std::to_string(inflows.size()) + " lateral inflows");
+}
 
-    void Reader::read_times() {
-        const ParFile& par = _par;
-        const double init = par.duration("init_time", 0.0);
-        double final = par.duration("final_time", HUGE_VAL);
-        double step = par.number("timestep_bin", 0.0);
-        if (step <= 0) step = par.number("timestep", 300.0);
-        if (step <= 0) throw InputError("the output time step must be positive");
-        _model.log_step = par.number("timestep_tra", 3600.0);
-        const double end = _has_series ? std::max(_last_series_time, init) : init;
-        if (final > end) {
-            _log.line("Final time " + fixed(final, 1)
-                + " s is beyond the last time of every boundary series: cut at " + fixed(end, 1)
-                + " s, the flow is constant beyond it");
-            final = end;
-        }
-        if (final < init)
-            throw InputError("the final time " + fixed(final, 1) + " s is before the initial time "
-                + fixed(init, 1) + " s");
-        if ((final - init) / step > max_output_times)
-            throw InputError("more than " + fixed(max_output_times, 0)
-                + " output times: choose a larger output step");
-        for (std::size_t k = 0;; ++k) {
-            const double t = init + static_cast<double>(k) * step;
-            if (t > final + 1e-9 * std::max(1.0, std::fabs(final))) break;
-            _model.times.push_back(t);
-        }
-        if (_model.times.back() < final) _model.times.push_back(final);
-        _log.line("Times: from " + fixed(init, 1) + " s to " + fixed(final, 1) + " s every "
-            + fixed(step, 1) + " s, " + std::to_string(_model.times.size()) + " output times");
-    }
+void Reader::read_checked()
+{
+    if (const std::string* ini = input("INI"))
+        _log.line("Read INI " + *ini + ": " + std::to_string(read_ini_file(path(*ini), *ini, _net.size()))
+            + " rows (a steady computation needs no initial state)");
+    if (const std::string* dev = input("DEV"))
+        _log.line("Read DEV " + *dev + ": " + std::to_string(read_dev_file(path(*dev), *dev, _net.size()))
+            + " output requests (every section is written to the BIN file)");
+}
 
-    Model Reader::read() {
-        read_parameters();
-        read_network();
-        read_friction();
-        read_boundaries();
-        read_laterals();
-        read_checked();
-        report_not_modelled();
-        read_times();
-        return std::move(_model);
+void Reader::report_not_modelled()
+{
+    std::vector<std::string> parts;
+    if (const std::string* qso = input("QSO"))
+        parts.push_back("QSO " + *qso + ": "
+            + std::to_string(read_node_tables(path(*qso), *qso, FirstColumn::seconds).size()) + " solid inflows");
+    if (const std::string* sin = input("SIN"))
+        parts.push_back(
+            "SIN " + *sin + ": " + std::to_string(count_sin_records(path(*sin), *sin)) + " structure records");
+    if (const std::string* var = input("VAR"))
+        parts.push_back(
+            "VAR " + *var + ": " + std::to_string(count_dollar_records(path(*var), *var)) + " check valves");
+    if (const std::string* cas = input("CAS"))
+        parts.push_back("CAS " + *cas + ": " + std::to_string(count_dollar_records(path(*cas), *cas)) + " reservoirs");
+    for (const auto& part : parts)
+        _log.line("Read " + part + " (not modelled)");
+    _log.line("Not modelled by this solver: sediment transport (bed layers are carried unchanged), "
+              "hydraulic structures and check valves (read, not modelled: the flow passes them "
+              "freely), "
+              "reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output "
+              "time.");
+    for (const auto& line : _rep.ignored)
+        _log.warning("rep", "REP line '" + line + "' is not used by this solver");
+}
+
+void Reader::read_parameters()
+{
+    if (const std::string* name = input("PAR")) {
+        _par = ParFile(path(*name), *name);
+        _log.line("Read PAR " + *name + ": " + std::to_string(_par.size()) + " parameters");
+    } else {
+        _log.warning("par", "the REP file lists no PAR file: default times are used");
     }
+}
+
+void Reader::read_times()
+{
+    const ParFile& par = _par;
+    const double init = par.duration("init_time", 0.0);
+    double final = par.duration("final_time", HUGE_VAL);
+    double step = par.number("timestep_bin", 0.0);
+    if (step <= 0)
+        step = par.number("timestep", 300.0);
+    if (step <= 0)
+        throw InputError("the output time step must be positive");
+    _model.log_step = par.number("timestep_tra", 3600.0);
+    const double end = _has_series ? std::max(_last_series_time, init) : init;
+    if (final > end) {
+        _log.line("Final time " + fixed(final, 1) + " s is beyond the last time of every boundary series: cut at "
+            + fixed(end, 1) + " s, the flow is constant beyond it");
+        final = end;
+    }
+    if (final < init)
+        throw InputError(
+            "the final time " + fixed(final, 1) + " s is before the initial time " + fixed(init, 1) + " s");
+    if ((final - init) / step > max_output_times)
+        throw InputError("more than " + fixed(max_output_times, 0) + " output times: choose a larger output step");
+    for (std::size_t k = 0;; ++k) {
+        const double t = init + static_cast<double>(k) * step;
+        if (t > final + 1e-9 * std::max(1.0, std::fabs(final)))
+            break;
+        _model.times.push_back(t);
+    }
+    if (_model.times.back() < final)
+        _model.times.push_back(final);
+    _log.line("Times: from " + fixed(init, 1) + " s to " + fixed(final, 1) + " s every " + fixed(step, 1) + " s, "
+        + std::to_string(_model.times.size()) + " output times");
+}
+
+Model Reader::read()
+{
+    read_parameters();
+    read_network();
+    read_friction();
+    read_boundaries();
+    read_laterals();
+    read_checked();
+    report_not_modelled();
+    read_times();
+    return std::move(_model);
+}
 
 } // namespace
 
-Model read_study(const RepFile& rep, const std::string& directory, Log& log) {
+Model read_study(const RepFile& rep, const std::string& directory, Log& log)
+{
     return Reader(rep, directory, log).read();
 }
 

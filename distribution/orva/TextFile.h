@@ -42,7 +42,6 @@ std::optional<long> to_int(std::string_view text);
 // Columns written right-aligned in `width` without separators touch when a
 // value fills or overflows its width: split at blanks first, then fall back to
 // the columns, the last one taking the rest of the line.
-std::optional<std::vector<double>> numbers(
-    std::string_view line, std::size_t count, std::size_t width);
+std::optional<std::vector<double>> numbers(std::string_view line, std::size_t count, std::size_t width);
 
 } // namespace orva

@@ -17,8 +17,10 @@
 
 namespace {
 
-int start_gui(int& argc, char** argv, Config& conf, bool debug) {
-    if (debug) conf.debug = true;
+int start_gui(int& argc, char** argv, Config& conf, bool debug)
+{
+    if (debug)
+        conf.debug = true;
     QApplication app(argc, argv);
     install_translator(app, conf.lang, install_dir());
     install_message_box_alerts();
@@ -27,16 +29,16 @@ int start_gui(int& argc, char** argv, Config& conf, bool debug) {
     ApplicationWindow window(&conf);
     window.show();
     logger::debug(QStringLiteral("Qt version: %1").arg(QString::fromLatin1(qVersion())));
+    logger::debug(QStringLiteral("Qt PrefixPath: %1").arg(QLibraryInfo::location(QLibraryInfo::PrefixPath)));
     logger::debug(
-        QStringLiteral("Qt PrefixPath: %1").arg(QLibraryInfo::location(QLibraryInfo::PrefixPath)));
-    logger::debug(QStringLiteral("Qt LibExecPath: %1")
-                      .arg(QLibraryInfo::location(QLibraryInfo::LibraryExecutablesPath)));
+        QStringLiteral("Qt LibExecPath: %1").arg(QLibraryInfo::location(QLibraryInfo::LibraryExecutablesPath)));
     return app.exec();
 }
 
 }
 
-void print_banner() {
+void print_banner()
+{
     QFile motd(QDir(install_dir()).filePath(QStringLiteral("motd.txt")));
     if (motd.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&motd);
@@ -48,25 +50,23 @@ void print_banner() {
             logger::info(logger_color_blue() + line + logger_color_reset());
         }
     }
-    logger::info(
-        QStringLiteral("version:  ") + logger_color_green() + get_version() + logger_color_reset());
+    logger::info(QStringLiteral("version:  ") + logger_color_green() + get_version() + logger_color_reset());
     logger::info(QStringLiteral("license: Tavelo  Copyright (C) 2026  The Tavelo developers"));
     logger::info(QStringLiteral("license: This program comes with ABSOLUTELY NO WARRANTY."));
+    logger::info(QStringLiteral("license: This is free software, and you are welcome to redistribute it"));
     logger::info(
-        QStringLiteral("license: This is free software, and you are welcome to redistribute it"));
-    logger::info(QStringLiteral(
-        "license: under the conditions of the GNU General Public License, version 3 or later."));
+        QStringLiteral("license: under the conditions of the GNU General Public License, version 3 or later."));
 }
 
-void usage(const QString& argv0) {
+void usage(const QString& argv0)
+{
     logger::info(QString());
     logger::info(QStringLiteral("Usage: %1 <script> <args...>").arg(argv0));
     logger::info(QString());
     logger::info(QStringLiteral("Available scripts:"));
     logger::info(QStringLiteral("\thelp\t\tDisplay this message"));
     logger::info(QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"));
-    logger::info(QStringLiteral(
-        "\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"));
+    logger::info(QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"));
     for (const ScriptKind& kind : script_table())
         logger::info(QStringLiteral("\t%1\t\t%2").arg(kind.key, kind.description));
     logger::info(QString());
@@ -89,8 +89,8 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
     } else {
         const ScriptKind* kind = find_script(key);
         if (!kind) {
-            logger::error(logger_color_red() + QStringLiteral("Invalid script name '%1'").arg(key)
-                + logger_color_reset());
+            logger::error(
+                logger_color_red() + QStringLiteral("Invalid script name '%1'").arg(key) + logger_color_reset());
             usage(args.value(0));
             return -1;
         }
@@ -101,7 +101,8 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
             logger_exception(error);
             status = 1;
         }
-        if (status != 0) script->usage();
+        if (status != 0)
+            script->usage();
     }
     display_timers();
     return status;

@@ -16,8 +16,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("Available scripts:"),
         QStringLiteral("\thelp\t\tDisplay this message"),
         QStringLiteral("\tgui\t\tRun Tavelo graphics user interface (by default)"),
-        QStringLiteral(
-            "\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"),
+        QStringLiteral("\tdebug\t\tRun Tavelo graphics user interface as debug mode (for developers)"),
         QStringLiteral("\thello\t\tDisplay hello"),
         QStringLiteral("\tsolvers\t\tList configured solver(s) for Tavelo2"),
         QStringLiteral("\texport\t\tExport Tavelo2 study for solver"),
@@ -33,7 +32,8 @@ protected:
     QTemporaryDir home;
 };
 
-TEST_F(Entry, HelpPrintsBannerThenHelpAndSucceeds) {
+TEST_F(Entry, HelpPrintsBannerThenHelpAndSucceeds)
+{
     const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("help") });
     EXPECT_EQ(run.status, 0);
     const QStringList info = messages(run);
@@ -44,24 +44,23 @@ TEST_F(Entry, HelpPrintsBannerThenHelpAndSucceeds) {
     EXPECT_EQ(info.mid(version_line + 5), help_lines(QStringLiteral(TAVELO_EXE)));
     // Colours travel inside the message: the version is green, the word TAVELO blue.
     EXPECT_TRUE(run.err.contains(QStringLiteral("version:  \033[1m\033[32m")));
-    EXPECT_TRUE(run.err.startsWith(
-        QStringLiteral("[\033[1m\033[34mTAVELO\033[0m][\033[1m\033[32mINFO\033[0m] ")));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("[\033[1m\033[34mTAVELO\033[0m][\033[1m\033[32mINFO\033[0m] ")));
 }
 
-TEST_F(Entry, HelloGreetsAndSucceeds) {
+TEST_F(Entry, HelloGreetsAndSucceeds)
+{
     const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("hello") });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(messages(run).last(), QStringLiteral("Hello from Tavelo2 script !"));
     EXPECT_FALSE(run.err.contains(QStringLiteral("Usage : ")));
 }
 
-TEST_F(Entry, ScriptKeysAreCaseSensitive) {
+TEST_F(Entry, ScriptKeysAreCaseSensitive)
+{
     const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("HELLO") });
     EXPECT_EQ(run.status, 255);
-    EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
-        QStringList { QStringLiteral("Invalid script name 'HELLO'") });
-    EXPECT_TRUE(
-        run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
+    EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name 'HELLO'") });
+    EXPECT_TRUE(run.err.contains(QStringLiteral("\033[1m\033[31mInvalid script name 'HELLO'\033[0m")));
     const QStringList info = messages(run);
     const QStringList help = help_lines(QStringLiteral(TAVELO_EXE));
     EXPECT_EQ(info.mid(info.size() - help.size()), help);
@@ -73,18 +72,21 @@ struct RunningGui {
     QProcess process;
     QString err;
 
-    RunningGui(const QString& home, const QStringList& args, const QString& locale) {
+    RunningGui(const QString& home, const QStringList& args, const QString& locale)
+    {
         QProcessEnvironment env = tavelo_environment(home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TAVELO_EXE), args);
     }
-    ~RunningGui() {
+    ~RunningGui()
+    {
         process.kill();
         process.waitForFinished(10000);
     }
-    bool wait_for(const QString& text, int timeout_ms = 30000) {
+    bool wait_for(const QString& text, int timeout_ms = 30000)
+    {
         QElapsedTimer clock;
         clock.start();
         while (!strip_ansi(err).contains(text) && clock.elapsed() < timeout_ms
@@ -94,25 +96,25 @@ struct RunningGui {
         }
         return strip_ansi(err).contains(text);
     }
-    bool still_running_after(int ms) {
+    bool still_running_after(int ms)
+    {
         process.waitForFinished(ms);
         err += QString::fromUtf8(process.readAllStandardError());
         return process.state() == QProcess::Running;
     }
 };
 
-TEST_F(Entry, DebugInterfaceShowsItsWindowInTheSystemLanguage) {
+TEST_F(Entry, DebugInterfaceShowsItsWindowInTheSystemLanguage)
+{
     const QString qm = QStringLiteral(TAVELO_DIST) + QStringLiteral("/tavelo/lang/fr.qm");
     const struct {
         const char* locale;
         bool french;
-    } cases[] = { { "fr_CA.UTF-8", true }, { "fr_FR.UTF-8", true }, { "en_US.UTF-8", false },
-        { "C", false } };
+    } cases[] = { { "fr_CA.UTF-8", true }, { "fr_FR.UTF-8", true }, { "en_US.UTF-8", false }, { "C", false } };
     for (const auto& c : cases) {
         RunningGui gui(home.path(), { QStringLiteral("debug") }, QString::fromLatin1(c.locale));
         // Logged once the window is shown.
-        ASSERT_TRUE(gui.wait_for(QStringLiteral("Qt LibExecPath: ")))
-            << c.locale << gui.err.toStdString();
+        ASSERT_TRUE(gui.wait_for(QStringLiteral("Qt LibExecPath: "))) << c.locale << gui.err.toStdString();
         EXPECT_TRUE(gui.err.contains(QStringLiteral("Qt PrefixPath: ")));
         EXPECT_EQ(gui.err.contains(QStringLiteral("Load lang file: ") + qm), c.french) << c.locale;
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Failed to load translate file")));
@@ -121,7 +123,8 @@ TEST_F(Entry, DebugInterfaceShowsItsWindowInTheSystemLanguage) {
     }
 }
 
-TEST_F(Entry, GraphicalInterfaceIsTheDefault) {
+TEST_F(Entry, GraphicalInterfaceIsTheDefault)
+{
     for (const QStringList& args : { QStringList {}, QStringList { QStringLiteral("gui") } }) {
         RunningGui gui(home.path(), args, QStringLiteral("fr_BE.UTF-8"));
         ASSERT_TRUE(gui.wait_for(QStringLiteral("Load lang file: "))) << gui.err.toStdString();
@@ -133,7 +136,8 @@ TEST_F(Entry, GraphicalInterfaceIsTheDefault) {
     }
 }
 
-TEST_F(Entry, LogFileIsEmptiedAtEveryStart) {
+TEST_F(Entry, LogFileIsEmptiedAtEveryStart)
+{
     const QString log = home.path() + QStringLiteral("/.cache/tavelo/log.txt");
     run_tavelo(home.path(), { QStringLiteral("HELLO") });
     QFile first(log);
@@ -145,12 +149,10 @@ TEST_F(Entry, LogFileIsEmptiedAtEveryStart) {
     run_tavelo(home.path(), { QStringLiteral("hello") });
     QFile second(log);
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
-    const QStringList lines
-        = QString::fromUtf8(second.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(second.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("HELLO")));
-    const QRegularExpression layout(
-        QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} "
-                       "\\d{2}:\\d{2}:\\d{2},\\d{3}\\]\\[(INFO|ERROR|DEBUG|WARNING)\\] "));
+    const QRegularExpression layout(QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} "
+                                                   "\\d{2}:\\d{2}:\\d{2},\\d{3}\\]\\[(INFO|ERROR|DEBUG|WARNING)\\] "));
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1Char('['))) {
@@ -160,7 +162,8 @@ TEST_F(Entry, LogFileIsEmptiedAtEveryStart) {
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Hello from Tavelo2 script !")));
 }
 
-TEST_F(Entry, UnwritableLogFileKeepsTheConsole) {
+TEST_F(Entry, UnwritableLogFileKeepsTheConsole)
+{
     QDir(home.path()).mkpath(QStringLiteral(".cache/tavelo/log.txt"));
     const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("hello") });
     EXPECT_EQ(run.status, 0);

@@ -13,7 +13,8 @@ const QString child = QStringLiteral(TAVELO_TEST_CHILD);
 
 class Scripts : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         study_file = QDir(home.path()).filePath(QStringLiteral("rivers/s.tavelo"));
         QDir().mkpath(QFileInfo(study_file).absolutePath());
         auto study = Study::new_(QStringLiteral("My study"), QStringLiteral("Étude d'été"));
@@ -23,8 +24,8 @@ protected:
     }
 
     // Adds a solver "child" running our test program at each step.
-    void declare(const QString& input, const QString& solver, const QString& output,
-        const QString& path = child) {
+    void declare(const QString& input, const QString& solver, const QString& output, const QString& path = child)
+    {
         auto conf = Config::load(home.path() + QStringLiteral("/.cache/tavelo/config.sqlite3"));
         auto s = std::make_shared<Orva8>(QStringLiteral("child"));
         s->set_input(path, input);
@@ -37,25 +38,26 @@ protected:
     }
 
     TaveloRun tavelo(const QStringList& args) { return run_tavelo(home.path(), args); }
-    QString work_dir(const QString& solver) const {
-        return QFileInfo(study_file).absolutePath() + QStringLiteral("/_TAVELO_/My_study/")
-            + solver;
+    QString work_dir(const QString& solver) const
+    {
+        return QFileInfo(study_file).absolutePath() + QStringLiteral("/_TAVELO_/My_study/") + solver;
     }
 
     QTemporaryDir home;
     QString study_file;
 };
 
-TEST_F(Scripts, SolversListsTheDefaultSolverOnStandardOutput) {
+TEST_F(Scripts, SolversListsTheDefaultSolverOnStandardOutput)
+{
     const TaveloRun run = tavelo({ QStringLiteral("solvers") });
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(
-        run.out, QStringLiteral("default-orva     (orva8): Default Tavelo2 orva 8 version\n"));
+    EXPECT_EQ(run.out, QStringLiteral("default-orva     (orva8): Default Tavelo2 orva 8 version\n"));
 }
 
-TEST_F(Scripts, MissingArgumentsAndUnknownSolversFailWithTheUsage) {
-    const QString usage = QStringLiteral("Usage : ") + QStringLiteral(TAVELO_EXE)
-        + QStringLiteral(" run <SOLVER> <STUDY>");
+TEST_F(Scripts, MissingArgumentsAndUnknownSolversFailWithTheUsage)
+{
+    const QString usage
+        = QStringLiteral("Usage : ") + QStringLiteral(TAVELO_EXE) + QStringLiteral(" run <SOLVER> <STUDY>");
     TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("default-orva") });
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(messages(run).contains(usage)) << run.err.toStdString();
@@ -63,16 +65,16 @@ TEST_F(Scripts, MissingArgumentsAndUnknownSolversFailWithTheUsage) {
     run = tavelo({ QStringLiteral("run"), QStringLiteral("nobody"), study_file });
     EXPECT_EQ(run.status, 2);
     ASSERT_EQ(messages(run, QStringLiteral("ERROR")).size(), 1);
-    EXPECT_TRUE(
-        messages(run, QStringLiteral("ERROR"))[0].startsWith(QStringLiteral("No solver found: ")));
+    EXPECT_TRUE(messages(run, QStringLiteral("ERROR"))[0].startsWith(QStringLiteral("No solver found: ")));
     EXPECT_TRUE(messages(run).contains(usage));
 
-    run = tavelo({ QStringLiteral("export"), QStringLiteral("default-orva"),
-        home.path() + QStringLiteral("/none.tavelo") });
+    run = tavelo(
+        { QStringLiteral("export"), QStringLiteral("default-orva"), home.path() + QStringLiteral("/none.tavelo") });
     EXPECT_EQ(run.status, 5);
 }
 
-TEST_F(Scripts, ExportWritesIntoTheStudysWorkingDirectory) {
+TEST_F(Scripts, ExportWritesIntoTheStudysWorkingDirectory)
+{
     // A relative study path is taken from the program's current directory.
     QProcess process;
     process.setProcessEnvironment(tavelo_environment(home.path()));
@@ -96,7 +98,8 @@ TEST_F(Scripts, ExportWritesIntoTheStudysWorkingDirectory) {
     EXPECT_EQ(QString::fromUtf8(description.readAll()), QStringLiteral("Étude d'été"));
 }
 
-TEST_F(Scripts, RunWaitsForTheWholeChainAndLogsItsOutput) {
+TEST_F(Scripts, RunWaitsForTheWholeChainAndLogsItsOutput)
+{
     declare(QStringLiteral("@path print in"), QStringLiteral("@path tick 3 print @input"),
         QStringLiteral("@path print out"));
     const TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("child"), study_file });
@@ -106,39 +109,42 @@ TEST_F(Scripts, RunWaitsForTheWholeChainAndLogsItsOutput) {
     ASSERT_GE(start, 0);
     QStringList output;
     for (const QString& line : info.mid(start + 1))
-        if (!line.startsWith(QStringLiteral("! "))) output << line;
+        if (!line.startsWith(QStringLiteral("! ")))
+            output << line;
     EXPECT_EQ(output,
         (QStringList { "in", "0", "tick 0", "tick 1", "tick 2", "My_study.REP", "0", "out", "0",
             "~End~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" }));
 }
 
-TEST_F(Scripts, AFailingStepFailsTheRunAndIsNamed) {
+TEST_F(Scripts, AFailingStepFailsTheRunAndIsNamed)
+{
     declare(QString(), QStringLiteral("@path exit 7"), QStringLiteral("@path print out"));
     const TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("child"), study_file });
     EXPECT_EQ(run.status, 4);
-    EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
-        QStringList { QStringLiteral("The solver step exited with code 7") });
+    EXPECT_EQ(
+        messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("The solver step exited with code 7") });
     EXPECT_TRUE(messages(run).contains(QStringLiteral("out"))) << "later steps still run";
 }
 
-TEST_F(Scripts, AMissingProgramFailsTheRun) {
+TEST_F(Scripts, AMissingProgramFailsTheRun)
+{
     declare(QString(), QStringLiteral("@path @input"), QStringLiteral("@path print out"),
         QStringLiteral("/nonexistent/orva"));
     const TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("child"), study_file });
     EXPECT_EQ(run.status, 4);
     const QString error = QStringLiteral("[ERROR] Path /nonexistent/orva do not exists");
     EXPECT_TRUE(messages(run).contains(error));
-    EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
-        QStringList { QStringLiteral("The solver step failed: ") + error });
+    EXPECT_EQ(
+        messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("The solver step failed: ") + error });
     EXPECT_FALSE(messages(run).contains(QStringLiteral("out")));
 }
 
-TEST_F(Scripts, RunLogsTheOutputWhileTheSolverRuns) {
+TEST_F(Scripts, RunLogsTheOutputWhileTheSolverRuns)
+{
     declare(QString(), QStringLiteral("@path tick 100"), QString());
     QProcess process;
     process.setProcessEnvironment(tavelo_environment(home.path()));
-    process.start(
-        QStringLiteral(TAVELO_EXE), { QStringLiteral("run"), QStringLiteral("child"), study_file });
+    process.start(QStringLiteral(TAVELO_EXE), { QStringLiteral("run"), QStringLiteral("child"), study_file });
     QByteArray err;
     while (!err.contains("tick 0") && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
@@ -150,7 +156,8 @@ TEST_F(Scripts, RunLogsTheOutputWhileTheSolverRuns) {
     EXPECT_EQ(process.exitCode(), 0);
 }
 
-TEST_F(Scripts, AFailedExportFailsTheRunBeforeAnyStep) {
+TEST_F(Scripts, AFailedExportFailsTheRunBeforeAnyStep)
+{
     declare(QString(), QStringLiteral("@path print ran"), QString());
     const QString dir = work_dir(QStringLiteral("child"));
     QDir().mkpath(QFileInfo(dir).absolutePath());

@@ -18,15 +18,22 @@ struct Point {
     Point(QString n = QString(), double k = 0.0, double elevation = 0.0)
         : name(std::move(n))
         , kp(k)
-        , z(elevation) { }
+        , z(elevation)
+    {
+    }
 
-    QVariant get(const QString& key) const {
-        if (key == QLatin1String("name")) return name;
-        if (key == QLatin1String("kp")) return kp;
-        if (key == QLatin1String("z")) return z;
+    QVariant get(const QString& key) const
+    {
+        if (key == QLatin1String("name"))
+            return name;
+        if (key == QLatin1String("kp"))
+            return kp;
+        if (key == QLatin1String("z"))
+            return z;
         throw std::invalid_argument("no field " + key.toStdString());
     }
-    void set(const QString& key, const QVariant& value) {
+    void set(const QString& key, const QVariant& value)
+    {
         if (key == QLatin1String("name"))
             name = value.toString();
         else if (key == QLatin1String("kp"))
@@ -48,38 +55,45 @@ public:
 
     int size() const { return _lst.size(); }
     PointPtr get(int i) const { return _lst.at(i); }
-    void set(int i, const PointPtr& p) {
+    void set(int i, const PointPtr& p)
+    {
         _lst[i] = p;
         ++modified;
     }
-    void insert(int i, const PointPtr& p) {
+    void insert(int i, const PointPtr& p)
+    {
         _lst.insert(std::clamp(i, 0, size()), p);
         ++modified;
     }
-    PointPtr new_(int i) {
+    PointPtr new_(int i)
+    {
         auto p = std::make_shared<Point>(QStringLiteral("new"), 0.0);
         insert(i, p);
         return p;
     }
-    void delete_(const QVector<PointPtr>& points) {
+    void delete_(const QVector<PointPtr>& points)
+    {
         for (const PointPtr& p : points) {
             const int i = _lst.indexOf(p);
-            if (i < 0) throw std::invalid_argument("not in the list");
+            if (i < 0)
+                throw std::invalid_argument("not in the list");
             _lst.remove(i);
         }
         ++modified;
     }
-    void sort(bool reverse) {
-        std::stable_sort(_lst.begin(), _lst.end(), [reverse](const PointPtr& a, const PointPtr& b) {
-            return reverse ? b->kp < a->kp : a->kp < b->kp;
-        });
+    void sort(bool reverse)
+    {
+        std::stable_sort(_lst.begin(), _lst.end(),
+            [reverse](const PointPtr& a, const PointPtr& b) { return reverse ? b->kp < a->kp : a->kp < b->kp; });
         ++modified;
     }
-    void move_up(int i) {
+    void move_up(int i)
+    {
         std::swap(_lst[i - 1], _lst[i]);
         ++modified;
     }
-    void move_down(int i) {
+    void move_down(int i)
+    {
         std::swap(_lst[i], _lst[i + 1]);
         ++modified;
     }
@@ -90,8 +104,8 @@ private:
     QVector<PointPtr> _lst;
 };
 
-inline std::shared_ptr<PointList> make_points(
-    std::initializer_list<std::pair<const char*, double>> points) {
+inline std::shared_ptr<PointList> make_points(std::initializer_list<std::pair<const char*, double>> points)
+{
     auto list = std::make_shared<PointList>();
     for (const auto& [name, kp] : points)
         list->insert(list->size(), std::make_shared<Point>(QString::fromLatin1(name), kp));

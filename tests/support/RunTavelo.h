@@ -15,7 +15,8 @@ struct TaveloRun {
     QStringList err_lines() const { return err.split(QLatin1Char('\n')); }
 };
 
-inline QProcessEnvironment tavelo_environment(const QString& home) {
+inline QProcessEnvironment tavelo_environment(const QString& home)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
@@ -23,11 +24,13 @@ inline QProcessEnvironment tavelo_environment(const QString& home) {
 }
 
 // Relative paths among the arguments start at `working_dir` when one is given.
-inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int timeout_ms = 60000,
-    const QString& working_dir = QString()) {
+inline TaveloRun run_tavelo(
+    const QString& home, const QStringList& args, int timeout_ms = 60000, const QString& working_dir = QString())
+{
     QProcess process;
     process.setProcessEnvironment(tavelo_environment(home));
-    if (!working_dir.isEmpty()) process.setWorkingDirectory(working_dir);
+    if (!working_dir.isEmpty())
+        process.setWorkingDirectory(working_dir);
     process.start(QStringLiteral(TAVELO_EXE), args);
     process.waitForFinished(timeout_ms);
     TaveloRun run;
@@ -38,7 +41,8 @@ inline TaveloRun run_tavelo(const QString& home, const QStringList& args, int ti
 }
 
 // The message of a console line "[TAVELO][LEVEL] message", colours removed.
-inline QString strip_ansi(QString text) {
+inline QString strip_ansi(QString text)
+{
     static const QRegularExpression sgr(QStringLiteral("\033\\[[0-9;]*m"));
     return text.remove(sgr);
 }

@@ -20,15 +20,12 @@
 // The offscreen platform plugin never frees its screen. Only the slow
 // unwinder sees the plugin's frames in those allocations, so the
 // suppression can name the plugin and nothing of ours.
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libqoffscreen.so\n";
-}
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libqoffscreen.so\n"; }
 #endif
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavelo-test-XXXXXX"));
     const QByteArray path = QFile::encodeName(home.path());
     setenv("HOME", path.constData(), 1);

@@ -4,17 +4,15 @@
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 
-void AbstractModelChecker::reset() {
-    set(checker::STATUS::UNKNOWN, QStringLiteral("Unknown"));
-}
+void AbstractModelChecker::reset() { set(checker::STATUS::UNKNOWN, QStringLiteral("Unknown")); }
 
-bool AbstractModelChecker::run(const Study*) {
-    throw NotImplementedMethodeError::of(*this, QStringLiteral("run"));
-}
+bool AbstractModelChecker::run(const Study*) { throw NotImplementedMethodeError::of(*this, QStringLiteral("run")); }
 
-bool AbstractModelChecker::_run(const Study& study) {
+bool AbstractModelChecker::_run(const Study& study)
+{
     const auto& file = study.filename();
-    if (!file || file->isEmpty()) return run(&study);
+    if (!file || file->isEmpty())
+        return run(&study);
     std::unique_ptr<Study> copy;
     try {
         copy = Study::open(*file);
@@ -25,12 +23,14 @@ bool AbstractModelChecker::_run(const Study& study) {
     return run(copy.get());
 }
 
-void AbstractModelChecker::set(checker::STATUS status, const QString& summary) {
+void AbstractModelChecker::set(checker::STATUS status, const QString& summary)
+{
     _status = status;
     _summary = summary;
 }
 
-bool AbstractModelChecker::check_study(const Study* study) {
+bool AbstractModelChecker::check_study(const Study* study)
+{
     if (!study) {
         set(checker::STATUS::ERROR, QStringLiteral("invalid_study"));
         return false;

@@ -24,7 +24,9 @@ public:
 
 private:
     explicit constexpr STATUS(int value)
-        : _value(value) { }
+        : _value(value)
+    {
+    }
     int _value;
 };
 

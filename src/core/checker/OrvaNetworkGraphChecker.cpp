@@ -16,16 +16,19 @@ using Reaches = std::vector<RiverReachPtr>;
 
 // Breadth-first from `start`; `next` gives the neighbours of a node and
 // may stop the walk by returning false.
-template <class Next> std::set<const Node*> walk(const Node* start, Next next) {
+template <class Next> std::set<const Node*> walk(const Node* start, Next next)
+{
     std::set<const Node*> visited { start };
     std::deque<const Node*> queue { start };
     while (!queue.empty()) {
         const Node* node = queue.front();
         queue.pop_front();
         std::vector<const Node*> neighbours;
-        if (!next(node, neighbours)) break;
+        if (!next(node, neighbours))
+            break;
         for (const Node* n : neighbours)
-            if (visited.insert(n).second) queue.push_back(n);
+            if (visited.insert(n).second)
+                queue.push_back(n);
     }
     return visited;
 }
@@ -33,17 +36,19 @@ template <class Next> std::set<const Node*> walk(const Node* start, Next next) {
 }
 
 OrvaNetworkGraphChecker::OrvaNetworkGraphChecker(bool connectivity, const QString& version)
-    : _connectivity_mode(connectivity) {
-    _name = connectivity
-        ? QCoreApplication::translate("Checker", "Orva network graph connectivity checker")
-        : QCoreApplication::translate("Checker", "Orva network graph cycle checker");
+    : _connectivity_mode(connectivity)
+{
+    _name = connectivity ? QCoreApplication::translate("Checker", "Orva network graph connectivity checker")
+                         : QCoreApplication::translate("Checker", "Orva network graph cycle checker");
     _description = QCoreApplication::translate("Checker", "Check if the network graph is valid");
     _solver = version;
     _modules = Modules::NETWORK;
 }
 
-bool OrvaNetworkGraphChecker::run(const Study* study) {
-    if (!check_study(study)) return false;
+bool OrvaNetworkGraphChecker::run(const Study* study)
+{
+    if (!check_study(study))
+        return false;
     set(checker::STATUS::OK, QStringLiteral("ok"));
     const River& river = *study->river();
     if (_connectivity_mode)
@@ -53,7 +58,8 @@ bool OrvaNetworkGraphChecker::run(const Study* study) {
     return true;
 }
 
-void OrvaNetworkGraphChecker::_connectivity(const River& river) {
+void OrvaNetworkGraphChecker::_connectivity(const River& river)
+{
     const Reaches reaches = river.enable_edges();
     std::set<const Node*> nodes;
     for (const RiverReachPtr& r : reaches) {
@@ -72,8 +78,10 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river) {
     }
     const auto visited = walk(start, [&](const Node* node, std::vector<const Node*>& out) {
         for (const RiverReachPtr& r : reaches) {
-            if (r->node1().get() == node) out.push_back(r->node2().get());
-            if (r->node2().get() == node) out.push_back(r->node1().get());
+            if (r->node1().get() == node)
+                out.push_back(r->node2().get());
+            if (r->node2().get() == node)
+                out.push_back(r->node1().get());
         }
         return true;
     });
@@ -81,16 +89,19 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river) {
         set(checker::STATUS::ERROR, QStringLiteral("network_connectivity"));
 }
 
-void OrvaNetworkGraphChecker::_cycle(const River& river) {
+void OrvaNetworkGraphChecker::_cycle(const River& river)
+{
     const Reaches reaches = river.enable_edges();
     for (const RiverReachPtr& reach : reaches) {
         const Node* start = reach->node1().get();
         bool cycle = false;
         walk(start, [&](const Node* node, std::vector<const Node*>& out) {
             for (const RiverReachPtr& r : reaches)
-                if (r->node1().get() == node) out.push_back(r->node2().get());
+                if (r->node1().get() == node)
+                    out.push_back(r->node2().get());
             for (const Node* n : out)
-                if (n == start) cycle = true;
+                if (n == start)
+                    cycle = true;
             return !cycle;
         });
         if (cycle) {

@@ -2,15 +2,17 @@
 
 #include <QCoreApplication>
 
-StudyNetworkReachChecker::StudyNetworkReachChecker() {
+StudyNetworkReachChecker::StudyNetworkReachChecker()
+{
     _name = QCoreApplication::translate("Checker", "Study network reach checker");
-    _description
-        = QCoreApplication::translate("Checker", "Check if exists at least one reach for study");
+    _description = QCoreApplication::translate("Checker", "Check if exists at least one reach for study");
     _modules = Modules::NETWORK;
 }
 
-bool StudyNetworkReachChecker::run(const Study* study) {
-    if (!check_study(study)) return false;
+bool StudyNetworkReachChecker::run(const Study* study)
+{
+    if (!check_study(study))
+        return false;
     set(checker::STATUS::OK, QStringLiteral("ok"));
     return true;
 }

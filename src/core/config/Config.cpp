@@ -16,59 +16,59 @@ const QString exe_suffix = QStringLiteral(".exe");
 const QString exe_suffix;
 #endif
 
-QString bool_text(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString bool_text(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-const QString insert_solver = QStringLiteral(
-    "INSERT INTO solver(type, name, description, path_input, path_solver, path_output, "
-    "cmd_input, cmd_solver, cmd_output) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString insert_solver
+    = QStringLiteral("INSERT INTO solver(type, name, description, path_input, path_solver, path_output, "
+                     "cmd_input, cmd_solver, cmd_output) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 }
 
 const QString Config::_version = QStringLiteral("0.0.5");
 
-Config::Config() {
-    set_defaults();
-}
+Config::Config() { set_defaults(); }
 
 Config::~Config() = default;
 
-void Config::set_defaults() {
+void Config::set_defaults()
+{
     auto orva = std::make_shared<Orva8>(QStringLiteral("default-orva"));
     orva->set_description(QStringLiteral("Default Tavelo2 orva 8 version"));
     // Quoted, so an installation directory with blanks stays one word.
-    orva->set_solver(QString(),
-        QStringLiteral("\"@install_dir/orva8/orva") + exe_suffix
-            + QStringLiteral("\" @args @input"));
+    orva->set_solver(
+        QString(), QStringLiteral("\"@install_dir/orva8/orva") + exe_suffix + QStringLiteral("\" @args @input"));
     _solvers = { orva };
 }
 
-std::unique_ptr<Config> Config::load(const QString& path) {
+std::unique_ptr<Config> Config::load(const QString& path)
+{
     auto conf = std::make_unique<Config>();
     logger::info(QStringLiteral("Configuration file : ") + path);
     conf->open_configuration(path);
     return conf;
 }
 
-QString Config::directory() {
+QString Config::directory()
+{
     const QString dir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                             .filePath(QStringLiteral("tavelo"));
     QDir().mkpath(dir);
     return QDir::toNativeSeparators(dir);
 }
 
-QString Config::filename() {
+QString Config::filename()
+{
     return QDir::toNativeSeparators(QDir(directory()).filePath(QStringLiteral("config.sqlite3")));
 }
 
-std::vector<std::pair<QString, QString>> Config::languages() {
-    return { { QStringLiteral("System"), QString() },
-        { QStringLiteral("English"), QStringLiteral("en") },
+std::vector<std::pair<QString, QString>> Config::languages()
+{
+    return { { QStringLiteral("System"), QString() }, { QStringLiteral("English"), QStringLiteral("en") },
         { QStringLiteral("French"), QStringLiteral("fr") } };
 }
 
-void Config::_create() {
+void Config::_create()
+{
     execute(QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
     execute(QStringLiteral("INSERT INTO info VALUES ('version', ?)"), { _version });
     execute(QStringLiteral("CREATE TABLE data(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
@@ -82,47 +82,47 @@ void Config::_create() {
     commit();
 }
 
-void Config::_update() {
+void Config::_update()
+{
     const auto row = execute(QStringLiteral("SELECT value FROM info WHERE key = 'version'"));
     const QString stored = row ? row->value(0).toString() : QString();
-    if (stored == _version) return;
-    logger::info(
-        QStringLiteral("Configuration file update from %1 to %2...").arg(stored, _version));
-    if (const auto release = SQLSubModel::release_of(stored)) migrate(*release);
+    if (stored == _version)
+        return;
+    logger::info(QStringLiteral("Configuration file update from %1 to %2...").arg(stored, _version));
+    if (const auto release = SQLSubModel::release_of(stored))
+        migrate(*release);
     execute(QStringLiteral("UPDATE info SET value = ? WHERE key = 'version'"), { _version });
     commit();
 }
 
 // A failing statement (a solver name that exists already) is logged by the
 // store and the migration goes on.
-void Config::migrate(int release) {
+void Config::migrate(int release)
+{
     const QString command = QStringLiteral(" @args @input");
     if (release < 2)
         execute(insert_solver,
-            { QStringLiteral("orva8"), QStringLiteral("default-orva"),
-                QStringLiteral("Default Tavelo2 orva 8 version"), QString(), QString(), QString(),
-                QString(), QStringLiteral("@install_dir/orva/orva") + exe_suffix + command,
-                QString() });
+            { QStringLiteral("orva8"), QStringLiteral("default-orva"), QStringLiteral("Default Tavelo2 orva 8 version"),
+                QString(), QString(), QString(), QString(),
+                QStringLiteral("@install_dir/orva/orva") + exe_suffix + command, QString() });
     if (release < 3) {
         execute(QStringLiteral("INSERT OR IGNORE INTO data(key, value) VALUES ('last_study', '')"));
-        execute(QStringLiteral(
-            "INSERT OR IGNORE INTO data(key, value) VALUES ('close_correctly', 'True')"));
+        execute(QStringLiteral("INSERT OR IGNORE INTO data(key, value) VALUES ('close_correctly', 'True')"));
     }
     if (release < 4)
-        execute(QStringLiteral(
-            "INSERT OR IGNORE INTO data(key, value) VALUES ('last_solver_name', '')"));
+        execute(QStringLiteral("INSERT OR IGNORE INTO data(key, value) VALUES ('last_solver_name', '')"));
     if (release < 5) {
         execute(QStringLiteral("UPDATE solver SET cmd_solver = ? WHERE name = 'default-orva'"),
             { QStringLiteral("@install_dir/orva8/orva") + exe_suffix + command });
         execute(insert_solver,
             { QStringLiteral("orva_fake7"), QStringLiteral("default-orva-fake-7"),
-                QStringLiteral("Default Tavelo2 orva fake version 7"), QString(), QString(),
-                QString(), QString(),
+                QStringLiteral("Default Tavelo2 orva fake version 7"), QString(), QString(), QString(), QString(),
                 QStringLiteral("@install_dir/orva8/orva_as7") + exe_suffix + command, QString() });
     }
 }
 
-void Config::_load() {
+void Config::_load()
+{
     if (const auto rows = execute_all(QStringLiteral("SELECT key, value FROM data"))) {
         for (int r = 0; r < rows->size(); ++r) {
             const QString key = rows->at(r, 0).toString();
@@ -146,17 +146,18 @@ void Config::_load() {
         }
     }
 
-    if (const auto rows = execute_all(
-            QStringLiteral("SELECT type, name, description, path_input, path_solver, path_output, "
-                           "cmd_input, cmd_solver, cmd_output FROM solver ORDER BY rowid"))) {
+    if (const auto rows
+        = execute_all(QStringLiteral("SELECT type, name, description, path_input, path_solver, path_output, "
+                                     "cmd_input, cmd_solver, cmd_output FROM solver ORDER BY rowid"))) {
         _solvers.clear();
         const auto& registry = solver_type_list();
         for (int r = 0; r < rows->size(); ++r) {
             const auto type = registry.constFind(rows->at(r, 0).toString());
-            if (type == registry.constEnd()) continue;
-            auto solver = std::dynamic_pointer_cast<CommandLineSolver>(
-                type->make(rows->at(r, 1).toString()));
-            if (!solver) continue;
+            if (type == registry.constEnd())
+                continue;
+            auto solver = std::dynamic_pointer_cast<CommandLineSolver>(type->make(rows->at(r, 1).toString()));
+            if (!solver)
+                continue;
             solver->set_description(rows->at(r, 2).toString());
             solver->set_input(rows->at(r, 3).toString(), rows->at(r, 6).toString());
             solver->set_solver(rows->at(r, 4).toString(), rows->at(r, 7).toString());
@@ -166,24 +167,24 @@ void Config::_load() {
     }
 
     stricklers.clear();
-    if (const auto rows = execute_all(
-            QStringLiteral("SELECT name, comment, minor, medium FROM stricklers ORDER BY rowid"))) {
+    if (const auto rows
+        = execute_all(QStringLiteral("SELECT name, comment, minor, medium FROM stricklers ORDER BY rowid"))) {
         for (int r = 0; r < rows->size(); ++r)
-            stricklers.push_back({ rows->at(r, 0).toString(), rows->at(r, 1).toString(),
-                rows->at(r, 2).toDouble(), rows->at(r, 3).toDouble() });
+            stricklers.push_back({ rows->at(r, 0).toString(), rows->at(r, 1).toString(), rows->at(r, 2).toDouble(),
+                rows->at(r, 3).toDouble() });
     }
 }
 
-void Config::write_key(const QString& key, const QString& value) {
+void Config::write_key(const QString& key, const QString& value)
+{
     execute(QStringLiteral("INSERT OR IGNORE INTO data(key, value) VALUES (?, ?)"), { key, value });
     execute(QStringLiteral("UPDATE data SET value = ? WHERE key = ?"), { value, key });
 }
 
-void Config::save() {
-    _save();
-}
+void Config::save() { _save(); }
 
-void Config::_save() {
+void Config::_save()
+{
     write_key(QStringLiteral("backup_enable"), bool_text(backup_enable));
     write_key(QStringLiteral("backup_frequence"), backup_frequence);
     write_key(QStringLiteral("editor"), editor);
@@ -197,27 +198,28 @@ void Config::_save() {
     execute(QStringLiteral("DELETE FROM solver"));
     for (const ConfigSolverPtr& solver : _solvers)
         execute(insert_solver,
-            { solver->type(), solver->name(), solver->description(), solver->path_input(),
-                solver->path_solver(), solver->path_output(), solver->cmd_input(),
-                solver->cmd_solver(), solver->cmd_output() },
+            { solver->type(), solver->name(), solver->description(), solver->path_input(), solver->path_solver(),
+                solver->path_output(), solver->cmd_input(), solver->cmd_solver(), solver->cmd_output() },
             true);
     commit();
 
     execute(QStringLiteral("DELETE FROM stricklers"));
     for (const DefaultStrickler& s : stricklers)
-        execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"),
-            { s.name, s.comment, s.minor, s.medium });
+        execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"), { s.name, s.comment, s.minor, s.medium });
     commit();
 }
 
-void Config::set_close_correctly() {
+void Config::set_close_correctly()
+{
     close_correctly = true;
     write_key(QStringLiteral("close_correctly"), bool_text(true));
     commit();
 }
 
-void Config::set_last_study(const std::optional<QString>& path) {
-    if (!path || path->isEmpty()) return;
+void Config::set_last_study(const std::optional<QString>& path)
+{
+    if (!path || path->isEmpty())
+        return;
     last_study = *path;
     close_correctly = false;
     write_key(QStringLiteral("last_study"), last_study);
@@ -225,7 +227,8 @@ void Config::set_last_study(const std::optional<QString>& path) {
     commit();
 }
 
-void Config::update_last_solver_used(const QString& name) {
+void Config::update_last_solver_used(const QString& name)
+{
     last_solver_name = name;
     write_key(QStringLiteral("last_solver_name"), name);
 }

@@ -9,23 +9,30 @@
 geometry::Point::Point(const QString& name, Profile* profile, SavedStatusPtr status)
     : _name(name)
     , _profile(profile)
-    , _status(std::move(status)) { }
+    , _status(std::move(status))
+{
+}
 
-void geometry::Point::set_name(const QString& name) {
+void geometry::Point::set_name(const QString& name)
+{
     _name = name;
     modified();
 }
 
-bool geometry::Point::is_named_as(const QString& name) const {
+bool geometry::Point::is_named_as(const QString& name) const
+{
     return _name.trimmed().compare(name, Qt::CaseInsensitive) == 0;
 }
 
-SedimentLayerPtr geometry::Point::sl() const {
-    if (_sl || !_profile) return _sl;
+SedimentLayerPtr geometry::Point::sl() const
+{
+    if (_sl || !_profile)
+        return _sl;
     return _profile->sl();
 }
 
-void geometry::Point::set_sl(SedimentLayerPtr sl) {
+void geometry::Point::set_sl(SedimentLayerPtr sl)
+{
     if (_profile && sl == _profile->sl())
         _sl.reset();
     else
@@ -33,19 +40,17 @@ void geometry::Point::set_sl(SedimentLayerPtr sl) {
     modified();
 }
 
-bool geometry::Point::is_nan() const {
-    throw NotImplementedMethodeError::of(*this, QStringLiteral("is_nan"));
-}
+bool geometry::Point::is_nan() const { throw NotImplementedMethodeError::of(*this, QStringLiteral("is_nan")); }
 
-double geometry::Point::dist(const Point&) const {
+double geometry::Point::dist(const Point&) const
+{
     throw NotImplementedMethodeError::of(*this, QStringLiteral("dist"));
 }
 
-qint64 sl_id(const SedimentLayerPtr& sl) {
-    return sl ? sl->id() : -1;
-}
+qint64 sl_id(const SedimentLayerPtr& sl) { return sl ? sl->id() : -1; }
 
-std::vector<std::vector<double>> sediment_heights(const std::vector<SedimentLayerPtr>& layers) {
+std::vector<std::vector<double>> sediment_heights(const std::vector<SedimentLayerPtr>& layers)
+{
     std::vector<std::vector<double>> heights;
     heights.reserve(layers.size());
     size_t depth = 0;

@@ -50,8 +50,7 @@ public:
     virtual std::optional<std::vector<double>> get_station() const;
     virtual double width_approximation() const;
     // Where a water surface at elevation z meets the cross-section: left, right.
-    virtual std::pair<std::shared_ptr<PointXYZ>, std::shared_ptr<PointXYZ>> get_water_limits(
-        double z) const;
+    virtual std::pair<std::shared_ptr<PointXYZ>, std::shared_ptr<PointXYZ>> get_water_limits(double z) const;
 
 protected:
     void modified() const { mark_modified(_status); }

@@ -13,9 +13,8 @@
 // the user keeps.
 class ProfileXYZ : public Profile, public SQLSubModel {
 public:
-    explicit ProfileXYZ(std::optional<qint64> id = std::nullopt, const QString& name = QString(),
-        double kp = 0.0, int num = 0, int code1 = 0, int code2 = 0, Reach* reach = nullptr,
-        SavedStatusPtr status = nullptr);
+    explicit ProfileXYZ(std::optional<qint64> id = std::nullopt, const QString& name = QString(), double kp = 0.0,
+        int num = 0, int code1 = 0, int code2 = 0, Reach* reach = nullptr, SavedStatusPtr status = nullptr);
 
     const std::vector<PointXYZPtr>& points() const { return _points; }
     // Takes the points as they are (a load, an import): they now belong here.
@@ -80,9 +79,7 @@ public:
     bool _db_save(const SqlExec& execute, SqlData& data) override;
 
 private:
-    PointXYZPtr new_point() {
-        return std::make_shared<PointXYZ>(0.0, 0.0, 0.0, QString(), this, status());
-    }
+    PointXYZPtr new_point() { return std::make_shared<PointXYZ>(0.0, 0.0, 0.0, QString(), this, status()); }
     std::vector<double> values(double (PointXYZ::*value)() const) const;
     template <class F> double least(F value) const;
     template <class F> double greatest(F value) const;

@@ -10,8 +10,10 @@ namespace {
 
 struct GeosContext {
     GEOSContextHandle_t handle = GEOS_init_r();
-    GeosContext() {
-        if (!handle) throw std::runtime_error("GEOS context creation failed");
+    GeosContext()
+    {
+        if (!handle)
+            throw std::runtime_error("GEOS context creation failed");
     }
     ~GeosContext() { GEOS_finish_r(handle); }
     GeosContext(const GeosContext&) = delete;
@@ -23,16 +25,17 @@ struct Measures {
     double length = 0.0;
 };
 
-Measures measure_polygon(const GeosContext& geos, const QVector<QPointF>& outline) {
-    GEOSCoordSequence* seq
-        = GEOSCoordSeq_create_r(geos.handle, static_cast<unsigned>(outline.size()), 2);
-    if (!seq) throw std::runtime_error("GEOS coordinate sequence creation failed");
+Measures measure_polygon(const GeosContext& geos, const QVector<QPointF>& outline)
+{
+    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(geos.handle, static_cast<unsigned>(outline.size()), 2);
+    if (!seq)
+        throw std::runtime_error("GEOS coordinate sequence creation failed");
     for (int i = 0; i < outline.size(); ++i)
-        GEOSCoordSeq_setXY_r(
-            geos.handle, seq, static_cast<unsigned>(i), outline[i].x(), outline[i].y());
+        GEOSCoordSeq_setXY_r(geos.handle, seq, static_cast<unsigned>(i), outline[i].x(), outline[i].y());
     // The ring takes the sequence and the polygon the ring.
     GEOSGeometry* ring = GEOSGeom_createLinearRing_r(geos.handle, seq);
-    if (!ring) throw std::runtime_error("GEOS ring creation failed");
+    if (!ring)
+        throw std::runtime_error("GEOS ring creation failed");
     GEOSGeometry* polygon = GEOSGeom_createPolygon_r(geos.handle, ring, nullptr, 0);
     if (!polygon) {
         GEOSGeom_destroy_r(geos.handle, ring);
@@ -41,19 +44,20 @@ Measures measure_polygon(const GeosContext& geos, const QVector<QPointF>& outlin
     std::unique_ptr<GEOSGeometry, std::function<void(GEOSGeometry*)>> owned(
         polygon, [&geos](GEOSGeometry* g) { GEOSGeom_destroy_r(geos.handle, g); });
     Measures m;
-    if (!GEOSArea_r(geos.handle, polygon, &m.area)
-        || !GEOSLength_r(geos.handle, polygon, &m.length))
+    if (!GEOSArea_r(geos.handle, polygon, &m.area) || !GEOSLength_r(geos.handle, polygon, &m.length))
         throw std::runtime_error("GEOS polygon measure failed");
     return m;
 }
 
-double crossing(double x_dry, double z_dry, double x_wet, double z_wet, double level) {
+double crossing(double x_dry, double z_dry, double x_wet, double z_wet, double level)
+{
     return x_dry + (level - z_dry) * (x_wet - x_dry) / (z_wet - z_dry);
 }
 
 }
 
-TrimmedSection geometrie_sans_rebord(const QVector<double>& x, const QVector<double>& z) {
+TrimmedSection geometrie_sans_rebord(const QVector<double>& x, const QVector<double>& z)
+{
     int first = 0;
     int last = std::min(x.size(), z.size()) - 1;
     while (first < last && z[first + 1] >= z[first])
@@ -62,16 +66,19 @@ TrimmedSection geometrie_sans_rebord(const QVector<double>& x, const QVector<dou
         --last;
 
     TrimmedSection section;
-    if (last < first) return section;
+    if (last < first)
+        return section;
     section.x = x.mid(first, last - first + 1);
     section.z = z.mid(first, last - first + 1);
     section.lower_bank = std::min(section.z.first(), section.z.last());
     return section;
 }
 
-WaterLine calcul_ligne_eau(const TrimmedSection& section, double lowest, double level) {
+WaterLine calcul_ligne_eau(const TrimmedSection& section, double lowest, double level)
+{
     WaterLine result;
-    if (!(lowest < level && level <= section.lower_bank)) return result;
+    if (!(lowest < level && level <= section.lower_bank))
+        return result;
 
     const QVector<double>& x = section.x;
     const QVector<double>& z = section.z;
@@ -110,11 +117,13 @@ WaterLine calcul_ligne_eau(const TrimmedSection& section, double lowest, double 
     return result;
 }
 
-std::optional<ReadOut> hydraulic_read_out(
-    const QVector<double>& x, const QVector<double>& z, double click_z) {
-    if (z.isEmpty()) return std::nullopt;
+std::optional<ReadOut> hydraulic_read_out(const QVector<double>& x, const QVector<double>& z, double click_z)
+{
+    if (z.isEmpty())
+        return std::nullopt;
     const double lowest = *std::min_element(z.begin(), z.end());
-    if (click_z < lowest) return std::nullopt;
+    if (click_z < lowest)
+        return std::nullopt;
     const TrimmedSection section = geometrie_sans_rebord(x, z);
     ReadOut out;
     out.level = std::min(click_z, section.lower_bank);

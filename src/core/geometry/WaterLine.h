@@ -35,5 +35,4 @@ struct ReadOut {
 
 // The read-out of a click at elevation click_z; none below the section's
 // lowest point.
-std::optional<ReadOut> hydraulic_read_out(
-    const QVector<double>& x, const QVector<double>& z, double click_z);
+std::optional<ReadOut> hydraulic_read_out(const QVector<double>& x, const QVector<double>& z, double click_z);

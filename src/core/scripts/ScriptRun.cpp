@@ -14,18 +14,15 @@
 
 namespace {
 
-const QString steps[] = { QStringLiteral("input formatter"), QStringLiteral("solver"),
-    QStringLiteral("output formatter") };
+const QString steps[]
+    = { QStringLiteral("input formatter"), QStringLiteral("solver"), QStringLiteral("output formatter") };
 
-QString separator(const QString& head) {
-    return head + QString(45 - head.size(), QLatin1Char('~'));
-}
+QString separator(const QString& head) { return head + QString(45 - head.size(), QLatin1Char('~')); }
 
-QString underscored(QString text) {
-    return text.replace(QLatin1Char(' '), QLatin1Char('_'));
-}
+QString underscored(QString text) { return text.replace(QLatin1Char(' '), QLatin1Char('_')); }
 
-void log_queue(OutputQueue& queue) {
+void log_queue(OutputQueue& queue)
+{
     while (auto item = queue.get()) {
         if (const int* code = std::get_if<int>(&*item))
             logger::info(QString::number(*code));
@@ -36,35 +33,40 @@ void log_queue(OutputQueue& queue) {
 
 }
 
-void ScriptRun::usage() {
-    logger::info(
-        QStringLiteral("Usage : %1 %2 <SOLVER> <STUDY>").arg(_args.value(0), _args.value(1)));
-    logger::info(
-        QStringLiteral("Status : 0 done, 1 missing argument, 2 unknown solver, "
-                       "3 export failed, 4 a solver step failed or its program is missing, "
-                       "5 study file not opened"));
+void ScriptRun::usage()
+{
+    logger::info(QStringLiteral("Usage : %1 %2 <SOLVER> <STUDY>").arg(_args.value(0), _args.value(1)));
+    logger::info(QStringLiteral("Status : 0 done, 1 missing argument, 2 unknown solver, "
+                                "3 export failed, 4 a solver step failed or its program is missing, "
+                                "5 study file not opened"));
 }
 
-QString ScriptRun::working_directory(const Study& study, const QString& solver_name) {
+QString ScriptRun::working_directory(const Study& study, const QString& solver_name)
+{
     const QDir base = QFileInfo(study.filename().value_or(QString())).absoluteDir();
-    const QString dir = base.filePath(QStringLiteral("_TAVELO_/") + underscored(study.name())
-        + QLatin1Char('/') + underscored(solver_name));
+    const QString dir = base.filePath(
+        QStringLiteral("_TAVELO_/") + underscored(study.name()) + QLatin1Char('/') + underscored(solver_name));
     QDir().mkpath(dir);
     return dir;
 }
 
-ConfigSolverPtr ScriptRun::find_solver(const Config& conf, const QString& name) {
+ConfigSolverPtr ScriptRun::find_solver(const Config& conf, const QString& name)
+{
     for (const ConfigSolverPtr& s : conf.solvers())
-        if (s->name() == name) return s;
+        if (s->name() == name)
+            return s;
     logger::error(QStringLiteral("No solver found: no configured solver is named '%1'").arg(name));
     return nullptr;
 }
 
-int ScriptRun::run() {
-    if (_args.size() < 4) return MISSING_ARGUMENT;
+int ScriptRun::run()
+{
+    if (_args.size() < 4)
+        return MISSING_ARGUMENT;
 
     const ConfigSolverPtr solver = find_solver(_conf, _args[2]);
-    if (!solver) return UNKNOWN_SOLVER;
+    if (!solver)
+        return UNKNOWN_SOLVER;
 
     const QString file = QFileInfo(_args[3]).absoluteFilePath();
     std::unique_ptr<Study> study;
@@ -74,8 +76,8 @@ int ScriptRun::run() {
         logger_exception(error);
         return STUDY_NOT_OPENED;
     }
-    logger::info(QStringLiteral("Run %1 (%2) on study '%3' (%4)")
-                     .arg(solver->name(), solver->type(), study->name(), file));
+    logger::info(
+        QStringLiteral("Run %1 (%2) on study '%3' (%4)").arg(solver->name(), solver->type(), study->name(), file));
     const QString directory = working_directory(*study, solver->name());
     logger::info(QStringLiteral("Set working dir to ") + directory);
 
@@ -85,7 +87,8 @@ int ScriptRun::run() {
     static char arg0[] = "tavelo";
     static char* argv[] = { arg0, nullptr };
     std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
 
     auto queue = std::make_shared<OutputQueue>();
     logger::info(separator(QStringLiteral("~Export")));
@@ -103,8 +106,9 @@ int ScriptRun::run() {
     return status;
 }
 
-int ScriptRun::run_chain(CommandLineSolver& solver, Study& study, const QString& directory,
-    const std::shared_ptr<OutputQueue>& queue) {
+int ScriptRun::run_chain(
+    CommandLineSolver& solver, Study& study, const QString& directory, const std::shared_ptr<OutputQueue>& queue)
+{
     QProcess process;
     process.setWorkingDirectory(directory);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -112,9 +116,10 @@ int ScriptRun::run_chain(CommandLineSolver& solver, Study& study, const QString&
     // Connected before the solver's own handler, so the step is still the
     // one that finished.
     std::optional<QString> failed;
-    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
-        [&](int code, QProcess::ExitStatus exit) {
-            if (failed || (code == 0 && exit == QProcess::NormalExit)) return;
+    QObject::connect(
+        &process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), [&](int code, QProcess::ExitStatus exit) {
+            if (failed || (code == 0 && exit == QProcess::NormalExit))
+                return;
             const QString step = steps[qBound(0, solver.step(), 2)];
             failed = exit == QProcess::NormalExit
                 ? QStringLiteral("The %1 step exited with code %2").arg(step).arg(code)
@@ -128,7 +133,8 @@ int ScriptRun::run_chain(CommandLineSolver& solver, Study& study, const QString&
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             log_queue(*queue);
-            if (over()) loop.quit();
+            if (over())
+                loop.quit();
         });
         poll.start(100);
         loop.exec();
@@ -136,8 +142,7 @@ int ScriptRun::run_chain(CommandLineSolver& solver, Study& study, const QString&
     log_queue(*queue);
 
     if (const auto& error = solver.error()) {
-        logger::error(QStringLiteral("The %1 step failed: %2")
-                          .arg(steps[qBound(0, solver.step(), 2)], *error));
+        logger::error(QStringLiteral("The %1 step failed: %2").arg(steps[qBound(0, solver.step(), 2)], *error));
         return STEP_FAILED;
     }
     if (failed) {

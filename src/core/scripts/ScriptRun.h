@@ -37,8 +37,8 @@ public:
 
 private:
     // Waits for the whole chain, logging the queue as it fills.
-    int run_chain(CommandLineSolver& solver, Study& study, const QString& directory,
-        const std::shared_ptr<OutputQueue>& queue);
+    int run_chain(
+        CommandLineSolver& solver, Study& study, const QString& directory, const std::shared_ptr<OutputQueue>& queue);
 };
 
 class ScriptExport : public ScriptRun {

@@ -52,11 +52,9 @@ public:
     // A reading of the result files in `directory` under the base `name`
     // (the type's own when empty); GRA files are read when `with_gra` says
     // so, or else when the type does by default. The base reads nothing.
-    virtual std::shared_ptr<Results> results(Study& study, const QString& directory,
-        OutputQueue* queue = nullptr, const QString& name = QString(),
-        std::optional<bool> with_gra = std::nullopt);
-    virtual void run(Study* study, QProcess* process = nullptr,
-        std::shared_ptr<OutputQueue> output_queue = nullptr);
+    virtual std::shared_ptr<Results> results(Study& study, const QString& directory, OutputQueue* queue = nullptr,
+        const QString& name = QString(), std::optional<bool> with_gra = std::nullopt);
+    virtual void run(Study* study, QProcess* process = nullptr, std::shared_ptr<OutputQueue> output_queue = nullptr);
     virtual bool kill();
     virtual bool start(Study* study, QProcess* process = nullptr);
     virtual bool pause();

@@ -31,18 +31,21 @@ const QString line_separator = QStringLiteral("\n");
 // is one (the clock gives milliseconds, written as microseconds).
 // The file's place in `directory`, or none when the relative path would
 // leave it: the user's text must never write elsewhere.
-std::optional<QString> inside(const QString& directory, const QString& relative) {
-    if (QDir::isAbsolutePath(relative)) return std::nullopt;
+std::optional<QString> inside(const QString& directory, const QString& relative)
+{
+    if (QDir::isAbsolutePath(relative))
+        return std::nullopt;
     const QString clean = QDir::cleanPath(relative);
-    if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../"))) return std::nullopt;
+    if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
+        return std::nullopt;
     return QDir(directory).filePath(clean);
 }
 
-void write_text(const QString& path, const QString& text) {
+void write_text(const QString& path, const QString& text)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
-        throw std::runtime_error(
-            QStringLiteral("Cannot write '%1': %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Cannot write '%1': %2").arg(path, file.errorString()).toStdString());
 }
 
 }
@@ -50,57 +53,61 @@ void write_text(const QString& path, const QString& text) {
 CommandLineSolver::CommandLineSolver(const QString& name)
     : AbstractSolver(name)
     , _runs { &CommandLineSolver::run_input_data_fomater, &CommandLineSolver::run_solver,
-        &CommandLineSolver::run_output_data_fomater } { }
-
-CommandLineSolver::~CommandLineSolver() {
-    disconnect_process();
+        &CommandLineSolver::run_output_data_fomater }
+{
 }
 
-ParameterDefaults CommandLineSolver::default_parameters() {
-    return parameter_defaults(ParameterLevel::CommandLine);
-}
+CommandLineSolver::~CommandLineSolver() { disconnect_process(); }
 
-void CommandLineSolver::set_input(const QString& path, const QString& command) {
+ParameterDefaults CommandLineSolver::default_parameters() { return parameter_defaults(ParameterLevel::CommandLine); }
+
+void CommandLineSolver::set_input(const QString& path, const QString& command)
+{
     _path_input = path;
     _cmd_input = command;
 }
 
-void CommandLineSolver::set_solver(const QString& path, const QString& command) {
+void CommandLineSolver::set_solver(const QString& path, const QString& command)
+{
     _path_solver = path;
     _cmd_solver = command;
 }
 
-void CommandLineSolver::set_output(const QString& path, const QString& command) {
+void CommandLineSolver::set_output(const QString& path, const QString& command)
+{
     _path_output = path;
     _cmd_output = command;
 }
 
-QStringList CommandLineSolver::cmd_args(Study& study) {
-    const auto value = study.river()->get_params(type())->get_by_key(
-        QStringLiteral("all_command_line_arguments"));
+QStringList CommandLineSolver::cmd_args(Study& study)
+{
+    const auto value = study.river()->get_params(type())->get_by_key(QStringLiteral("all_command_line_arguments"));
     return value.value_or(QString()).split(QLatin1Char(' '));
 }
 
-QString CommandLineSolver::input_param() const {
+QString CommandLineSolver::input_param() const
+{
     throw NotImplementedMethodeError::of(*this, QStringLiteral("input_param"));
 }
 
-QString CommandLineSolver::output_param() const {
+QString CommandLineSolver::output_param() const
+{
     throw NotImplementedMethodeError::of(*this, QStringLiteral("output_param"));
 }
 
-QString CommandLineSolver::log_file() const {
-    throw NotImplementedMethodeError::of(*this, QStringLiteral("log_file"));
-}
+QString CommandLineSolver::log_file() const { throw NotImplementedMethodeError::of(*this, QStringLiteral("log_file")); }
 
 std::vector<QString> CommandLineSolver::export_additional_files(
-    const std::vector<AdditionalFileText>& files, const QString& directory, OutputQueue* queue) {
-    if (queue) queue->put(QStringLiteral("Export additional files"));
+    const std::vector<AdditionalFileText>& files, const QString& directory, OutputQueue* queue)
+{
+    if (queue)
+        queue->put(QStringLiteral("Export additional files"));
     std::vector<QString> written;
     const QString version = get_version();
     const QString date = date_time_iso(QDateTime::currentDateTime());
     for (const AdditionalFileText& file : files) {
-        if (!file.enabled || file.path.isEmpty()) continue;
+        if (!file.enabled || file.path.isEmpty())
+            continue;
         const auto path = inside(directory, file.path);
         if (!path) {
             logger::warning(QStringLiteral("Additional file '%1' is outside the working directory: "
@@ -117,9 +124,9 @@ std::vector<QString> CommandLineSolver::export_additional_files(
     return written;
 }
 
-void CommandLineSolver::export_study_description(Study& study, const QString& directory) {
-    write_text(QDir(directory).filePath(QStringLiteral("tavelo-study-description.txt")),
-        study.description());
+void CommandLineSolver::export_study_description(Study& study, const QString& directory)
+{
+    write_text(QDir(directory).filePath(QStringLiteral("tavelo-study-description.txt")), study.description());
 }
 
 QStringList CommandLineSolver::_format_command(Study& study, const QString& command, const QString& path)
@@ -169,25 +176,23 @@ QStringList CommandLineSolver::_format_command(Study& study, const QString& comm
     return words;
 }
 
-std::optional<QString> CommandLineSolver::run_input_data_fomater() {
-    return run_step(_cmd_input, _path_input, false);
-}
+std::optional<QString> CommandLineSolver::run_input_data_fomater() { return run_step(_cmd_input, _path_input, false); }
 
-std::optional<QString> CommandLineSolver::run_solver() {
-    return run_step(_cmd_solver, _path_solver, true);
-}
+std::optional<QString> CommandLineSolver::run_solver() { return run_step(_cmd_solver, _path_solver, true); }
 
-std::optional<QString> CommandLineSolver::run_output_data_fomater() {
+std::optional<QString> CommandLineSolver::run_output_data_fomater()
+{
     return run_step(_cmd_output, _path_output, false);
 }
 
-std::optional<QString> CommandLineSolver::run_step(
-    const QString& command, const QString& path, bool solver_step) {
+std::optional<QString> CommandLineSolver::run_step(const QString& command, const QString& path, bool solver_step)
+{
     if (command.isEmpty()) {
         _run_next();
         return std::nullopt;
     }
-    if (!_process || !_study) return QStringLiteral("[ERROR] No process to run ") + command;
+    if (!_process || !_study)
+        return QStringLiteral("[ERROR] No process to run ") + command;
     const QStringList words = _format_command(*_study, command, path);
     const QString exe = words.value(0);
     // QProcess starts a relative path from the working directory.
@@ -198,27 +203,27 @@ std::optional<QString> CommandLineSolver::run_step(
     }
     _process->start(exe, words.mid(1));
     if (!_process->waitForStarted())
-        return QStringLiteral("[ERROR] Cannot start ") + exe + QStringLiteral(": ")
-            + _process->errorString();
-    if (solver_step) set_status(STATUS::RUNNING);
+        return QStringLiteral("[ERROR] Cannot start ") + exe + QStringLiteral(": ") + _process->errorString();
+    if (solver_step)
+        set_status(STATUS::RUNNING);
     return std::nullopt;
 }
 
-void CommandLineSolver::run(
-    Study* study, QProcess* process, std::shared_ptr<OutputQueue> output_queue) {
+void CommandLineSolver::run(Study* study, QProcess* process, std::shared_ptr<OutputQueue> output_queue)
+{
     _study = study;
-    if (process) _process = process;
-    if (output_queue) _output = std::move(output_queue);
+    if (process)
+        _process = process;
+    if (output_queue)
+        _output = std::move(output_queue);
     _error.reset();
 
     disconnect_process();
     if (_process) {
         QProcess* p = _process;
-        _connections.push_back(
-            QObject::connect(p, &QProcess::readyRead, p, [this] { _data_ready(); }));
-        _connections.push_back(
-            QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p,
-                [this, p](int code, QProcess::ExitStatus status) { _finished(p, code, status); }));
+        _connections.push_back(QObject::connect(p, &QProcess::readyRead, p, [this] { _data_ready(); }));
+        _connections.push_back(QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p,
+            [this, p](int code, QProcess::ExitStatus status) { _finished(p, code, status); }));
     }
 
     _step = 0;
@@ -229,7 +234,8 @@ void CommandLineSolver::run(
     }
 }
 
-void CommandLineSolver::_run_next() {
+void CommandLineSolver::_run_next()
+{
     ++_step;
     if (_step >= int(_runs.size())) {
         set_status(STATUS::STOPED);
@@ -241,21 +247,27 @@ void CommandLineSolver::_run_next() {
     }
 }
 
-void CommandLineSolver::_finished(QProcess* process, int code, QProcess::ExitStatus status) {
+void CommandLineSolver::_finished(QProcess* process, int code, QProcess::ExitStatus status)
+{
     // An earlier run's process is no step of this chain.
-    if (process != _process) return;
-    if (_output) _output->put(code);
-    logger::debug(QStringLiteral("Process finished with code: %1, status: %2")
-                      .arg(code)
-                      .arg(status == QProcess::NormalExit ? QStringLiteral("NormalExit")
-                                                          : QStringLiteral("CrashExit")));
+    if (process != _process)
+        return;
+    if (_output)
+        _output->put(code);
+    logger::debug(
+        QStringLiteral("Process finished with code: %1, status: %2")
+            .arg(code)
+            .arg(status == QProcess::NormalExit ? QStringLiteral("NormalExit") : QStringLiteral("CrashExit")));
     // A killed or stopped run ends here: its next step must not start.
-    if (is_stoped()) return;
+    if (is_stoped())
+        return;
     _run_next();
 }
 
-void CommandLineSolver::_data_ready() {
-    if (!_process) return;
+void CommandLineSolver::_data_ready()
+{
+    if (!_process)
+        return;
     try {
         const QString text = QString::fromUtf8(_process->readAll());
         for (const QString& piece : text.split(line_separator))
@@ -265,24 +277,30 @@ void CommandLineSolver::_data_ready() {
     }
 }
 
-void CommandLineSolver::put(const QString& text) {
-    if (_output) _output->put(text);
+void CommandLineSolver::put(const QString& text)
+{
+    if (_output)
+        _output->put(text);
 }
 
-void CommandLineSolver::disconnect_process() {
+void CommandLineSolver::disconnect_process()
+{
     for (const QMetaObject::Connection& c : _connections)
         QObject::disconnect(c);
     _connections.clear();
 }
 
-bool CommandLineSolver::kill() {
-    if (!_process) return true;
+bool CommandLineSolver::kill()
+{
+    if (!_process)
+        return true;
     _process->kill();
     set_status(STATUS::STOPED);
     return true;
 }
 
-bool CommandLineSolver::start(Study* study, QProcess* process) {
+bool CommandLineSolver::start(Study* study, QProcess* process)
+{
 #if defined(Q_OS_UNIX)
     if (is_paused() && _process && _process->processId() > 0) {
         ::kill(pid_t(_process->processId()), SIGCONT);
@@ -294,9 +312,11 @@ bool CommandLineSolver::start(Study* study, QProcess* process) {
     return true;
 }
 
-bool CommandLineSolver::pause() {
+bool CommandLineSolver::pause()
+{
 #if defined(Q_OS_UNIX)
-    if (!_process || _process->processId() <= 0) return false;
+    if (!_process || _process->processId() <= 0)
+        return false;
     ::kill(pid_t(_process->processId()), SIGSTOP);
     set_status(STATUS::PAUSED);
     return true;
@@ -305,12 +325,15 @@ bool CommandLineSolver::pause() {
 #endif
 }
 
-bool CommandLineSolver::stop() {
-    if (!_process) return false;
+bool CommandLineSolver::stop()
+{
+    if (!_process)
+        return false;
     _process->terminate();
 #if defined(Q_OS_UNIX)
     // A stopped child only sees the termination once it runs again.
-    if (is_paused() && _process->processId() > 0) ::kill(pid_t(_process->processId()), SIGCONT);
+    if (is_paused() && _process->processId() > 0)
+        ::kill(pid_t(_process->processId()), SIGCONT);
 #endif
     set_status(STATUS::STOPED);
     return true;

@@ -53,8 +53,7 @@ public:
     // executable and its arguments.
     QStringList _format_command(Study& study, const QString& command, const QString& path);
 
-    void run(Study* study, QProcess* process = nullptr,
-        std::shared_ptr<OutputQueue> output_queue = nullptr) override;
+    void run(Study* study, QProcess* process = nullptr, std::shared_ptr<OutputQueue> output_queue = nullptr) override;
     bool kill() override;
     bool start(Study* study, QProcess* process = nullptr) override;
     bool pause() override;

@@ -1,6 +1,7 @@
 #include "core/solver/GenericSolver.h"
 
 GenericSolver::GenericSolver(const QString& name)
-    : CommandLineSolver(name) {
+    : CommandLineSolver(name)
+{
     _type = QStringLiteral("generic");
 }

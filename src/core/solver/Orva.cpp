@@ -4,11 +4,11 @@
 #include "core/checker/OrvaNetworkGraphChecker.h"
 #include "core/model/additional_file/AddFileList.h"
 #include "core/model/study/Study.h"
+#include "core/results/Results.h"
 #include "core/solver/orva/OrvaFormat.h"
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/tools/Logger.h"
-#include "core/results/Results.h"
 #include "core/tools/Timers.h"
 
 namespace {
@@ -92,14 +92,15 @@ void Orva::export_unlisted_files(Study& study, const QString& directory, OutputQ
     export_study_description(study, directory);
 }
 
-std::shared_ptr<Results> Orva::new_results(
-    Study& study, const QString& directory, const QString& name) {
+std::shared_ptr<Results> Orva::new_results(Study& study, const QString& directory, const QString& name)
+{
     _study = &study;
     return std::make_shared<Results>(study, this, directory, name.isEmpty() ? file_stem() : name);
 }
 
 std::shared_ptr<Results> Orva::results(
-    Study& study, const QString& directory, OutputQueue*, const QString& name, std::optional<bool>) {
+    Study& study, const QString& directory, OutputQueue*, const QString& name, std::optional<bool>)
+{
     return new_results(study, directory, name);
 }
 

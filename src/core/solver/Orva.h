@@ -22,9 +22,8 @@ public:
     bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
     // The results object under the study's base name when `name` is empty;
     // this type reads no file.
-    std::shared_ptr<Results> results(Study& study, const QString& directory,
-        OutputQueue* queue = nullptr, const QString& name = QString(),
-        std::optional<bool> with_gra = std::nullopt) override;
+    std::shared_ptr<Results> results(Study& study, const QString& directory, OutputQueue* queue = nullptr,
+        const QString& name = QString(), std::optional<bool> with_gra = std::nullopt) override;
 
 protected:
     // The checks of the family, labelled with the type id.
@@ -40,8 +39,7 @@ protected:
     void export_st_files(OrvaInputWriter& writer, Study& study);
     // The user's additional files and the study description, not listed.
     void export_unlisted_files(Study& study, const QString& directory, OutputQueue* queue);
-    std::shared_ptr<Results> new_results(
-        Study& study, const QString& directory, const QString& name);
+    std::shared_ptr<Results> new_results(Study& study, const QString& directory, const QString& name);
 };
 
 class Orva7 : public Orva {

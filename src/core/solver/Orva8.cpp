@@ -7,12 +7,12 @@
 #include "core/model/sediment_layer/SedimentLayerList.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
+#include "core/solver/OrvaResultFiles.h"
 #include "core/solver/orva/OrvaBoundaryFiles.h"
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaParFile.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/solver/orva/OrvaStructureFiles.h"
-#include "core/solver/OrvaResultFiles.h"
 
 using namespace orva_files;
 
@@ -97,8 +97,9 @@ bool Orva8::export_(Study& study, const QString& directory, OutputQueue* queue)
     });
 }
 
-std::shared_ptr<Results> Orva8::results(Study& study, const QString& directory,
-    OutputQueue* queue, const QString& name, std::optional<bool> with_gra) {
+std::shared_ptr<Results> Orva8::results(
+    Study& study, const QString& directory, OutputQueue* queue, const QString& name, std::optional<bool> with_gra)
+{
     auto results = new_results(study, directory, name);
     read_bin(*results, queue);
     if (with_gra.value_or(reads_gra()) && study.river()->has_sediment())

@@ -17,9 +17,8 @@ public:
     bool export_(Study& study, const QString& directory, OutputQueue* queue) override;
     // The BIN file, then the GRA file when asked (by default: when the type
     // reads it) and the study has sediment.
-    std::shared_ptr<Results> results(Study& study, const QString& directory,
-        OutputQueue* queue = nullptr, const QString& name = QString(),
-        std::optional<bool> with_gra = std::nullopt) override;
+    std::shared_ptr<Results> results(Study& study, const QString& directory, OutputQueue* queue = nullptr,
+        const QString& name = QString(), std::optional<bool> with_gra = std::nullopt) override;
 
 protected:
     virtual bool reads_gra() const { return true; }

@@ -19,34 +19,23 @@ const Row rows[] = {
         QT_TRANSLATE_NOOP("SolverParameters", "Initial time (jj:hh:mm:ss)") },
     { "all_final_time", "999:99:00:00", L::Abstract,
         QT_TRANSLATE_NOOP("SolverParameters", "Final time (jj:hh:mm:ss)") },
-    { "all_timestep", "300.0", L::Abstract,
-        QT_TRANSLATE_NOOP("SolverParameters", "Timestep (second)") },
+    { "all_timestep", "300.0", L::Abstract, QT_TRANSLATE_NOOP("SolverParameters", "Timestep (second)") },
     { "all_command_line_arguments", "", L::CommandLine,
         QT_TRANSLATE_NOOP("SolverParameters", "Command line arguments") },
-    { "orva_min_timestep", "1.0", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Minimum timestep (second)") },
-    { "orva_timestep_tra", "3600", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Time step of writing on .TRA") },
-    { "orva_timestep_bin", "0", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Time step of writing on .BIN") },
-    { "orva_implicitation", "0.70", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Implicitation parameter") },
+    { "orva_min_timestep", "1.0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Minimum timestep (second)") },
+    { "orva_timestep_tra", "3600", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Time step of writing on .TRA") },
+    { "orva_timestep_bin", "0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Time step of writing on .BIN") },
+    { "orva_implicitation", "0.70", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Implicitation parameter") },
     { "orva_continuity_discretization", "S", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Continuity discretization type (S/L)") },
-    { "orva_qsj_discretization", "B", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "QSJ discretization (A/B)") },
+    { "orva_qsj_discretization", "B", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "QSJ discretization (A/B)") },
     { "orva_stop_criterion_iterations", "R", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Stop criterion iterations (G/A/R)") },
-    { "orva_iteration_type", "0", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Iteration type") },
-    { "orva_smooth_coef", "0", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Smoothing coefficient") },
-    { "orva_cfl_max", "-1.", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Maximun accepted number of CFL") },
-    { "orva_min_height", "0.1", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Minimum water height (meter)") },
-    { "orva_max_niter", "10", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Maximun number of iterations (< 100)") },
+    { "orva_iteration_type", "0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Iteration type") },
+    { "orva_smooth_coef", "0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Smoothing coefficient") },
+    { "orva_cfl_max", "-1.", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximun accepted number of CFL") },
+    { "orva_min_height", "0.1", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Minimum water height (meter)") },
+    { "orva_max_niter", "10", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximun number of iterations (< 100)") },
     { "orva_timestep_reduction_factor", "2", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Timestep reduction factor") },
     { "orva_precision_reduction_factor_Z", "1", L::Orva,
@@ -59,8 +48,7 @@ const Row rows[] = {
         QT_TRANSLATE_NOOP("SolverParameters", "Number of iteration at maximum precision") },
     { "orva_niter_before_switch", "99", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Number of iteration before switch") },
-    { "orva_max_froude", "1.5", L::Orva,
-        QT_TRANSLATE_NOOP("SolverParameters", "Maximum accepted Froude number") },
+    { "orva_max_froude", "1.5", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximum accepted Froude number") },
     { "orva_diffluence_node_height_balance", "-1", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Diffluence node height balance") },
     { "orva_compute_reach_volume_balance", "y", L::Orva,
@@ -71,12 +59,9 @@ const Row rows[] = {
         QT_TRANSLATE_NOOP("SolverParameters", "Minimum reach volume to check") },
     { "orva_init_internal", "n", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Use Orva internal initialization (Y/N)") },
-    { "orva_sediment_masse_volumique", "2650.0", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Sediment density") },
-    { "orva_sediment_angle_repos", "40.0", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Sediment rest angle") },
-    { "orva_sediment_porosity", "0.40", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Sediment porosity") },
+    { "orva_sediment_masse_volumique", "2650.0", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Sediment density") },
+    { "orva_sediment_angle_repos", "40.0", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Sediment rest angle") },
+    { "orva_sediment_porosity", "0.40", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Sediment porosity") },
     { "orva_distance_Han", "0.0", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Han distance") },
     { "orva_distance_chargement_d50", "100.0", L::Orva8,
         QT_TRANSLATE_NOOP("SolverParameters", "D50 changing distance") },
@@ -84,21 +69,17 @@ const Row rows[] = {
         QT_TRANSLATE_NOOP("SolverParameters", "Sigma changing distance") },
     { "orva_methode_modification_geometrie", "1", L::Orva8,
         QT_TRANSLATE_NOOP("SolverParameters", "Geometry modification method") },
-    { "orva_shields_critique", "1", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Critic shields") },
-    { "orva_shields_correction", "1", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Shields correction") },
-    { "orva_capacite_solide", "1", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Solid capacity") },
-    { "orva_pas_de_temps_charriage", "1", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Bed load time step") },
-    { "orva_facteur_multiplicateur", "1.0", L::Orva8,
-        QT_TRANSLATE_NOOP("SolverParameters", "Multiplicator factor") },
+    { "orva_shields_critique", "1", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Critic shields") },
+    { "orva_shields_correction", "1", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Shields correction") },
+    { "orva_capacite_solide", "1", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Solid capacity") },
+    { "orva_pas_de_temps_charriage", "1", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Bed load time step") },
+    { "orva_facteur_multiplicateur", "1.0", L::Orva8, QT_TRANSLATE_NOOP("SolverParameters", "Multiplicator factor") },
 };
 
 }
 
-ParameterDefaults parameter_defaults(ParameterLevel level) {
+ParameterDefaults parameter_defaults(ParameterLevel level)
+{
     ParameterDefaults result;
     for (const Row& row : rows)
         if (row.level <= level)
@@ -106,8 +87,10 @@ ParameterDefaults parameter_defaults(ParameterLevel level) {
     return result;
 }
 
-std::optional<QString> parameter_label(const QString& name) {
+std::optional<QString> parameter_label(const QString& name)
+{
     for (const Row& row : rows)
-        if (name == QLatin1String(row.name)) return QString::fromLatin1(row.label);
+        if (name == QLatin1String(row.name))
+            return QString::fromLatin1(row.label);
     return std::nullopt;
 }

@@ -8,9 +8,7 @@
 struct ParameterDefault {
     QString name;
     QString value;
-    bool operator==(const ParameterDefault& other) const {
-        return name == other.name && value == other.value;
-    }
+    bool operator==(const ParameterDefault& other) const { return name == other.name && value == other.value; }
 };
 using ParameterDefaults = std::vector<ParameterDefault>;
 

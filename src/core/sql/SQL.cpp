@@ -17,7 +17,8 @@ const QString quote = QStringLiteral("'");
 const QString encoded_quote = QStringLiteral("&#39;");
 const char16_t empty_text[] = u"";
 
-void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
+void bind(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
     switch (value.userType()) {
     case QMetaType::UnknownType:
         sqlite3_bind_null(stmt, index);
@@ -44,9 +45,8 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
     default:
         break;
     }
-    const QString text = value.userType() == QMetaType::QString
-        ? *static_cast<const QString*>(value.constData())
-        : value.toString();
+    const QString text
+        = value.userType() == QMetaType::QString ? *static_cast<const QString*>(value.constData()) : value.toString();
     if (text.contains(QLatin1Char('\''))) {
         const QString stored = SQL::_db_format(text);
         sqlite3_bind_text16(stmt, index, stored.constData(), stored.size() * 2, SQLITE_TRANSIENT);
@@ -54,10 +54,9 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
         // A text held by the caller's value outlives the step, so SQLite may
         // read it in place. A null pointer would bind NULL, not the empty text.
         const bool held = text.isEmpty() || value.userType() == QMetaType::QString;
-        const void* data = text.isEmpty() ? static_cast<const void*>(empty_text)
-                                          : static_cast<const void*>(text.constData());
-        sqlite3_bind_text16(
-            stmt, index, data, text.size() * 2, held ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        const void* data
+            = text.isEmpty() ? static_cast<const void*>(empty_text) : static_cast<const void*>(text.constData());
+        sqlite3_bind_text16(stmt, index, data, text.size() * 2, held ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
 }
 
@@ -65,24 +64,28 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
 
 SQL::SQL() = default;
 
-SQL::~SQL() {
-    _close();
-}
+SQL::~SQL() { _close(); }
 
-QString SQL::_db_format(const QString& text) {
-    if (!text.contains(QLatin1Char('\''))) return text;
+QString SQL::_db_format(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\'')))
+        return text;
     return QString(text).replace(quote, encoded_quote);
 }
 
-QString SQL::_db_decode(QString text) {
-    if (text.contains(encoded_quote)) text.replace(encoded_quote, quote);
+QString SQL::_db_decode(QString text)
+{
+    if (text.contains(encoded_quote))
+        text.replace(encoded_quote, quote);
     return text;
 }
 
-void SQL::open_configuration(const QString& path) {
+void SQL::open_configuration(const QString& path)
+{
     const bool exists = QFileInfo::exists(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!_connect(path, true)) return;
+    if (!_connect(path, true))
+        return;
     if (!exists) {
         _create();
         _save();
@@ -92,17 +95,16 @@ void SQL::open_configuration(const QString& path) {
     }
 }
 
-bool SQL::_connect(const QString& path, bool create) {
+bool SQL::_connect(const QString& path, bool create)
+{
     _disconnect();
     // A connection is used by the thread that opened it only, so SQLite's
     // own lock around every call is not needed.
-    const int flags
-        = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        log_error(QStringLiteral("open ") + path,
-            QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        log_error(QStringLiteral("open ") + path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close_v2(db);
         return false;
     }
@@ -111,7 +113,8 @@ bool SQL::_connect(const QString& path, bool create) {
     return true;
 }
 
-void SQL::_disconnect() {
+void SQL::_disconnect()
+{
     for (sqlite3_stmt* stmt : qAsConst(_statements))
         sqlite3_finalize(stmt);
     _statements.clear();
@@ -123,15 +126,19 @@ void SQL::_disconnect() {
     _path.clear();
 }
 
-void SQL::_close() {
-    if (!_db) return;
+void SQL::_close()
+{
+    if (!_db)
+        return;
     commit();
     _disconnect();
 }
 
-bool SQL::commit() {
+bool SQL::commit()
+{
     logger::debug(QStringLiteral("SQL - commit"));
-    if (!_db || sqlite3_get_autocommit(_db)) return _db != nullptr;
+    if (!_db || sqlite3_get_autocommit(_db))
+        return _db != nullptr;
     char* error = nullptr;
     if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
         log_error(QStringLiteral("COMMIT"), QString::fromUtf8(error));
@@ -141,17 +148,20 @@ bool SQL::commit() {
     return true;
 }
 
-void SQL::rollback() {
+void SQL::rollback()
+{
     if (_db && !sqlite3_get_autocommit(_db))
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-sqlite3_stmt* SQL::prepared(const QString& statement) {
+sqlite3_stmt* SQL::prepared(const QString& statement)
+{
     auto it = _statements.constFind(statement);
-    if (it != _statements.constEnd()) return *it;
+    if (it != _statements.constEnd())
+        return *it;
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare16_v3(_db, statement.constData(), statement.size() * 2,
-        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    const int rc = sqlite3_prepare16_v3(
+        _db, statement.constData(), statement.size() * 2, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
         sqlite3_finalize(stmt);
@@ -161,35 +171,40 @@ sqlite3_stmt* SQL::prepared(const QString& statement) {
     return stmt;
 }
 
-bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first) {
-    if (!rows) return _step(statement, params, {});
+bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first)
+{
+    if (!rows)
+        return _step(statement, params, {});
     return _step(statement, params, [&](sqlite3_stmt* stmt) {
         const SqlReader reader(stmt);
         const int columns = reader.columns();
-        if (rows->columns() != columns) *rows = SqlRows(columns);
+        if (rows->columns() != columns)
+            *rows = SqlRows(columns);
         for (int c = 0; c < columns; ++c)
             rows->append(reader.value(c));
         return !only_first;
     });
 }
 
-bool SQL::_each(
-    const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) {
+bool SQL::_each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row)
+{
     return _step(statement, params, [&](sqlite3_stmt* stmt) {
         row(SqlReader(stmt));
         return true;
     });
 }
 
-bool SQL::_step(
-    const QString& statement, SqlParams params, const std::function<bool(sqlite3_stmt*)>& on_row) {
-    if (logger::enabled_for(LogLevel::Debug)) logger::debug(QStringLiteral("SQL - ") + statement);
+bool SQL::_step(const QString& statement, SqlParams params, const std::function<bool(sqlite3_stmt*)>& on_row)
+{
+    if (logger::enabled_for(LogLevel::Debug))
+        logger::debug(QStringLiteral("SQL - ") + statement);
     if (!_db) {
         log_error(statement, QStringLiteral("no database is open"));
         return false;
     }
     sqlite3_stmt* stmt = prepared(statement);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     // Writes gather in one transaction until commit(): a whole save is one.
     if (sqlite3_get_autocommit(_db) && !sqlite3_stmt_readonly(stmt)
         && sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -208,33 +223,28 @@ bool SQL::_step(
         }
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+    if (!ok)
+        log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return ok;
 }
 
-int SqlReader::columns() const {
-    return sqlite3_column_count(_stmt);
-}
-bool SqlReader::is_null(int column) const {
-    return sqlite3_column_type(_stmt, column) == SQLITE_NULL;
-}
-qint64 SqlReader::integer(int column) const {
-    return sqlite3_column_int64(_stmt, column);
-}
-double SqlReader::real(int column) const {
-    return sqlite3_column_double(_stmt, column);
-}
+int SqlReader::columns() const { return sqlite3_column_count(_stmt); }
+bool SqlReader::is_null(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
+qint64 SqlReader::integer(int column) const { return sqlite3_column_int64(_stmt, column); }
+double SqlReader::real(int column) const { return sqlite3_column_double(_stmt, column); }
 
-QString SqlReader::text(int column) const {
+QString SqlReader::text(int column) const
+{
     // The file's own encoding: no conversion inside SQLite.
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
     const int bytes = sqlite3_column_bytes(_stmt, column);
     return bytes ? SQL::_db_decode(QString::fromUtf8(data, bytes)) : QString(QLatin1String(""));
 }
 
-QVariant SqlReader::value(int column) const {
+QVariant SqlReader::value(int column) const
+{
     switch (sqlite3_column_type(_stmt, column)) {
     case SQLITE_INTEGER:
         return QVariant(qlonglong(integer(column)));
@@ -251,41 +261,40 @@ QVariant SqlReader::value(int column) const {
     }
 }
 
-std::optional<SqlRow> SQL::execute(const QString& statement, SqlParams params, bool commit_after) {
+std::optional<SqlRow> SQL::execute(const QString& statement, SqlParams params, bool commit_after)
+{
     auto result = execute_timer([&]() -> std::optional<SqlRow> {
         SqlRows rows;
-        if (!_run(statement, params, &rows, true)) return std::nullopt;
-        if (commit_after) commit();
-        if (rows.empty()) return std::nullopt;
+        if (!_run(statement, params, &rows, true))
+            return std::nullopt;
+        if (commit_after)
+            commit();
+        if (rows.empty())
+            return std::nullopt;
         return rows.row(0);
     });
     return result ? *result : std::nullopt;
 }
 
-std::optional<SqlRows> SQL::execute_all(
-    const QString& statement, SqlParams params, bool commit_after) {
+std::optional<SqlRows> SQL::execute_all(const QString& statement, SqlParams params, bool commit_after)
+{
     auto result = execute_timer([&]() -> std::optional<SqlRows> {
         SqlRows rows;
-        if (!_run(statement, params, &rows)) return std::nullopt;
-        if (commit_after) commit();
+        if (!_run(statement, params, &rows))
+            return std::nullopt;
+        if (commit_after)
+            commit();
         return rows;
     });
     return result ? *result : std::nullopt;
 }
 
-void SQL::log_error(const QString& statement, const QString& error) const {
+void SQL::log_error(const QString& statement, const QString& error) const
+{
     logger_exception(QStringLiteral("SQL - ") + statement + QStringLiteral(": ") + error);
 }
 
-void SQL::_create() {
-    logger::warning(QStringLiteral("TODO: Create"));
-}
-void SQL::_update() {
-    logger::warning(QStringLiteral("TODO: Update"));
-}
-void SQL::_save() {
-    logger::warning(QStringLiteral("TODO: Save"));
-}
-void SQL::_load() {
-    logger::warning(QStringLiteral("TODO: LOAD"));
-}
+void SQL::_create() { logger::warning(QStringLiteral("TODO: Create")); }
+void SQL::_update() { logger::warning(QStringLiteral("TODO: Update")); }
+void SQL::_save() { logger::warning(QStringLiteral("TODO: Save")); }
+void SQL::_load() { logger::warning(QStringLiteral("TODO: LOAD")); }

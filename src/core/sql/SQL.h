@@ -30,19 +30,16 @@ public:
     QString path() const { return _path; }
 
     // The first row; no value when there is none or on error.
-    std::optional<SqlRow> execute(
-        const QString& statement, SqlParams params = {}, bool commit = false);
+    std::optional<SqlRow> execute(const QString& statement, SqlParams params = {}, bool commit = false);
     // Every row (maybe none); no value on error.
-    std::optional<SqlRows> execute_all(
-        const QString& statement, SqlParams params = {}, bool commit = false);
+    std::optional<SqlRows> execute_all(const QString& statement, SqlParams params = {}, bool commit = false);
 
     // Runs one statement for its effect or its rows; the error is logged with
     // its trace and reported as false. Untimed: the save of a big study calls
     // it once per row. `rows` may be null when the rows are not wanted.
     bool _run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first = false);
     // Hands each result row to `row` in place, without copying it.
-    bool _each(const QString& statement, SqlParams params,
-        const std::function<void(const SqlReader&)>& row);
+    bool _each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row);
 
     bool commit();
     void rollback();
@@ -72,8 +69,7 @@ private:
     sqlite3_stmt* prepared(const QString& statement);
     // Runs one statement; `on_row` (when given) sees each result row and
     // returns false to stop.
-    bool _step(const QString& statement, SqlParams params,
-        const std::function<bool(sqlite3_stmt*)>& on_row);
+    bool _step(const QString& statement, SqlParams params, const std::function<bool(sqlite3_stmt*)>& on_row);
     void log_error(const QString& statement, const QString& error) const;
 
     sqlite3* _db = nullptr;

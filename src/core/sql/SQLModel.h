@@ -26,14 +26,15 @@ protected:
     bool _create_submodel(const std::vector<SqlSchema>& classes);
     bool _update_submodel(const QString& version, const std::vector<SqlSchema>& classes);
 
-    template <class Objects>
-    bool _save_submodel(const Objects& objects, const Progress& progress, SqlData& data) {
+    template <class Objects> bool _save_submodel(const Objects& objects, const Progress& progress, SqlData& data)
+    {
         const SqlExec execute = SqlExec::running(*this, &progress);
         const bool ok = SQLSubModel::_save_objects(execute, objects, data);
         return commit() && ok;
     }
 
-    template <class Objects> int _save_count(const Objects& objects, SqlData& data) {
+    template <class Objects> int _save_count(const Objects& objects, SqlData& data)
+    {
         SaveCounts counts;
         SQLSubModel::_save_objects(SqlExec::counting(counts), objects, data);
         logger::debug(QStringLiteral("Save count: insert %1, update %2, delete %3, other %4")

@@ -34,14 +34,11 @@ template <class Owner> struct SubClass {
 // class operations load and its object saves. Taken inside Owner (the
 // member may be private).
 template <class Owner, class T, std::shared_ptr<T> Owner::*Member>
-SubClass<Owner> member_of(LoadPhase phase = LoadPhase::Dependent) {
+SubClass<Owner> member_of(LoadPhase phase = LoadPhase::Dependent)
+{
     return { { &T::_db_create, &T::_db_update },
-        [](Owner& owner, const SqlExec& execute, SqlData& data) {
-            owner.*Member = T::_db_load(execute, data);
-        },
-        [](Owner& owner, const SqlExec& execute, SqlData& data) {
-            return (owner.*Member)->_db_save(execute, data);
-        },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) { owner.*Member = T::_db_load(execute, data); },
+        [](Owner& owner, const SqlExec& execute, SqlData& data) { return (owner.*Member)->_db_save(execute, data); },
         phase };
 }
 
@@ -62,11 +59,10 @@ public:
     template <class C> static SqlSchema schema_of() { return { &C::_db_create, &C::_db_update }; }
 
     static bool _create_submodel(const SqlExec& execute, const std::vector<SqlSchema>& classes);
-    static bool _update_submodel(
-        const SqlExec& execute, const QString& version, const std::vector<SqlSchema>& classes);
+    static bool _update_submodel(const SqlExec& execute, const QString& version, const std::vector<SqlSchema>& classes);
 
-    template <class Owner>
-    static std::vector<SqlSchema> schemas(const std::vector<SubClass<Owner>>& classes) {
+    template <class Owner> static std::vector<SqlSchema> schemas(const std::vector<SubClass<Owner>>& classes)
+    {
         std::vector<SqlSchema> result;
         for (const SubClass<Owner>& c : classes)
             result.push_back(c.schema);
@@ -74,16 +70,19 @@ public:
     }
 
     template <class Owner>
-    static void _load_submodel(Owner& owner, const SqlExec& execute, SqlData& data,
-        const std::vector<SubClass<Owner>>& classes) {
+    static void _load_submodel(
+        Owner& owner, const SqlExec& execute, SqlData& data, const std::vector<SubClass<Owner>>& classes)
+    {
         for (LoadPhase phase : { LoadPhase::Referenced, LoadPhase::Network, LoadPhase::Dependent })
             for (const SubClass<Owner>& c : classes)
-                if (c.phase == phase) c.load(owner, execute, data);
+                if (c.phase == phase)
+                    c.load(owner, execute, data);
     }
 
     template <class Owner>
-    static bool _save_submodel(Owner& owner, const SqlExec& execute, SqlData& data,
-        const std::vector<SubClass<Owner>>& classes) {
+    static bool _save_submodel(
+        Owner& owner, const SqlExec& execute, SqlData& data, const std::vector<SubClass<Owner>>& classes)
+    {
         bool ok = true;
         for (const SubClass<Owner>& c : classes)
             ok = c.save(owner, execute, data) && ok;
@@ -91,8 +90,8 @@ public:
     }
 
     // Saves each object in order; true when all succeeded.
-    template <class Objects>
-    static bool _save_objects(const SqlExec& execute, const Objects& objects, SqlData& data) {
+    template <class Objects> static bool _save_objects(const SqlExec& execute, const Objects& objects, SqlData& data)
+    {
         bool ok = true;
         for (const auto& object : objects)
             ok = object->_db_save(execute, data) && ok;

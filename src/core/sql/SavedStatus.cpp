@@ -2,7 +2,8 @@
 
 #include "core/tools/Logger.h"
 
-void SavedStatus::save() {
+void SavedStatus::save()
+{
     _saved = true;
     logger::debug(QStringLiteral("model status set as saved"));
 }

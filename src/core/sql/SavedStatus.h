@@ -17,6 +17,8 @@ private:
 using SavedStatusPtr = std::shared_ptr<SavedStatus>;
 
 // Most changes mark a status that may be absent (the configuration's lists).
-inline void mark_modified(const SavedStatusPtr& status) {
-    if (status) status->modified();
+inline void mark_modified(const SavedStatusPtr& status)
+{
+    if (status)
+        status->modified();
 }

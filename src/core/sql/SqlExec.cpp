@@ -2,15 +2,15 @@
 
 #include "core/sql/SQL.h"
 
-SqlExec SqlExec::running(SQL& store, const Progress* progress) {
+SqlExec SqlExec::running(SQL& store, const Progress* progress)
+{
     return SqlExec(&store, nullptr, progress && *progress ? progress : nullptr);
 }
 
-SqlExec SqlExec::counting(SaveCounts& counts) {
-    return SqlExec(nullptr, &counts, nullptr);
-}
+SqlExec SqlExec::counting(SaveCounts& counts) { return SqlExec(nullptr, &counts, nullptr); }
 
-void SqlExec::count(const QString& statement) const {
+void SqlExec::count(const QString& statement) const
+{
     if (statement.contains(QLatin1String("insert"), Qt::CaseInsensitive))
         ++_counts->insert;
     else if (statement.contains(QLatin1String("update"), Qt::CaseInsensitive))
@@ -21,11 +21,14 @@ void SqlExec::count(const QString& statement) const {
         ++_counts->other;
 }
 
-void SqlExec::done() const {
-    if (_progress) (*_progress)();
+void SqlExec::done() const
+{
+    if (_progress)
+        (*_progress)();
 }
 
-bool SqlExec::operator()(const QString& statement, SqlParams params) const {
+bool SqlExec::operator()(const QString& statement, SqlParams params) const
+{
     if (_counts) {
         count(statement);
         return true;
@@ -35,7 +38,8 @@ bool SqlExec::operator()(const QString& statement, SqlParams params) const {
     return ok;
 }
 
-std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params) const {
+std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params) const
+{
     if (_counts) {
         count(statement);
         return SqlRows();
@@ -43,11 +47,13 @@ std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params)
     SqlRows result;
     const bool ok = _store->_run(statement, params, &result);
     done();
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return result;
 }
 
-std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) const {
+std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) const
+{
     if (_counts) {
         count(statement);
         return std::nullopt;
@@ -55,12 +61,13 @@ std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) c
     SqlRows result;
     const bool ok = _store->_run(statement, params, &result, true);
     done();
-    if (!ok || result.empty()) return std::nullopt;
+    if (!ok || result.empty())
+        return std::nullopt;
     return result.row(0);
 }
 
-bool SqlExec::each(const QString& statement, SqlParams params,
-    const std::function<void(const SqlReader&)>& row) const {
+bool SqlExec::each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) const
+{
     if (_counts) {
         count(statement);
         return true;

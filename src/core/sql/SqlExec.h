@@ -43,8 +43,7 @@ public:
 
     // Hands each result row to `row` in place (the bulk loaders' way); runs
     // nothing when counting. False on error.
-    bool each(const QString& statement, SqlParams params,
-        const std::function<void(const SqlReader&)>& row) const;
+    bool each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) const;
 
     bool is_counting() const { return _counts != nullptr; }
 
@@ -52,7 +51,9 @@ private:
     SqlExec(SQL* store, SaveCounts* counts, const Progress* progress)
         : _store(store)
         , _counts(counts)
-        , _progress(progress) { }
+        , _progress(progress)
+    {
+    }
     void count(const QString& statement) const;
     void done() const;
 

@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 class SqlReader {
 public:
     explicit SqlReader(sqlite3_stmt* stmt)
-        : _stmt(stmt) { }
+        : _stmt(stmt)
+    {
+    }
 
     int columns() const;
     bool is_null(int column) const;

@@ -1,7 +1,8 @@
 #include "core/sql/SqlRows.h"
 
 SqlGroupedRows::SqlGroupedRows(SqlRows rows, int parent_column)
-    : _rows(std::move(rows)) {
+    : _rows(std::move(rows))
+{
     const int n = _rows.size();
     int begin = 0;
     while (begin < n) {

@@ -16,7 +16,9 @@ class SqlRows {
 public:
     SqlRows() = default;
     explicit SqlRows(int columns)
-        : _columns(columns) { }
+        : _columns(columns)
+    {
+    }
 
     int size() const { return _columns ? _values.size() / _columns : 0; }
     bool empty() const { return _values.isEmpty(); }

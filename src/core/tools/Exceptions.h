@@ -47,8 +47,7 @@ public:
     }
 
     // For a class operation, which has no object.
-    template <class T>
-    static NotImplementedMethodeError of_class(const QString& operation)
+    template <class T> static NotImplementedMethodeError of_class(const QString& operation)
     {
         return NotImplementedMethodeError(class_name_of(typeid(T)), operation);
     }

@@ -7,7 +7,10 @@ ASubMainWindow::ASubMainWindow(const QString& name, const QString& ui, QWidget* 
     : QMainWindow(parent)
     , ASubWindowFeatures(this)
     , _name(name)
-    , _ui(ui) {
-    if (!ui.isNull()) UiLoader::load_into(this, UiLoader::form_path(ui));
-    if (auto* registry = dynamic_cast<ListedSubWindow*>(parent)) registry->sub_win_add(name, this);
+    , _ui(ui)
+{
+    if (!ui.isNull())
+        UiLoader::load_into(this, UiLoader::form_path(ui));
+    if (auto* registry = dynamic_cast<ListedSubWindow*>(parent))
+        registry->sub_win_add(name, this);
 }

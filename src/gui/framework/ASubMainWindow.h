@@ -15,8 +15,8 @@ public:
 
     // A null form name builds no form. With a parent the window registers
     // itself in the parent's registry.
-    explicit ASubMainWindow(const QString& name = QString(),
-        const QString& ui = QStringLiteral("dummy"), QWidget* parent = nullptr);
+    explicit ASubMainWindow(
+        const QString& name = QString(), const QString& ui = QStringLiteral("dummy"), QWidget* parent = nullptr);
 
     QString name() const { return _name; }
     QString ui_name() const { return _ui; }

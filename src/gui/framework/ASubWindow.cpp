@@ -7,7 +7,9 @@ ASubWindow::ASubWindow(const QString& name, const QString& ui, QWidget* parent)
     : QDialog(parent)
     , ASubWindowFeatures(this)
     , _name(name)
-    , _ui(ui) {
+    , _ui(ui)
+{
     UiLoader::load_into(this, UiLoader::form_path(ui));
-    if (auto* registry = dynamic_cast<ListedSubWindow*>(parent)) registry->sub_win_add(name, this);
+    if (auto* registry = dynamic_cast<ListedSubWindow*>(parent))
+        registry->sub_win_add(name, this);
 }

@@ -12,8 +12,8 @@ public:
     // Object names, not window ids.
     using ASubWindowFeatures::find;
 
-    explicit ASubWindow(const QString& name = QString(),
-        const QString& ui = QStringLiteral("dummy"), QWidget* parent = nullptr);
+    explicit ASubWindow(
+        const QString& name = QString(), const QString& ui = QStringLiteral("dummy"), QWidget* parent = nullptr);
 
     QString name() const { return _name; }
     QString ui_name() const { return _ui; }

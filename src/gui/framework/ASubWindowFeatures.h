@@ -14,9 +14,7 @@ public:
     explicit ASubWindowFeatures(QWidget* self);
     virtual ~ASubWindowFeatures() = default;
 
-    template <class T> T* find(const QString& name) const {
-        return _self_widget->findChild<T*>(name);
-    }
+    template <class T> T* find(const QString& name) const { return _self_widget->findChild<T*>(name); }
     // The kind comes from the name: "action", "lineEdit", "pushButton",
     // "radioButton", "tableView" (tested in that order), else any kind.
     QObject* find(const QString& name) const;

@@ -4,6 +4,8 @@
 
 AWidget::AWidget(const QString& ui, QWidget* parent)
     : QWidget(parent)
-    , ASubWindowFeatures(this) {
-    if (!ui.isNull()) UiLoader::load_into(this, UiLoader::widget_form_path(ui));
+    , ASubWindowFeatures(this)
+{
+    if (!ui.isNull())
+        UiLoader::load_into(this, UiLoader::widget_form_path(ui));
 }

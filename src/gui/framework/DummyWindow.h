@@ -11,6 +11,5 @@ public:
     static constexpr const char* _tavelo_name = "DummyWindow";
     static QVector<FormObject> form_objects() { return {}; }
 
-    explicit DummyWindow(
-        Study* study = nullptr, Config* config = nullptr, QWidget* parent = nullptr);
+    explicit DummyWindow(Study* study = nullptr, Config* config = nullptr, QWidget* parent = nullptr);
 };

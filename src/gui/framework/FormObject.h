@@ -17,9 +17,7 @@ struct FormTable {
     QVector<FormObject> objects;
 };
 
-template <class W> FormTable form_table_of() {
-    return { QString::fromLatin1(W::_tavelo_ui), W::form_objects() };
-}
+template <class W> FormTable form_table_of() { return { QString::fromLatin1(W::_tavelo_ui), W::form_objects() }; }
 
 // The tables of every window class of the program.
 QVector<FormTable> form_catalogue();

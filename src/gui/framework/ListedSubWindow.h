@@ -28,10 +28,12 @@ public:
     // Activates the registered window of that key; every opener calls this
     // first and opens nothing when it is true.
     bool sub_window_exists(const WindowClass& cls, const HashData& data) const;
-    template <class W> bool sub_window_exists(const HashData& data) const {
+    template <class W> bool sub_window_exists(const HashData& data) const
+    {
         return sub_window_exists(window_class<W>(), data);
     }
-    template <class W> W* get_sub_window(const HashData& data) const {
+    template <class W> W* get_sub_window(const HashData& data) const
+    {
         return dynamic_cast<W*>(get_sub_window(window_class<W>(), data));
     }
 

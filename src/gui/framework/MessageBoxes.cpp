@@ -7,8 +7,8 @@
 
 namespace {
 
-void show_critical(
-    QWidget* parent, const QString& title, const QString& text, const QString& informative) {
+void show_critical(QWidget* parent, const QString& title, const QString& text, const QString& informative)
+{
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setInformativeText(informative);
     box.exec();
@@ -16,14 +16,16 @@ void show_critical(
 
 }
 
-void install_message_box_alerts() {
+void install_message_box_alerts()
+{
     ExeceptionWithMessageBox::set_alert_handler([](const ExeceptionWithMessageBox& error) {
-        show_critical(nullptr, error.title(),
-            error.header() + QStringLiteral(" : ") + error.short_message(), error.message());
+        show_critical(
+            nullptr, error.title(), error.header() + QStringLiteral(" : ") + error.short_message(), error.message());
     });
 }
 
-void exception_message_box(const std::exception& error, QWidget* parent) {
+void exception_message_box(const std::exception& error, QWidget* parent)
+{
     show_critical(parent, QCoreApplication::translate("Exception", "Exception"),
         QCoreApplication::translate("Exception", "Exception :"), QString::fromUtf8(error.what()));
 }

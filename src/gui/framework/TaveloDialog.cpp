@@ -2,22 +2,26 @@
 
 #include <QCloseEvent>
 
-TaveloDialog::TaveloDialog(const WindowClass& cls, const QString& title, Study* study,
-    Config* config, std::shared_ptr<const TaveloTranslate> trad, QWidget* parent)
+TaveloDialog::TaveloDialog(const WindowClass& cls, const QString& title, Study* study, Config* config,
+    std::shared_ptr<const TaveloTranslate> trad, QWidget* parent)
     : ASubWindow(cls.name, cls.ui, parent)
     , ListedSubWindow(this)
-    , TaveloWindowTools(this, cls, title, study, config, std::move(trad)) {
+    , TaveloWindowTools(this, cls, title, study, config, std::move(trad))
+{
     connect(this, &QDialog::finished, this, [this] { leave_registry(); });
 }
 
-void TaveloDialog::leave_registry() {
-    if (_left_registry) return;
+void TaveloDialog::leave_registry()
+{
+    if (_left_registry)
+        return;
     _left_registry = true;
     if (auto* registry = dynamic_cast<ListedSubWindow*>(parentWidget()))
         registry->sub_win_del(hash());
 }
 
-void TaveloDialog::closeEvent(QCloseEvent* event) {
+void TaveloDialog::closeEvent(QCloseEvent* event)
+{
     QDialog::closeEvent(event);
     leave_registry();
 }

@@ -13,9 +13,8 @@ public:
     static constexpr const char* _tavelo_name = "TaveloWindow";
 
     explicit TaveloDialog(const WindowClass& cls = window_class<TaveloDialog>(),
-        const QString& title = QStringLiteral("Tavelo2"), Study* study = nullptr,
-        Config* config = nullptr, std::shared_ptr<const TaveloTranslate> trad = nullptr,
-        QWidget* parent = nullptr);
+        const QString& title = QStringLiteral("Tavelo2"), Study* study = nullptr, Config* config = nullptr,
+        std::shared_ptr<const TaveloTranslate> trad = nullptr, QWidget* parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

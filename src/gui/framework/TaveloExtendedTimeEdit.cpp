@@ -3,7 +3,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
-QVector<FormObject> TaveloExtendedTimeEdit::form_objects() {
+QVector<FormObject> TaveloExtendedTimeEdit::form_objects()
+{
     return {
         { &QSpinBox::staticMetaObject, QStringLiteral("spinBox_days") },
         { &QTimeEdit::staticMetaObject, QStringLiteral("timeEdit") },
@@ -11,9 +12,12 @@ QVector<FormObject> TaveloExtendedTimeEdit::form_objects() {
 }
 
 TaveloExtendedTimeEdit::TaveloExtendedTimeEdit(QWidget* parent)
-    : AWidget(QString::fromLatin1(_tavelo_ui), parent) { }
+    : AWidget(QString::fromLatin1(_tavelo_ui), parent)
+{
+}
 
-void TaveloExtendedTimeEdit::set_time(const QString& text) {
+void TaveloExtendedTimeEdit::set_time(const QString& text)
+{
     int days = 0;
     QString time = text.trimmed();
     if (time.contains(QLatin1Char(','))) {
@@ -26,7 +30,8 @@ void TaveloExtendedTimeEdit::set_time(const QString& text) {
         edit->setTime(QTime::fromString(time, QStringLiteral("H:mm:ss")));
 }
 
-qint64 TaveloExtendedTimeEdit::get_time() const {
+qint64 TaveloExtendedTimeEdit::get_time() const
+{
     const qint64 days = get_spin_box(QStringLiteral("spinBox_days"));
     const auto* edit = find<QTimeEdit>(QStringLiteral("timeEdit"));
     const QTime t = edit ? edit->time() : QTime(0, 0);

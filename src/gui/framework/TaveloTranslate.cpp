@@ -2,42 +2,49 @@
 
 #include <QCoreApplication>
 
-void OrderedTexts::insert(const QString& key, const QString& text) {
-    if (!_texts.contains(key)) _keys << key;
+void OrderedTexts::insert(const QString& key, const QString& text)
+{
+    if (!_texts.contains(key))
+        _keys << key;
     _texts.insert(key, text);
 }
 
-std::optional<QString> OrderedTexts::value(const QString& key) const {
+std::optional<QString> OrderedTexts::value(const QString& key) const
+{
     const auto it = _texts.constFind(key);
-    if (it == _texts.constEnd()) return std::nullopt;
+    if (it == _texts.constEnd())
+        return std::nullopt;
     return *it;
 }
 
-TaveloTranslate::TaveloTranslate() {
-    add("Tavelo", QStringLiteral("tavelo"), "Tavelo2");
-}
+TaveloTranslate::TaveloTranslate() { add("Tavelo", QStringLiteral("tavelo"), "Tavelo2"); }
 
-QString TaveloTranslate::translated(const char* context, const char* source) {
+QString TaveloTranslate::translated(const char* context, const char* source)
+{
     _sources << Source { context, source };
     return QCoreApplication::translate(context, source);
 }
 
-void TaveloTranslate::add(const char* context, const QString& key, const char* source) {
+void TaveloTranslate::add(const char* context, const QString& key, const char* source)
+{
     _dict.insert(key, translated(context, source));
 }
 
-void TaveloTranslate::add_sub(
-    const QString& table, const char* context, const QString& key, const char* source) {
+void TaveloTranslate::add_sub(const QString& table, const char* context, const QString& key, const char* source)
+{
     _sub_dict[table].insert(key, translated(context, source));
 }
 
-const OrderedTexts* TaveloTranslate::get_dict(const QString& name) const {
-    if (name == QLatin1String("global")) return &_dict;
+const OrderedTexts* TaveloTranslate::get_dict(const QString& name) const
+{
+    if (name == QLatin1String("global"))
+        return &_dict;
     const auto it = _sub_dict.constFind(name);
     return it == _sub_dict.constEnd() ? nullptr : &*it;
 }
 
-CommonWordTranslate::CommonWordTranslate() {
+CommonWordTranslate::CommonWordTranslate()
+{
     static const char* const words[][2] = {
         { "name", "Name" },
         { "type", "Type" },
@@ -58,7 +65,8 @@ CommonWordTranslate::CommonWordTranslate() {
         add("CommonWord", QString::fromLatin1(w[0]), w[1]);
 }
 
-UnitTranslate::UnitTranslate() {
+UnitTranslate::UnitTranslate()
+{
     static const char* const units[][2] = {
         { "unit_kp", "KP (m)" },
         { "unit_width", "Width (m)" },
@@ -78,7 +86,8 @@ UnitTranslate::UnitTranslate() {
         add("Unit", QString::fromLatin1(u[0]), u[1]);
 }
 
-MainTranslate::MainTranslate() {
+MainTranslate::MainTranslate()
+{
     static const char* const words[][2] = {
         { "tab_info_name", "Summary" },
         { "tab_checker_name", "Checks" },

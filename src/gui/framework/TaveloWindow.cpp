@@ -2,15 +2,17 @@
 
 #include <QCloseEvent>
 
-TaveloWindow::TaveloWindow(const WindowClass& cls, const QString& title, Study* study,
-    Config* config, std::shared_ptr<const TaveloTranslate> trad, QWidget* parent)
+TaveloWindow::TaveloWindow(const WindowClass& cls, const QString& title, Study* study, Config* config,
+    std::shared_ptr<const TaveloTranslate> trad, QWidget* parent)
     : ASubMainWindow(cls.name, cls.ui, parent)
     , ListedSubWindow(this)
-    , TaveloWindowTools(this, cls, title, study, config, std::move(trad)) {
+    , TaveloWindowTools(this, cls, title, study, config, std::move(trad))
+{
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void TaveloWindow::closeEvent(QCloseEvent* event) {
+void TaveloWindow::closeEvent(QCloseEvent* event)
+{
     _close_sub_window();
     _propagate_update(Modules::WINDOW_LIST);
     if (auto* registry = dynamic_cast<ListedSubWindow*>(parentWidget()))

@@ -15,9 +15,8 @@ public:
     static constexpr const char* _tavelo_name = "TaveloWindow";
 
     explicit TaveloWindow(const WindowClass& cls = window_class<TaveloWindow>(),
-        const QString& title = QStringLiteral("Tavelo2"), Study* study = nullptr,
-        Config* config = nullptr, std::shared_ptr<const TaveloTranslate> trad = nullptr,
-        QWidget* parent = nullptr);
+        const QString& title = QStringLiteral("Tavelo2"), Study* study = nullptr, Config* config = nullptr,
+        std::shared_ptr<const TaveloTranslate> trad = nullptr, QWidget* parent = nullptr);
 
 protected:
     // Closes what this window opened, tells the owners the window list

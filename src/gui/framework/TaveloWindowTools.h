@@ -20,9 +20,8 @@ class Study;
 // configuration (either may be null) start the window's key.
 class TaveloWindowTools : public UpdateHub {
 public:
-    TaveloWindowTools(QWidget* self, const WindowClass& cls, const QString& title = QString(),
-        Study* study = nullptr, Config* config = nullptr,
-        std::shared_ptr<const TaveloTranslate> trad = nullptr);
+    TaveloWindowTools(QWidget* self, const WindowClass& cls, const QString& title = QString(), Study* study = nullptr,
+        Config* config = nullptr, std::shared_ptr<const TaveloTranslate> trad = nullptr);
     ~TaveloWindowTools() override;
 
     Study* study() const { return _study; }

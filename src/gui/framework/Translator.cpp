@@ -6,20 +6,22 @@
 #include <QDir>
 #include <QTranslator>
 
-std::optional<QString> translation_file(
-    const QString& lang, const QLocale& system, const QString& install) {
+std::optional<QString> translation_file(const QString& lang, const QLocale& system, const QString& install)
+{
     const QString fr = QDir(install).filePath(QStringLiteral("lang/fr.qm"));
     if (lang.isEmpty()) {
         const QString language = system.name().section(QLatin1Char('_'), 0, 0);
-        if (language.contains(QLatin1String("fr"))) return fr;
+        if (language.contains(QLatin1String("fr")))
+            return fr;
         return std::nullopt;
     }
-    if (lang == QLatin1String("fr")) return fr;
+    if (lang == QLatin1String("fr"))
+        return fr;
     return std::nullopt;
 }
 
-QTranslator* install_translator(
-    QCoreApplication& app, const QString& lang, const QString& install) {
+QTranslator* install_translator(QCoreApplication& app, const QString& lang, const QString& install)
+{
     auto* translator = new QTranslator(&app);
     if (const auto file = translation_file(lang, QLocale::system(), install)) {
         logger::info(QStringLiteral("Load lang file: %1").arg(*file));

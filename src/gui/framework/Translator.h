@@ -9,8 +9,7 @@ class QTranslator;
 
 // The translation file for the configured language ("" for the system's,
 // "en" or "fr"), found in the installation directory; none for English.
-std::optional<QString> translation_file(
-    const QString& lang, const QLocale& system, const QString& install);
+std::optional<QString> translation_file(const QString& lang, const QLocale& system, const QString& install);
 
 // Installs the translator of that language on the application (an empty one
 // when there is no file or it does not load), logging what it loads.

@@ -10,9 +10,12 @@
 
 UiLoader::UiLoader(QWidget* base, QObject* parent)
     : QUiLoader(parent)
-    , _base(base) { }
+    , _base(base)
+{
+}
 
-QWidget* UiLoader::createWidget(const QString& class_name, QWidget* parent, const QString& name) {
+QWidget* UiLoader::createWidget(const QString& class_name, QWidget* parent, const QString& name)
+{
     // The form's root is the only widget built without a parent.
     if (!parent && _base && !_base_used) {
         _base_used = true;
@@ -26,7 +29,8 @@ QWidget* UiLoader::createWidget(const QString& class_name, QWidget* parent, cons
     return QUiLoader::createWidget(class_name, parent, name);
 }
 
-bool UiLoader::load_into(QWidget* base, const QString& path) {
+bool UiLoader::load_into(QWidget* base, const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logger::error(QStringLiteral("Failed to open form '%1': %2").arg(path, file.errorString()));
@@ -36,8 +40,7 @@ bool UiLoader::load_into(QWidget* base, const QString& path) {
     loader.setWorkingDirectory(QFileInfo(path).dir());
     QWidget* root = loader.load(&file);
     if (!root) {
-        logger::error(
-            QStringLiteral("Failed to load form '%1': %2").arg(path, loader.errorString()));
+        logger::error(QStringLiteral("Failed to load form '%1': %2").arg(path, loader.errorString()));
         return false;
     }
     return true;
@@ -45,30 +48,30 @@ bool UiLoader::load_into(QWidget* base, const QString& path) {
 
 namespace {
 
-QString& forms_dir_override() {
+QString& forms_dir_override()
+{
     static QString dir;
     return dir;
 }
 
 }
 
-QString UiLoader::forms_dir() {
+QString UiLoader::forms_dir()
+{
     const QString& dir = forms_dir_override();
     return dir.isEmpty() ? QDir(install_dir()).filePath(QStringLiteral("ui")) : dir;
 }
 
-void UiLoader::set_forms_dir(const QString& dir) {
-    forms_dir_override() = dir;
-}
+void UiLoader::set_forms_dir(const QString& dir) { forms_dir_override() = dir; }
 
-QString UiLoader::form_path(const QString& name) {
-    return QDir(forms_dir()).filePath(name + QStringLiteral(".ui"));
-}
+QString UiLoader::form_path(const QString& name) { return QDir(forms_dir()).filePath(name + QStringLiteral(".ui")); }
 
-QString UiLoader::widget_form_path(const QString& name) {
+QString UiLoader::widget_form_path(const QString& name)
+{
     return QDir(forms_dir()).filePath(QStringLiteral("Widgets/") + name + QStringLiteral(".ui"));
 }
 
-QString UiLoader::icon_path(const QString& file) {
+QString UiLoader::icon_path(const QString& file)
+{
     return QDir(forms_dir()).filePath(QStringLiteral("ressources/") + file);
 }

@@ -10,8 +10,8 @@ class UiLoader : public QUiLoader {
 public:
     explicit UiLoader(QWidget* base = nullptr, QObject* parent = nullptr);
 
-    QWidget* createWidget(const QString& class_name, QWidget* parent = nullptr,
-        const QString& name = QString()) override;
+    QWidget* createWidget(
+        const QString& class_name, QWidget* parent = nullptr, const QString& name = QString()) override;
 
     // Builds the form of the file into base; false (and logged) when the
     // file is missing or unreadable.

@@ -13,9 +13,7 @@ struct WindowKey {
     QString ui;
     HashData data;
 
-    bool operator==(const WindowKey& other) const {
-        return name == other.name && ui == other.ui && data == other.data;
-    }
+    bool operator==(const WindowKey& other) const { return name == other.name && ui == other.ui && data == other.data; }
     bool operator!=(const WindowKey& other) const { return !(*this == other); }
     QString text() const;
 };
@@ -26,6 +24,7 @@ struct WindowClass {
     QString ui;
 };
 
-template <class W> WindowClass window_class() {
+template <class W> WindowClass window_class()
+{
     return { QString::fromLatin1(W::_tavelo_name), QString::fromLatin1(W::_tavelo_ui) };
 }

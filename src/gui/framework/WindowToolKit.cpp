@@ -9,29 +9,36 @@
 #include <QMessageBox>
 #include <QMimeData>
 
-void WindowToolKit::copyTableIntoClipboard(const QVector<QVariantList>& rows) {
+void WindowToolKit::copyTableIntoClipboard(const QVector<QVariantList>& rows)
+{
     QApplication::clipboard()->setText(table_to_text(rows));
 }
 
-ParsedTable WindowToolKit::parseClipboardTable() {
+ParsedTable WindowToolKit::parseClipboardTable()
+{
     static const QString plain = QStringLiteral("text/plain");
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasFormat(plain)) throw ClipboardFormatError(plain);
+    if (!mime || !mime->hasFormat(plain))
+        throw ClipboardFormatError(plain);
     return parse_table_text(QString::fromUtf8(mime->data(plain)));
 }
 
 std::optional<QVariant> WindowToolKit::file_dialog(QWidget* parent,
-    const std::function<QVariant(const QStringList&)>& callback, bool select_file,
-    const QString& directory) {
+    const std::function<QVariant(const QStringList&)>& callback, bool select_file, const QString& directory)
+{
     QFileDialog dialog(parent);
     dialog.setFileMode(select_file ? QFileDialog::ExistingFile : QFileDialog::Directory);
-    if (!select_file) dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!directory.isEmpty()) dialog.setDirectory(directory);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (!select_file)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!directory.isEmpty())
+        dialog.setDirectory(directory);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
     return callback(dialog.selectedFiles());
 }
 
-bool WindowToolKit::run_action(const std::function<void()>& action) {
+bool WindowToolKit::run_action(const std::function<void()>& action)
+{
     try {
         action();
         return true;
@@ -41,13 +48,13 @@ bool WindowToolKit::run_action(const std::function<void()>& action) {
     return false;
 }
 
-void WindowToolKit::message_box(QWidget* parent, const QString& text,
-    const QString& informative_text, const QString& window_title) {
+void WindowToolKit::message_box(
+    QWidget* parent, const QString& text, const QString& informative_text, const QString& window_title)
+{
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Warning);
     box.setText(text);
     box.setInformativeText(informative_text);
-    box.setWindowTitle(
-        window_title.isNull() ? QCoreApplication::translate("Window", "Warning") : window_title);
+    box.setWindowTitle(window_title.isNull() ? QCoreApplication::translate("Window", "Warning") : window_title);
     box.exec();
 }

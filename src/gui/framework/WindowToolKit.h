@@ -32,6 +32,6 @@ public:
     // True when the action ran through.
     static bool run_action(const std::function<void()>& action);
 
-    static void message_box(QWidget* parent, const QString& text, const QString& informative_text,
-        const QString& window_title = QString());
+    static void message_box(
+        QWidget* parent, const QString& text, const QString& informative_text, const QString& window_title = QString());
 };

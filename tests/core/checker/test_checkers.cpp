@@ -1,15 +1,15 @@
 #include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
-#include "core/geometry/Reach.h"
 #include "core/checker/StudyNetworkReachChecker.h"
+#include "core/geometry/Reach.h"
 #include "core/model/study/Study.h"
 #include "core/solver/Orva8.h"
 #include "core/solver/SolverRegistry.h"
 
+#include "support/QtPrinters.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ namespace {
 
 using checker::STATUS;
 
-TEST(CheckerStatus, CombinationLetsAWarningOutrankAnError) {
+TEST(CheckerStatus, CombinationLetsAWarningOutrankAnError)
+{
     const STATUS all[] = { STATUS::OK, STATUS::WARNING, STATUS::ERROR, STATUS::UNKNOWN };
     // Rows and columns in the order of `all`.
     const STATUS table[4][4] = {
@@ -43,7 +44,8 @@ struct Outcome {
     bool passed;
 };
 
-std::vector<Outcome> run_all(const Study* study) {
+std::vector<Outcome> run_all(const Study* study)
+{
     Checkers checks = Study::checkers();
     for (const CheckerPtr& c : solver_type_list().value(QStringLiteral("orva8")).checkers())
         checks.push_back(c);
@@ -59,9 +61,11 @@ class NetworkChecks : public ::testing::Test {
 protected:
     River::NodePtr node() { return river().add_node(); }
     River& river() { return *study->river(); }
-    QString summary(const QString& name) {
+    QString summary(const QString& name)
+    {
         for (const Outcome& o : run_all(study.get()))
-            if (o.name == name) return o.status + QLatin1Char(' ') + o.summary;
+            if (o.name == name)
+                return o.status + QLatin1Char(' ') + o.summary;
         return QStringLiteral("<no such check>");
     }
     const QString connectivity = QStringLiteral("Orva network graph connectivity checker");
@@ -69,7 +73,8 @@ protected:
     std::unique_ptr<Study> study = Study::new_(QStringLiteral("s"), QString());
 };
 
-TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry) {
+TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry)
+{
     river().init_default();
     const auto outcomes = run_all(study.get());
     ASSERT_EQ(outcomes.size(), 5u);
@@ -87,14 +92,16 @@ TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry) {
     }
 }
 
-TEST_F(NetworkChecks, DisconnectedReachesFailConnectivityOnly) {
+TEST_F(NetworkChecks, DisconnectedReachesFailConnectivityOnly)
+{
     river().add_edge(node(), node());
     river().add_edge(node(), node());
     EXPECT_EQ(summary(connectivity), QStringLiteral("ERROR network_connectivity"));
     EXPECT_EQ(summary(cycle), QStringLiteral("OK ok"));
 }
 
-TEST_F(NetworkChecks, ABranchingTreeIsConnectedAndAcyclic) {
+TEST_F(NetworkChecks, ABranchingTreeIsConnectedAndAcyclic)
+{
     const River::NodePtr a = node(), b = node(), c = node(), d = node();
     river().add_edge(a, b);
     river().add_edge(c, b);
@@ -103,7 +110,8 @@ TEST_F(NetworkChecks, ABranchingTreeIsConnectedAndAcyclic) {
     EXPECT_EQ(summary(cycle), QStringLiteral("OK ok"));
 }
 
-TEST_F(NetworkChecks, TwoReachesBackAndForthHaveNoUpstreamNodeAndACycle) {
+TEST_F(NetworkChecks, TwoReachesBackAndForthHaveNoUpstreamNodeAndACycle)
+{
     const River::NodePtr a = node(), b = node();
     river().add_edge(a, b);
     river().add_edge(b, a);
@@ -111,7 +119,8 @@ TEST_F(NetworkChecks, TwoReachesBackAndForthHaveNoUpstreamNodeAndACycle) {
     EXPECT_EQ(summary(cycle), QStringLiteral("ERROR cycle_detected"));
 }
 
-TEST_F(NetworkChecks, ACycleBelowTheStartIsFoundFromItsOwnReach) {
+TEST_F(NetworkChecks, ACycleBelowTheStartIsFoundFromItsOwnReach)
+{
     const River::NodePtr a = node(), b = node(), c = node(), d = node();
     river().add_edge(a, b);
     river().add_edge(b, c);
@@ -120,7 +129,8 @@ TEST_F(NetworkChecks, ACycleBelowTheStartIsFoundFromItsOwnReach) {
     EXPECT_EQ(summary(cycle), QStringLiteral("ERROR cycle_detected"));
 }
 
-TEST_F(NetworkChecks, DisabledReachesAreLeftOut) {
+TEST_F(NetworkChecks, DisabledReachesAreLeftOut)
+{
     const River::NodePtr a = node(), b = node();
     river().add_edge(a, b);
     river().add_edge(b, a)->enable(false);
@@ -130,13 +140,13 @@ TEST_F(NetworkChecks, DisabledReachesAreLeftOut) {
     for (const RiverReachPtr& reach : river().edges())
         reach->enable(false);
     for (const Outcome& o : run_all(study.get())) {
-        EXPECT_EQ(
-            o.status + QLatin1Char(' ') + o.summary, QStringLiteral("ERROR no_reach_defined"));
+        EXPECT_EQ(o.status + QLatin1Char(' ') + o.summary, QStringLiteral("ERROR no_reach_defined"));
         EXPECT_FALSE(o.passed);
     }
 }
 
-TEST_F(NetworkChecks, NoStudyIsInvalidAndResetForgetsTheOutcome) {
+TEST_F(NetworkChecks, NoStudyIsInvalidAndResetForgetsTheOutcome)
+{
     StudyNetworkReachChecker check;
     EXPECT_TRUE(check.is_unknown());
     EXPECT_EQ(check.summary(), QStringLiteral("Unknown"));
@@ -148,7 +158,8 @@ TEST_F(NetworkChecks, NoStudyIsInvalidAndResetForgetsTheOutcome) {
     EXPECT_EQ(check.summary(), QStringLiteral("Unknown"));
 }
 
-TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea) {
+TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea)
+{
     const Checkers solver_checks = Orva8::checkers();
     ASSERT_EQ(solver_checks.size(), 3u);
     const Modules areas[] = { Modules::NETWORK, Modules::NETWORK, Modules::GEOMETRY };
@@ -165,7 +176,8 @@ TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea) {
         EXPECT_EQ(c->solver(), QStringLiteral("study"));
 }
 
-TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved) {
+TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved)
+{
     QTemporaryDir dir;
     const River::NodePtr a = node(), b = node(), c = node();
     river().add_edge(a, b);
@@ -186,7 +198,8 @@ TEST_F(NetworkChecks, RunOnACopyChecksTheStudyAsSaved) {
 }
 
 // Cross-sections named by their points' names, one section per list.
-void add_sections(const RiverReachPtr& reach, const std::vector<QStringList>& sections) {
+void add_sections(const RiverReachPtr& reach, const std::vector<QStringList>& sections)
+{
     for (const QStringList& names : sections) {
         const ProfileXYZPtr profile = reach->reach()->insert(reach->reach()->number_profiles());
         for (const QString& name : names) {
@@ -203,7 +216,8 @@ struct GuideLineCase {
     const char* expected;
 };
 
-TEST(GuideLineChecks, NamedPointsAlongTheReaches) {
+TEST(GuideLineChecks, NamedPointsAlongTheReaches)
+{
     const QStringList banks = { "a", "rg", "rd", "b" };
     const GuideLineCase cases[] = {
         { "banks everywhere", { { banks, banks } }, "OK ok" },

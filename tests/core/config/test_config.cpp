@@ -13,13 +13,14 @@ class RawFile : public SQL {
 public:
     explicit RawFile(const QString& path) { _connect(path, true); }
 
-    QString value(const QString& table, const QString& key) {
-        const auto row = execute(
-            QStringLiteral("SELECT value FROM ") + table + QStringLiteral(" WHERE key = ?"),
-            { key });
+    QString value(const QString& table, const QString& key)
+    {
+        const auto row
+            = execute(QStringLiteral("SELECT value FROM ") + table + QStringLiteral(" WHERE key = ?"), { key });
         return row ? row->at(0).toString() : QStringLiteral("<missing>");
     }
-    QStringList column(const QString& statement) {
+    QStringList column(const QString& statement)
+    {
         QStringList result;
         if (const auto rows = execute_all(statement))
             for (int r = 0; r < rows->size(); ++r)
@@ -34,75 +35,64 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ConfigFile, FirstStartWritesTheDefaults) {
+TEST_F(ConfigFile, FirstStartWritesTheDefaults)
+{
     auto conf = Config::load(path());
     conf.reset();
     RawFile raw(path());
-    EXPECT_EQ(
-        raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
-    const std::pair<const char*, const char*> defaults[]
-        = { { "backup_enable", "True" }, { "backup_frequence", "00:15:00" },
-              { "editor", "editor @file" }, { "lang", "" }, { "last_study", "" },
-              { "close_correctly", "False" }, { "debug", "False" }, { "last_solver_name", "" } };
+    EXPECT_EQ(raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
+    const std::pair<const char*, const char*> defaults[] = { { "backup_enable", "True" },
+        { "backup_frequence", "00:15:00" }, { "editor", "editor @file" }, { "lang", "" }, { "last_study", "" },
+        { "close_correctly", "False" }, { "debug", "False" }, { "last_solver_name", "" } };
     for (const auto& [key, value] : defaults)
-        EXPECT_EQ(
-            raw.value(QStringLiteral("data"), QString::fromLatin1(key)), QString::fromLatin1(value))
-            << key;
-    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM data")),
-        QStringList { QStringLiteral("8") });
-    EXPECT_EQ(
-        raw.column(QStringLiteral("SELECT type || '|' || name || '|' || description || '|' || "
-                                  "cmd_solver || '|' || cmd_input || path_solver FROM solver")),
+        EXPECT_EQ(raw.value(QStringLiteral("data"), QString::fromLatin1(key)), QString::fromLatin1(value)) << key;
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM data")), QStringList { QStringLiteral("8") });
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT type || '|' || name || '|' || description || '|' || "
+                                        "cmd_solver || '|' || cmd_input || path_solver FROM solver")),
         QStringList { QStringLiteral("orva8|default-orva|Default Tavelo2 orva 8 version|"
                                      "\"@install_dir/orva8/orva\" @args @input|") });
     EXPECT_TRUE(raw.column(QStringLiteral("SELECT name FROM stricklers")).isEmpty());
 }
 
-TEST_F(ConfigFile, OldestFileIsMigratedAndTheFakeSolverDisappearsAtSave) {
+TEST_F(ConfigFile, OldestFileIsMigratedAndTheFakeSolverDisappearsAtSave)
+{
     {
         RawFile raw(path());
-        raw.execute(
-            QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
+        raw.execute(QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
         raw.execute(QStringLiteral("INSERT INTO info VALUES ('version', '0.0.1')"));
-        raw.execute(
-            QStringLiteral("CREATE TABLE data(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
+        raw.execute(QStringLiteral("CREATE TABLE data(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
         raw.execute(QStringLiteral("INSERT INTO data VALUES ('editor', 'vi @file')"));
-        raw.execute(QStringLiteral(
-            "CREATE TABLE solver(type TEXT NOT NULL, name TEXT NOT NULL UNIQUE, description TEXT "
-            "NOT NULL, path_input TEXT NOT NULL, path_solver TEXT NOT NULL, path_output TEXT NOT "
-            "NULL, cmd_input TEXT NOT NULL, cmd_solver TEXT NOT NULL, cmd_output TEXT NOT NULL)"));
         raw.execute(
-            QStringLiteral("CREATE TABLE stricklers(name TEXT NOT NULL UNIQUE, comment TEXT "
-                           "NOT NULL, minor REAL NOT NULL, medium REAL NOT NULL)"));
+            QStringLiteral("CREATE TABLE solver(type TEXT NOT NULL, name TEXT NOT NULL UNIQUE, description TEXT "
+                           "NOT NULL, path_input TEXT NOT NULL, path_solver TEXT NOT NULL, path_output TEXT NOT "
+                           "NULL, cmd_input TEXT NOT NULL, cmd_solver TEXT NOT NULL, cmd_output TEXT NOT NULL)"));
+        raw.execute(QStringLiteral("CREATE TABLE stricklers(name TEXT NOT NULL UNIQUE, comment TEXT "
+                                   "NOT NULL, minor REAL NOT NULL, medium REAL NOT NULL)"));
         raw.commit();
     }
     auto conf = Config::load(path());
     ASSERT_EQ(conf->solvers().size(), 1u);
     EXPECT_EQ(conf->solvers()[0]->name(), QStringLiteral("default-orva"));
-    EXPECT_EQ(
-        conf->solvers()[0]->cmd_solver(), QStringLiteral("@install_dir/orva8/orva @args @input"));
+    EXPECT_EQ(conf->solvers()[0]->cmd_solver(), QStringLiteral("@install_dir/orva8/orva @args @input"));
     EXPECT_EQ(conf->editor, QStringLiteral("vi @file"));
     EXPECT_TRUE(conf->close_correctly);
     {
         RawFile raw(path());
-        EXPECT_EQ(
-            raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
-        EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("close_correctly")),
-            QStringLiteral("True"));
+        EXPECT_EQ(raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
+        EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("close_correctly")), QStringLiteral("True"));
         EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("last_study")), QString());
         EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("last_solver_name")), QString());
-        EXPECT_EQ(raw.column(QStringLiteral(
-                      "SELECT type || ':' || cmd_solver FROM solver ORDER BY rowid")),
+        EXPECT_EQ(raw.column(QStringLiteral("SELECT type || ':' || cmd_solver FROM solver ORDER BY rowid")),
             (QStringList { QStringLiteral("orva8:@install_dir/orva8/orva @args @input"),
                 QStringLiteral("orva_fake7:@install_dir/orva8/orva_as7 @args @input") }));
     }
     conf->save();
     RawFile raw(path());
-    EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM solver")),
-        QStringList { QStringLiteral("default-orva") });
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM solver")), QStringList { QStringLiteral("default-orva") });
 }
 
-TEST_F(ConfigFile, VersionsOutsideTheOldSeriesOnlyGetTheNewNumber) {
+TEST_F(ConfigFile, VersionsOutsideTheOldSeriesOnlyGetTheNewNumber)
+{
     Config::load(path()).reset();
     {
         RawFile raw(path());
@@ -112,33 +102,30 @@ TEST_F(ConfigFile, VersionsOutsideTheOldSeriesOnlyGetTheNewNumber) {
     }
     Config::load(path()).reset();
     RawFile raw(path());
-    EXPECT_EQ(
-        raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
-    EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("last_solver_name")),
-        QStringLiteral("<missing>"));
-    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM solver")),
-        QStringList { QStringLiteral("1") });
+    EXPECT_EQ(raw.value(QStringLiteral("info"), QStringLiteral("version")), QStringLiteral("0.0.5"));
+    EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("last_solver_name")), QStringLiteral("<missing>"));
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM solver")), QStringList { QStringLiteral("1") });
 }
 
-TEST_F(ConfigFile, ImmediateKeysReachTheFileAtOnce) {
+TEST_F(ConfigFile, ImmediateKeysReachTheFileAtOnce)
+{
     auto conf = Config::load(path());
     conf->set_last_study(std::nullopt);
     conf->set_last_study(QString());
     EXPECT_TRUE(conf->last_study.isEmpty());
     conf->set_close_correctly();
-    EXPECT_EQ(RawFile(path()).value(QStringLiteral("data"), QStringLiteral("close_correctly")),
-        QStringLiteral("True"));
+    EXPECT_EQ(RawFile(path()).value(QStringLiteral("data"), QStringLiteral("close_correctly")), QStringLiteral("True"));
 
     conf->set_last_study(QStringLiteral("/data/river's study.tavelo"));
     EXPECT_FALSE(conf->close_correctly);
     RawFile raw(path());
-    EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("last_study")),
-        QStringLiteral("/data/river's study.tavelo"));
-    EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("close_correctly")),
-        QStringLiteral("False"));
+    EXPECT_EQ(
+        raw.value(QStringLiteral("data"), QStringLiteral("last_study")), QStringLiteral("/data/river's study.tavelo"));
+    EXPECT_EQ(raw.value(QStringLiteral("data"), QStringLiteral("close_correctly")), QStringLiteral("False"));
 }
 
-TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes) {
+TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes)
+{
     {
         auto conf = Config::load(path());
         conf->stricklers = { { QStringLiteral("l'Isère"), QStringLiteral("lit d'été"), 25.5, 12.0 },
@@ -175,7 +162,8 @@ TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes) {
     EXPECT_EQ(mine->cmd_solver(), QStringLiteral("@path @input -o @output"));
 }
 
-TEST_F(ConfigFile, ABrokenFileGivesTheDefaults) {
+TEST_F(ConfigFile, ABrokenFileGivesTheDefaults)
+{
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
@@ -187,7 +175,8 @@ TEST_F(ConfigFile, ABrokenFileGivesTheDefaults) {
     EXPECT_TRUE(conf->stricklers.empty());
 }
 
-TEST(ConfigLocation, TheFileLiesInTheCacheDirectory) {
+TEST(ConfigLocation, TheFileLiesInTheCacheDirectory)
+{
     const QString cache = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
     EXPECT_EQ(Config::filename(), cache + QStringLiteral("/tavelo/config.sqlite3"));
     EXPECT_TRUE(QDir(cache + QStringLiteral("/tavelo")).exists());

@@ -14,7 +14,8 @@ protected:
 
     // Two reaches; the first has two cross-sections, one with a layer set,
     // points with names, a NaN and a layer of their own.
-    std::unique_ptr<Study> study_with_geometry(const QString& path) {
+    std::unique_ptr<Study> study_with_geometry(const QString& path)
+    {
         auto study = Study::new_(QStringLiteral("geometry"), QString());
         River& river = *study->river();
         const auto a = river.add_node(0, 0);
@@ -33,8 +34,7 @@ protected:
         p1->set_code1(3);
         p1->set_code2(-4);
         p1->set_sl(gravel);
-        p1->import_points(
-            { { "0", "0", "5", "rg" }, { "1", "0.25", "1" }, { "2", "0", "5", "rd" } });
+        p1->import_points({ { "0", "0", "5", "rg" }, { "1", "0.25", "1" }, { "2", "0", "5", "rd" } });
         p1->points()[1]->set_z(NaN);
         p1->points()[2]->set_sl(sand);
         const ProfileXYZPtr p2 = reach.insert(1);
@@ -50,7 +50,8 @@ protected:
     SedimentLayerPtr gravel, sand;
 };
 
-TEST_F(GeometryStorage, SaveAndOpenRoundTrip) {
+TEST_F(GeometryStorage, SaveAndOpenRoundTrip)
+{
     const QString path = file("geometry.tavelo");
     auto study = study_with_geometry(path);
     ASSERT_TRUE(study->save());
@@ -89,7 +90,8 @@ TEST_F(GeometryStorage, SaveAndOpenRoundTrip) {
     EXPECT_EQ(edges[1]->reach()->profile(0)->z(), (std::vector<double> { 9 }));
 }
 
-TEST_F(GeometryStorage, SaveCountEqualsProgressCalls) {
+TEST_F(GeometryStorage, SaveCountEqualsProgressCalls)
+{
     auto study = study_with_geometry(file("count.tavelo"));
     const int before = study->sql_save_request_count();
     // Each cross-section: its row, a delete and a row per point.
@@ -100,7 +102,8 @@ TEST_F(GeometryStorage, SaveCountEqualsProgressCalls) {
     EXPECT_EQ(calls, before + 4);
 }
 
-TEST_F(GeometryStorage, EveryReachKeepsOnlyItsOwnRowsAcrossSaves) {
+TEST_F(GeometryStorage, EveryReachKeepsOnlyItsOwnRowsAcrossSaves)
+{
     const QString path = file("resave.tavelo");
     auto study = study_with_geometry(path);
     ASSERT_TRUE(study->save());
@@ -117,7 +120,8 @@ TEST_F(GeometryStorage, EveryReachKeepsOnlyItsOwnRowsAcrossSaves) {
     EXPECT_EQ(points->at(0).toInt(), 1);
 }
 
-TEST_F(GeometryStorage, OldFileIsMigratedAndReadInAnyRowOrder) {
+TEST_F(GeometryStorage, OldFileIsMigratedAndReadInAnyRowOrder)
+{
     const QString path = file("old.tavelo");
     write_old_study(path, QStringLiteral("0.0.1"));
     {
@@ -149,15 +153,15 @@ TEST_F(GeometryStorage, OldFileIsMigratedAndReadInAnyRowOrder) {
 
     RawFile raw(path);
     for (const char* table : { "geometry_profileXYZ", "geometry_pointXYZ" }) {
-        const auto column = raw.execute(
-            QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'sl'"),
+        const auto column = raw.execute(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'sl'"),
             { QString::fromLatin1(table) });
         ASSERT_TRUE(column) << table;
         EXPECT_EQ(column->at(0).toInt(), 1) << table;
     }
 }
 
-TEST_F(GeometryStorage, UnknownLayerReferencesReadAsNone) {
+TEST_F(GeometryStorage, UnknownLayerReferencesReadAsNone)
+{
     const QString path = file("refs.tavelo");
     auto study = study_with_geometry(path);
     ASSERT_TRUE(study->save());
@@ -172,7 +176,8 @@ TEST_F(GeometryStorage, UnknownLayerReferencesReadAsNone) {
     EXPECT_EQ(p1.points()[2]->sl(), nullptr);
 }
 
-TEST_F(GeometryStorage, UnreadablePointsFailTheOpen) {
+TEST_F(GeometryStorage, UnreadablePointsFailTheOpen)
+{
     // Opening without the points would let the next save drop them.
     const QString path = file("broken.tavelo");
     write_old_study(path, QStringLiteral("0.0.9"));

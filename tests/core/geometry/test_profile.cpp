@@ -6,8 +6,9 @@
 
 namespace {
 
-void expect_stations(const std::optional<std::vector<double>>& actual,
-    const std::vector<double>& expected, const char* what) {
+void expect_stations(
+    const std::optional<std::vector<double>>& actual, const std::vector<double>& expected, const char* what)
+{
     SCOPED_TRACE(what);
     ASSERT_TRUE(actual);
     ASSERT_EQ(actual->size(), expected.size());
@@ -19,47 +20,48 @@ void expect_stations(const std::optional<std::vector<double>>& actual,
     }
 }
 
-TEST(ProfileStation, NeedsThreePoints) {
+TEST(ProfileStation, NeedsThreePoints)
+{
     for (size_t n : { 0u, 1u, 2u }) {
         std::vector<P> points(n, P { 1.0, 2.0, 3.0 });
         EXPECT_FALSE(section(points)->get_station()) << n;
     }
 }
 
-TEST(ProfileStation, OriginAndDirectionRules) {
+TEST(ProfileStation, OriginAndDirectionRules)
+{
     struct Case {
         const char* what;
         std::vector<P> points;
         std::vector<double> station;
     };
     const std::vector<Case> cases = {
-        { "no named point: the lowest point is the origin",
-            { { 0, 0, 5 }, { 3, 4, 1 }, { 6, 8, 4 } }, { -5, 0, 5 } },
+        { "no named point: the lowest point is the origin", { { 0, 0, 5 }, { 3, 4, 1 }, { 6, 8, 4 } }, { -5, 0, 5 } },
         { "no named point: the first of equal lowest points is the origin",
             { { 0, 0, 5 }, { 3, 0, 1 }, { 6, 0, 1 }, { 9, 0, 5 } }, { -3, 0, 3, 6 } },
         { "one named point: direction from the ends, the named point at 0",
             { { 0, 0, 5 }, { 2, 0, 1, "axe" }, { 10, 0, 0 } }, { -2, 0, 8 } },
-        { "two named points give the direction",
-            { { 0, 0, 5 }, { 0, 0, 4, "rg" }, { 5, 5, 1 }, { 10, 0, 4, "rd" } }, { 0, 0, 5, 10 } },
+        { "two named points give the direction", { { 0, 0, 5 }, { 0, 0, 4, "rg" }, { 5, 5, 1 }, { 10, 0, 4, "rd" } },
+            { 0, 0, 5, 10 } },
         { "named points with equal x: direction from the ends",
             { { 0, 0, 5 }, { 4, 1, 4, "rg" }, { 4, 3, 1, "rd" }, { 10, 0, 5 } }, { -4, 0, 0, 6 } },
         { "NaN plan coordinates: a gap, and the ends skip it",
-            { { NaN, 0, 9 }, { 0, 0, 5 }, { 3, 4, 1 }, { 6, 8, 4 }, { 1, NaN, 9 } },
-            { NaN, -5, 0, 5, NaN } },
-        { "ends that coincide in plan: no direction", { { 1, 1, 5 }, { 2, 2, 1 }, { 1, 1, 4 } },
-            { NaN, NaN, NaN } },
+            { { NaN, 0, 9 }, { 0, 0, 5 }, { 3, 4, 1 }, { 6, 8, 4 }, { 1, NaN, 9 } }, { NaN, -5, 0, 5, NaN } },
+        { "ends that coincide in plan: no direction", { { 1, 1, 5 }, { 2, 2, 1 }, { 1, 1, 4 } }, { NaN, NaN, NaN } },
     };
     for (const Case& c : cases)
         expect_stations(section(c.points)->get_station(), c.station, c.what);
 }
 
-TEST(ProfileStation, ElevationsNeverEnter) {
+TEST(ProfileStation, ElevationsNeverEnter)
+{
     auto a = section({ { 0, 0, 5 }, { 1, 0, 2 }, { 2, 0, 5 } });
     auto b = section({ { 0, 0, 5 }, { 1, 0, 2 }, { 2, 0, 500 } });
     EXPECT_EQ(*a->get_station(), *b->get_station());
 }
 
-TEST(ProfileWaterLimits, EndsAndCrossings) {
+TEST(ProfileWaterLimits, EndsAndCrossings)
+{
     // A levee on the left: the inner point at 4 is above the first one.
     auto profile = section({ { 0, 0, 3 }, { 1, 0, 4 }, { 2, 0, 0 }, { 4, 0, 2 }, { 6, 0, 6 } });
     const auto& pts = profile->points();
@@ -95,9 +97,9 @@ TEST(ProfileWaterLimits, EndsAndCrossings) {
     }
 }
 
-TEST(ProfileBanks, DetectionAndWidth) {
-    auto banks = section(
-        { { 0, 0, 9 }, { 3, 4, 5, "  RG " }, { 5, 5, 0 }, { 6, 8, 5, "rd" }, { 20, 0, 9 } });
+TEST(ProfileBanks, DetectionAndWidth)
+{
+    auto banks = section({ { 0, 0, 9 }, { 3, 4, 5, "  RG " }, { 5, 5, 0 }, { 6, 8, 5, "rd" }, { 20, 0, 9 } });
     EXPECT_TRUE(banks->has_standard_named_points());
     EXPECT_DOUBLE_EQ(banks->width_approximation(), 5.0);
     EXPECT_EQ(banks->get_point_by_name(QStringLiteral("rg")), banks->points()[1]);
@@ -114,7 +116,8 @@ TEST(ProfileBanks, DetectionAndWidth) {
     }
 }
 
-TEST(ProfileMinMax, SkipNaNAndFailWithoutNumbers) {
+TEST(ProfileMinMax, SkipNaNAndFailWithoutNumbers)
+{
     auto profile = section({ { NaN, 1, 4 }, { 2, NaN, -1 }, { -3, 7, NaN } });
     EXPECT_EQ(profile->x_min(), -3);
     EXPECT_EQ(profile->x_max(), 2);
@@ -123,10 +126,10 @@ TEST(ProfileMinMax, SkipNaNAndFailWithoutNumbers) {
     EXPECT_THROW(section({ { 1, 1, NaN } })->z_min(), std::runtime_error);
 }
 
-TEST(ProfileEdits, SortsAreStableBothWays) {
+TEST(ProfileEdits, SortsAreStableBothWays)
+{
     auto status = std::make_shared<SavedStatus>();
-    auto profile = section(
-        { { 2, 0, 0, "a" }, { 1, 0, 0, "b" }, { 2, 0, 0, "c" }, { 1, 0, 0, "d" } }, status);
+    auto profile = section({ { 2, 0, 0, "a" }, { 1, 0, 0, "b" }, { 2, 0, 0, "c" }, { 1, 0, 0, "d" } }, status);
     profile->sort(QStringLiteral("x"));
     EXPECT_EQ(profile->names(), QStringList({ "b", "d", "a", "c" }));
     EXPECT_FALSE(status->is_saved());
@@ -136,7 +139,8 @@ TEST(ProfileEdits, SortsAreStableBothWays) {
     EXPECT_EQ(profile->names(), QStringList({ "b", "d", "a", "c" }));
 }
 
-TEST(ProfileEdits, SortWithIndexesRestoresAnOrder) {
+TEST(ProfileEdits, SortWithIndexesRestoresAnOrder)
+{
     auto profile = section({ { 0, 0, 0, "a" }, { 0, 0, 0, "b" }, { 0, 0, 0, "c" } });
     profile->sort_with_indexes({ 2, 0, 1 });
     EXPECT_EQ(profile->names(), QStringList({ "b", "c", "a" }));
@@ -146,7 +150,8 @@ TEST(ProfileEdits, SortWithIndexesRestoresAnOrder) {
     EXPECT_EQ(profile->names(), QStringList({ "b", "c", "a" }));
 }
 
-TEST(ProfileEdits, MovesInsertsDeletes) {
+TEST(ProfileEdits, MovesInsertsDeletes)
+{
     auto status = std::make_shared<SavedStatus>();
     auto profile = section({ { 0, 0, 0, "a" }, { 0, 0, 0, "b" }, { 0, 0, 0, "c" } }, status);
     profile->move_up_point(0);
@@ -171,7 +176,8 @@ TEST(ProfileEdits, MovesInsertsDeletes) {
     EXPECT_THROW(profile->import_points({ { "1", "x", "3" } }), std::invalid_argument);
 }
 
-TEST(ProfileSediment, OwnAndInheritedLayers) {
+TEST(ProfileSediment, OwnAndInheritedLayers)
+{
     auto status = std::make_shared<SavedStatus>();
     auto thin = std::make_shared<SedimentLayer>(status);
     thin->new_(0)->set_height(0.5);
@@ -185,8 +191,7 @@ TEST(ProfileSediment, OwnAndInheritedLayers) {
     pts[1]->set_sl(thick);
     EXPECT_EQ(pts[0]->sl(), thin);
     EXPECT_EQ(pts[1]->sl(), thick);
-    EXPECT_EQ(profile->get_sl(),
-        (std::vector<std::vector<double>> { { 0.5, 1.0, 0.5 }, { 0.0, 2.0, 0.0 } }));
+    EXPECT_EQ(profile->get_sl(), (std::vector<std::vector<double>> { { 0.5, 1.0, 0.5 }, { 0.0, 2.0, 0.0 } }));
 
     // Setting the cross-section's own layer makes the point follow it again.
     pts[1]->set_sl(thin);
@@ -196,7 +201,8 @@ TEST(ProfileSediment, OwnAndInheritedLayers) {
     EXPECT_TRUE(section({ { 0, 0, 0 } })->get_sl().empty());
 }
 
-TEST(ProfileClipboard, PointRows) {
+TEST(ProfileClipboard, PointRows)
+{
     auto profile = section({});
     const auto plain = profile->point_from_data({}, { "1,5", "2,5", "10", "rg" });
     EXPECT_EQ(plain->x(), 1.5);
@@ -213,14 +219,15 @@ TEST(ProfileClipboard, PointRows) {
     EXPECT_EQ(keyed->z(), 7.25);
     EXPECT_EQ(keyed->name(), QStringLiteral("rd"));
 
-    EXPECT_THROW(profile->point_from_data({ "x", "y", "z", "name" }, { "1,5", "2,5", "10", "rg" }),
-        ClipboardFormatError);
+    EXPECT_THROW(
+        profile->point_from_data({ "x", "y", "z", "name" }, { "1,5", "2,5", "10", "rg" }), ClipboardFormatError);
     EXPECT_THROW(profile->point_from_data({}, { "1", "2" }), ClipboardFormatError);
     EXPECT_THROW(profile->point_from_data({}, { "1", "two", "3" }), ClipboardFormatError);
     EXPECT_EQ(profile->number_points(), 0);
 }
 
-TEST(ProfileClipboard, CrossSectionRows) {
+TEST(ProfileClipboard, CrossSectionRows)
+{
     auto status = std::make_shared<SavedStatus>();
     const auto plain = ProfileXYZ::from_data({}, { " P1 ", "1500.5" }, nullptr, status);
     EXPECT_EQ(plain->name(), QStringLiteral("P1"));
@@ -233,7 +240,8 @@ TEST(ProfileClipboard, CrossSectionRows) {
     EXPECT_THROW(ProfileXYZ::from_data({}, { "P3", "far" }, nullptr, status), ClipboardFormatError);
 }
 
-TEST(ProfileIds, NeverHandOutALoadedId) {
+TEST(ProfileIds, NeverHandOutALoadedId)
+{
     const qint64 loaded = ProfileXYZ().id() + 7;
     ProfileXYZ from_file(loaded);
     EXPECT_GE(ProfileXYZ().id(), loaded + 1);
@@ -242,7 +250,8 @@ TEST(ProfileIds, NeverHandOutALoadedId) {
     EXPECT_GE(ProfileXYZ().id(), loaded + 2);
 }
 
-TEST(PointXYZTest, ConversionsDistanceAndNaN) {
+TEST(PointXYZTest, ConversionsDistanceAndNaN)
+{
     auto status = std::make_shared<SavedStatus>();
     PointXYZ p(0, 0, 0, QString(), nullptr, status);
     p.set(QStringLiteral("x"), QStringLiteral(" 3 "));

@@ -7,8 +7,8 @@
 namespace {
 
 // A reach of cross-sections at the given KPs, each with one point at z.
-std::unique_ptr<Reach> reach_of(
-    const std::vector<std::pair<double, double>>& kp_z, SavedStatusPtr status = nullptr) {
+std::unique_ptr<Reach> reach_of(const std::vector<std::pair<double, double>>& kp_z, SavedStatusPtr status = nullptr)
+{
     auto owner = std::make_unique<Reach>(std::move(status));
     Reach& reach = *owner;
     for (const auto& [kp, z] : kp_z) {
@@ -18,26 +18,30 @@ std::unique_ptr<Reach> reach_of(
     return owner;
 }
 
-QStringList names_of(const Reach& reach) {
+QStringList names_of(const Reach& reach)
+{
     QStringList names;
     for (const ProfileXYZPtr& p : reach.profiles())
         names << p->name();
     return names;
 }
 
-std::vector<int> nums_of(const Reach& reach) {
+std::vector<int> nums_of(const Reach& reach)
+{
     std::vector<int> nums;
     for (const ProfileXYZPtr& p : reach.profiles())
         nums.push_back(p->num());
     return nums;
 }
 
-void name_in_order(Reach& reach) {
+void name_in_order(Reach& reach)
+{
     for (int i = 0; i < reach.number_profiles(); ++i)
         reach.profile(i)->set_name(QString(QChar('a' + i)));
 }
 
-TEST(ReachList, EditsRenumberExceptMovesAndSorts) {
+TEST(ReachList, EditsRenumberExceptMovesAndSorts)
+{
     auto status = std::make_shared<SavedStatus>();
     const auto reach_owner = reach_of({ { 30, 0 }, { 10, 0 }, { 20, 0 }, { 10, 0 } }, status);
     Reach& reach = *reach_owner;
@@ -71,7 +75,8 @@ TEST(ReachList, EditsRenumberExceptMovesAndSorts) {
     EXPECT_EQ(reach.number_profiles(), 0);
 }
 
-TEST(ReachList, SortWithIndexes) {
+TEST(ReachList, SortWithIndexes)
+{
     const auto reach_owner = reach_of({ { 1, 0 }, { 2, 0 }, { 3, 0 } });
     Reach& reach = *reach_owner;
     name_in_order(reach);
@@ -82,7 +87,8 @@ TEST(ReachList, SortWithIndexes) {
     EXPECT_EQ(names_of(reach), QStringList({ "c", "a", "b" }));
 }
 
-TEST(ReachQueries, KpAndCoordinates) {
+TEST(ReachQueries, KpAndCoordinates)
+{
     Reach empty;
     EXPECT_EQ(empty.get_kp_min(), 0.0);
     EXPECT_EQ(empty.get_kp_max(), 0.0);
@@ -102,7 +108,8 @@ TEST(ReachQueries, KpAndCoordinates) {
     EXPECT_TRUE(reach.get_profiles_from_kp(20.0000001).empty());
 }
 
-TEST(ReachQueries, SedimentPerCrossSection) {
+TEST(ReachQueries, SedimentPerCrossSection)
+{
     auto status = std::make_shared<SavedStatus>();
     auto sl = std::make_shared<SedimentLayer>(status);
     sl->new_(0)->set_height(0.25);
@@ -113,10 +120,10 @@ TEST(ReachQueries, SedimentPerCrossSection) {
     EXPECT_EQ(reach.get_sl(), (std::vector<std::vector<double>> { { 0, 0.25 }, { 0, 0.75 } }));
 }
 
-TEST(ReachGuidelines, CompleteAndIncompleteNames) {
+TEST(ReachGuidelines, CompleteAndIncompleteNames)
+{
     Reach reach;
-    reach.insert_profile(0,
-        section({ { 0, 0, 1, "rg" }, { 1, 0, 0, "axe" }, { 2, 0, 1, "axe" }, { 3, 0, 1, "rd" } }));
+    reach.insert_profile(0, section({ { 0, 0, 1, "rg" }, { 1, 0, 0, "axe" }, { 2, 0, 1, "axe" }, { 3, 0, 1, "rd" } }));
     reach.insert_profile(1, section({ { 0, 1, 2, "rg" }, { 1, 1, 1, "axe" }, { 3, 1, 2, "rd " } }));
     reach.insert_profile(2, section({ { 0, 2, 3, "rg" }, { 1, 2, 2, "axe" }, { 3, 2, 3, "rd" } }));
 
@@ -136,7 +143,8 @@ TEST(ReachGuidelines, CompleteAndIncompleteNames) {
     EXPECT_EQ(z[1 - axe], (std::vector<double> { 1, 2, 3 }));
 }
 
-TEST(ReachGuidelines, OneCrossSectionWithoutNamesLeavesNoneComplete) {
+TEST(ReachGuidelines, OneCrossSectionWithoutNamesLeavesNoneComplete)
+{
     Reach reach;
     reach.insert_profile(0, section({ { 0, 0, 1, "rg" }, { 3, 0, 1, "rd" } }));
     reach.insert_profile(1, section({ { 0, 1, 2 }, { 3, 1, 2 } }));
@@ -147,7 +155,8 @@ TEST(ReachGuidelines, OneCrossSectionWithoutNamesLeavesNoneComplete) {
     EXPECT_TRUE(reach.get_guidelines_y().empty());
 }
 
-TEST(ReachGuidelines, GettersComputeOnlyWhenNothingIsCached) {
+TEST(ReachGuidelines, GettersComputeOnlyWhenNothingIsCached)
+{
     Reach reach;
     reach.insert_profile(0, section({ { 0, 0, 1, "rg" } }));
     reach.insert_profile(1, section({ { 5, 1, 2, "rg" } }));
@@ -158,7 +167,8 @@ TEST(ReachGuidelines, GettersComputeOnlyWhenNothingIsCached) {
     EXPECT_TRUE(reach.get_guidelines_x().empty());
 }
 
-TEST(ReachSlope, TrimmedMean) {
+TEST(ReachSlope, TrimmedMean)
+{
     struct Case {
         const char* what;
         std::vector<std::pair<double, double>> kp_z;
@@ -175,11 +185,9 @@ TEST(ReachSlope, TrimmedMean) {
     }
     const std::vector<Case> cases = {
         { "two cross-sections: the one slope", { { 0, 10 }, { 100, 9 } }, -0.01 },
-        { "five slopes trim none", { { 0, 0 }, { 1, 1 }, { 2, 3 }, { 3, 6 }, { 4, 10 }, { 5, 15 } },
-            3.0 },
+        { "five slopes trim none", { { 0, 0 }, { 1, 1 }, { 2, 3 }, { 3, 6 }, { 4, 10 }, { 5, 15 } }, 3.0 },
         // Kept: 2, 3 ... 12 without the two smallest (-100, 1) and largest (13, 100).
-        { "fifteen slopes drop two at each end", sixteen,
-            (2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12) / 11.0 },
+        { "fifteen slopes drop two at each end", sixteen, (2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12) / 11.0 },
         { "one cross-section: no slope", { { 0, 1 } }, 0.0 },
         { "equal KPs", { { 0, 1 }, { 0, 2 } }, 0.0 },
     };
@@ -189,7 +197,8 @@ TEST(ReachSlope, TrimmedMean) {
     }
 }
 
-TEST(ReachSlope, FailuresAreLoggedAndGiveZero) {
+TEST(ReachSlope, FailuresAreLoggedAndGiveZero)
+{
     const auto same_kp_owner = reach_of({ { 5, 1 }, { 5, 2 } });
     Reach& same_kp = *same_kp_owner;
     const QString log = log_of([&] { EXPECT_EQ(same_kp.get_incline_median_mean(), 0.0); });

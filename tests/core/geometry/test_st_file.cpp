@@ -8,7 +8,8 @@
 
 namespace {
 
-QString write_file(const QTemporaryDir& dir, const QByteArray& bytes, const char* name = "in.st") {
+QString write_file(const QTemporaryDir& dir, const QByteArray& bytes, const char* name = "in.st")
+{
     const QString path = dir.filePath(QString::fromUtf8(name));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -16,7 +17,8 @@ QString write_file(const QTemporaryDir& dir, const QByteArray& bytes, const char
     return path;
 }
 
-QByteArray read_bytes(const QString& path) {
+QByteArray read_bytes(const QString& path)
+{
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -29,7 +31,8 @@ struct Shape {
     bool operator==(const Shape& o) const { return points == o.points && names == o.names; }
 };
 
-Shape shape_of(const StContent& content) {
+Shape shape_of(const StContent& content)
+{
     Shape s;
     for (const auto& list : content.profiles)
         s.points.push_back(int(list.size()));
@@ -38,14 +41,16 @@ Shape shape_of(const StContent& content) {
     return s;
 }
 
-std::ostream& operator<<(std::ostream& os, const Shape& s) {
+std::ostream& operator<<(std::ostream& os, const Shape& s)
+{
     os << "points [";
     for (int n : s.points)
         os << n << ' ';
     return os << "] names [" << s.names.join(QLatin1Char('|')).toStdString() << "]";
 }
 
-TEST(StReader, StateMachineCases) {
+TEST(StReader, StateMachineCases)
+{
     struct Case {
         const char* what;
         const char* text;
@@ -53,31 +58,24 @@ TEST(StReader, StateMachineCases) {
     };
     const std::vector<Case> cases = {
         { "comments in both states, 3 and 4 field points",
-            "# head\n1 0 0 2 10.0 P1\n* note\n0 0 5\n1 0 4 rg\n999.999 999.999 999.999\n",
-            { { 2 }, { "P1" } } },
-        { "five-field header: empty name", "1 0 0 1 10.0\n0 0 5\n999.9990 999.9990 0\n",
-            { { 1 }, { "" } } },
-        { "a three-word name keeps its first word",
-            "1 0 0 1 10.0 Pont du Gard\n0 0 5\n999.999 999.999 0\n", { { 1 }, { "Pont" } } },
+            "# head\n1 0 0 2 10.0 P1\n* note\n0 0 5\n1 0 4 rg\n999.999 999.999 999.999\n", { { 2 }, { "P1" } } },
+        { "five-field header: empty name", "1 0 0 1 10.0\n0 0 5\n999.9990 999.9990 0\n", { { 1 }, { "" } } },
+        { "a three-word name keeps its first word", "1 0 0 1 10.0 Pont du Gard\n0 0 5\n999.999 999.999 0\n",
+            { { 1 }, { "Pont" } } },
         { "end markers are a test on the text",
             "1 0 0 1 1 A\n-999.999 1999.9990 0\n2 0 0 1 2 B\n1 2 3\n999.999 3 4\n"
             "999.999 999.999 0 end\n",
             { { 0, 2 }, { "A", "B" } } },
         { "lines of other field counts are ignored among points",
-            "1 0 0 1 1 A\n0 0 5 two words\n1 2\n0 0 6 rg\n999.999 999.999 0\n",
-            { { 1 }, { "A" } } },
+            "1 0 0 1 1 A\n0 0 5 two words\n1 2\n0 0 6 rg\n999.999 999.999 0\n", { { 1 }, { "A" } } },
         { "a missing end marker drops the last cross-section",
-            "1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n",
-            { { 1 }, { "A", "B" } } },
+            "1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n", { { 1 }, { "A", "B" } } },
         { "a four-field header records none",
-            "1 0 0 1\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n999.999 999.999 0\n",
-            { { 1, 1 }, { "B" } } },
-        { "a blank line where a header is expected records none", "\n0 0 5\n999.999 999.999 0\n",
-            { { 1 }, {} } },
-        { "CRLF and tabs", "1\t0\t0\t1\t1.5\tA\r\n0 0 5 rg\r\n999.999 999.999 0\r\n",
+            "1 0 0 1\n0 0 5\n999.999 999.999 0\n2 0 0 1 2 B\n0 0 6\n999.999 999.999 0\n", { { 1, 1 }, { "B" } } },
+        { "a blank line where a header is expected records none", "\n0 0 5\n999.999 999.999 0\n", { { 1 }, {} } },
+        { "CRLF and tabs", "1\t0\t0\t1\t1.5\tA\r\n0 0 5 rg\r\n999.999 999.999 0\r\n", { { 1 }, { "A" } } },
+        { "a byte-order mark is not part of the text", "\xEF\xBB\xBF# comment\n1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n",
             { { 1 }, { "A" } } },
-        { "a byte-order mark is not part of the text",
-            "\xEF\xBB\xBF# comment\n1 0 0 1 1 A\n0 0 5\n999.999 999.999 0\n", { { 1 }, { "A" } } },
         { "empty", "", { {}, {} } },
     };
     for (const Case& c : cases) {
@@ -86,10 +84,10 @@ TEST(StReader, StateMachineCases) {
     }
 }
 
-TEST(StReader, KeepsFieldsAndLines) {
-    const StContent content
-        = st_file::parse(QStringLiteral("# c\r\n  7  1  2  3  10.5  P1 x\r\n0 1 2 rg\r\n"
-                                        "999.999 999.999 0\r\n"));
+TEST(StReader, KeepsFieldsAndLines)
+{
+    const StContent content = st_file::parse(QStringLiteral("# c\r\n  7  1  2  3  10.5  P1 x\r\n0 1 2 rg\r\n"
+                                                            "999.999 999.999 0\r\n"));
     ASSERT_EQ(content.headers.size(), 1u);
     EXPECT_EQ(content.headers[0].fields, QStringList({ "7", "1", "2", "3", "10.5", "P1" }));
     EXPECT_EQ(content.headers[0].line, 2);
@@ -97,15 +95,15 @@ TEST(StReader, KeepsFieldsAndLines) {
     EXPECT_EQ(content.profiles[0][0].line, 3);
 }
 
-TEST(StWriter, ExactLines) {
+TEST(StWriter, ExactLines)
+{
     auto profile = section({ { 0.5, -2.0, 101.25, "rg" } });
     for (int i = 0; i < 11; ++i)
         profile->add();
     profile->set_kp(1500.25);
     profile->set_name(QStringLiteral("P1"));
     EXPECT_EQ(st_file::header_line(0, *profile), "     0     0     0    12  1500.250000 P1\n");
-    EXPECT_EQ(
-        st_file::point_line(*profile->points()[0]), "0.5000       -2.0000      101.2500     rg \n");
+    EXPECT_EQ(st_file::point_line(*profile->points()[0]), "0.5000       -2.0000      101.2500     rg \n");
 
     struct Case {
         qint64 id;
@@ -128,28 +126,27 @@ TEST(StWriter, ExactLines) {
         "12345678.987 1.0000       -10000000000 longname\n");
 }
 
-TEST(StWriter, VariantsDifferInFirstAndEndLines) {
+TEST(StWriter, VariantsDifferInFirstAndEndLines)
+{
     auto profile = section({ { 1, 2, 3 } });
     profile->set_name(QStringLiteral("A"));
     const std::vector<ProfileXYZPtr> profiles { profile, profile };
     const QByteArray body = "     0     0     0     1     0.000000 A\n"
                             "1.0000       2.0000       3.0000          \n";
-    const QByteArray body2
-        = QByteArray(body).replace("     0     0     0     1", "     1     0     0     1");
+    const QByteArray body2 = QByteArray(body).replace("     0     0     0     1", "     1     0     0     1");
     EXPECT_EQ(st_file::format(profiles, st_file::Variant::Mesher),
-        body + "    999.9990     999.9990     999.9990\n" + body2
-            + "    999.9990     999.9990     999.9990\n");
+        body + "    999.9990     999.9990     999.9990\n" + body2 + "    999.9990     999.9990     999.9990\n");
     EXPECT_EQ(st_file::format(profiles, st_file::Variant::Editor),
         "# Exported from Tavelo2\n" + body + "     999.9990     999.9990     999.9990\n" + body2
             + "     999.9990     999.9990     999.9990\n");
 }
 
-TEST(StImport, RoundTripKeepsThePrecisionRules) {
+TEST(StImport, RoundTripKeepsThePrecisionRules)
+{
     QTemporaryDir dir;
     Reach source(std::make_shared<SavedStatus>());
     auto p1 = section(
-        { { 1.23456, -7.5, 100.00004, "rg" }, { 10000000.5, 2, 3, "" }, { -3, 4, 5, "rd" } },
-        nullptr, 99999.1234567);
+        { { 1.23456, -7.5, 100.00004, "rg" }, { 10000000.5, 2, 3, "" }, { -3, 4, 5, "rd" } }, nullptr, 99999.1234567);
     p1->set_name(QStringLiteral("P1"));
     auto p2 = section({ { 0, 0, 0 } }, nullptr, 12.5);
     p2->set_code1(1);
@@ -178,10 +175,11 @@ TEST(StImport, RoundTripKeepsThePrecisionRules) {
     EXPECT_NE(b.id(), p2->id());
 }
 
-TEST(StImport, GoesInFrontAndRenumbers) {
+TEST(StImport, GoesInFrontAndRenumbers)
+{
     QTemporaryDir dir;
-    const QString path = write_file(
-        dir, "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n");
+    const QString path
+        = write_file(dir, "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n");
     auto status = std::make_shared<SavedStatus>();
     Reach reach(status);
     const ProfileXYZPtr existing = reach.insert(0);
@@ -197,7 +195,8 @@ TEST(StImport, GoesInFrontAndRenumbers) {
     EXPECT_FALSE(status->is_saved());
 }
 
-TEST(StImport, StopsAtTheFirstFault) {
+TEST(StImport, StopsAtTheFirstFault)
+{
     struct Case {
         const char* what;
         const char* text;
@@ -234,7 +233,8 @@ TEST(StImport, StopsAtTheFirstFault) {
     }
 }
 
-TEST(StImport, UnreadableFilesImportNothing) {
+TEST(StImport, UnreadableFilesImportNothing)
+{
     QTemporaryDir dir;
     const QString binary = write_file(dir, QByteArray("1 0 0 1 5.0 A\n\xff\xfe\x00\x01\n", 19));
     for (const QString& path : { dir.filePath(QStringLiteral("missing.st")), binary }) {
@@ -248,15 +248,15 @@ TEST(StImport, UnreadableFilesImportNothing) {
     }
 }
 
-TEST(StExport, EditorVariantAndUnwritablePath) {
+TEST(StExport, EditorVariantAndUnwritablePath)
+{
     QTemporaryDir dir;
     auto profile = section({ { 1, 2, 3, "rg" } });
     const QString path = dir.filePath(QStringLiteral("editor.st"));
     st_file::write(path, { profile }, st_file::Variant::Editor);
     EXPECT_TRUE(read_bytes(path).startsWith("# Exported from Tavelo2\n     0"));
     Reach reach;
-    EXPECT_THROW(
-        reach.export_reach(dir.filePath(QStringLiteral("no/such/dir/x.st"))), FileFormatError);
+    EXPECT_THROW(reach.export_reach(dir.filePath(QStringLiteral("no/such/dir/x.st"))), FileFormatError);
 }
 
 }

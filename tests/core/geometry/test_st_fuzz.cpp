@@ -13,7 +13,8 @@
 
 namespace {
 
-QByteArray valid_st(std::mt19937& rng) {
+QByteArray valid_st(std::mt19937& rng)
+{
     std::uniform_int_distribution<int> sections(0, 6), points(0, 8);
     std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
     QByteArray text = "# generated\n";
@@ -23,18 +24,17 @@ QByteArray valid_st(std::mt19937& rng) {
         text += QByteArray::number(s) + " 0 0 " + QByteArray::number(m) + " "
             + QByteArray::number(coordinate(rng), 'f', 6) + " P" + QByteArray::number(s) + "\r\n";
         for (int p = 0; p < m; ++p)
-            text += QByteArray::number(coordinate(rng), 'f', 4) + " "
-                + QByteArray::number(coordinate(rng), 'f', 4) + " "
-                + QByteArray::number(coordinate(rng), 'f', 4) + (p % 3 ? " rg\n" : "\n");
+            text += QByteArray::number(coordinate(rng), 'f', 4) + " " + QByteArray::number(coordinate(rng), 'f', 4)
+                + " " + QByteArray::number(coordinate(rng), 'f', 4) + (p % 3 ? " rg\n" : "\n");
         text += "     999.9990     999.9990     999.9990\n";
     }
     return text;
 }
 
-QByteArray mutated(QByteArray text, std::mt19937& rng) {
-    static const QByteArray pieces[]
-        = { "999.999", " ", "\t", "\n", "\r\n", "#", "*", "nan", "1e308", "-", ",", "\xEF\xBB\xBF",
-              "\xFF", QByteArray(1, '\0'), "99999999999999999999", QByteArray(5000, 'x') };
+QByteArray mutated(QByteArray text, std::mt19937& rng)
+{
+    static const QByteArray pieces[] = { "999.999", " ", "\t", "\n", "\r\n", "#", "*", "nan", "1e308", "-", ",",
+        "\xEF\xBB\xBF", "\xFF", QByteArray(1, '\0'), "99999999999999999999", QByteArray(5000, 'x') };
     std::uniform_int_distribution<int> kind(0, 4), edits(1, 12);
     for (int e = edits(rng); e > 0; --e) {
         const int at = text.isEmpty() ? 0 : int(rng() % unsigned(text.size()));
@@ -46,7 +46,8 @@ QByteArray mutated(QByteArray text, std::mt19937& rng) {
             text.remove(at, int(rng() % 16));
             break;
         case 2:
-            if (!text.isEmpty()) text[at] = char(rng());
+            if (!text.isEmpty())
+                text[at] = char(rng());
             break;
         case 3:
             text.truncate(at);
@@ -58,14 +59,16 @@ QByteArray mutated(QByteArray text, std::mt19937& rng) {
     return text;
 }
 
-QByteArray random_bytes(std::mt19937& rng) {
+QByteArray random_bytes(std::mt19937& rng)
+{
     QByteArray bytes(int(rng() % 4096), '\0');
     for (char& c : bytes)
         c = char(rng());
     return bytes;
 }
 
-TEST(StFuzz, ReaderAndImportSurviveHostileFiles) {
+TEST(StFuzz, ReaderAndImportSurviveHostileFiles)
+{
     std::mt19937 rng(20261220);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fuzz.st"));
@@ -114,8 +117,8 @@ TEST(StFuzz, ReaderAndImportSurviveHostileFiles) {
             ASSERT_EQ(reach.profile(i)->num(), i + 1);
         // Whatever was imported writes back and reads again the same.
         if (built > 0 && bytes.size() % 7 == 0) {
-            const StContent again = st_file::parse(
-                QString::fromUtf8(st_file::format(*imported, st_file::Variant::Mesher)));
+            const StContent again
+                = st_file::parse(QString::fromUtf8(st_file::format(*imported, st_file::Variant::Mesher)));
             ASSERT_EQ(again.profiles.size(), built);
         }
     }

@@ -11,12 +11,11 @@ struct Triangle {
     double x_left, x_right, x_bed, depth;
     double width() const { return x_right - x_left; }
     double area() const { return width() * depth / 2.0; }
-    double sides() const {
-        return std::hypot(x_bed - x_left, depth) + std::hypot(x_right - x_bed, depth);
-    }
+    double sides() const { return std::hypot(x_bed - x_left, depth) + std::hypot(x_right - x_bed, depth); }
 };
 
-void expect_read_out(const WaterLine& line, std::initializer_list<Triangle> expected) {
+void expect_read_out(const WaterLine& line, std::initializer_list<Triangle> expected)
+{
     double width = 0, area = 0, sides = 0;
     for (const Triangle& t : expected) {
         width += t.width();
@@ -29,7 +28,8 @@ void expect_read_out(const WaterLine& line, std::initializer_list<Triangle> expe
     EXPECT_NEAR(line.perimeter, sides, 1e-9);
 }
 
-TEST(WaterLine, VShapedSectionHasOnePolygonBetweenItsCrossings) {
+TEST(WaterLine, VShapedSectionHasOnePolygonBetweenItsCrossings)
+{
     // Banks at 2 m (left) and 4 m (right), bed at 0 m, read at 1 m.
     const auto out = hydraulic_read_out({ 0, 2, 4 }, { 2, 0, 4 }, 1.0);
     ASSERT_TRUE(out);
@@ -39,14 +39,15 @@ TEST(WaterLine, VShapedSectionHasOnePolygonBetweenItsCrossings) {
     EXPECT_EQ(out->line.polygons.value(0), outline);
 }
 
-TEST(WaterLine, IslandGivesTwoWetStretchesSummed) {
+TEST(WaterLine, IslandGivesTwoWetStretchesSummed)
+{
     const auto out = hydraulic_read_out({ 0, 1, 2, 3, 4 }, { 3, 0, 2, 0, 3 }, 1.0);
     ASSERT_TRUE(out);
-    expect_read_out(
-        out->line, { { 2.0 / 3.0, 1.5, 1.0, 1.0 }, { 2.5, 4.0 - 2.0 / 3.0, 3.0, 1.0 } });
+    expect_read_out(out->line, { { 2.0 / 3.0, 1.5, 1.0, 1.0 }, { 2.5, 4.0 - 2.0 / 3.0, 3.0, 1.0 } });
 }
 
-TEST(WaterLine, LeveeOnTheLeftBankIsTrimmedBeforeTheLowerBank) {
+TEST(WaterLine, LeveeOnTheLeftBankIsTrimmedBeforeTheLowerBank)
+{
     const QVector<double> x { 0, 1, 2, 3 };
     const QVector<double> z { 1, 3, 0, 2 };
     const TrimmedSection trimmed = geometrie_sans_rebord(x, z);
@@ -59,7 +60,8 @@ TEST(WaterLine, LeveeOnTheLeftBankIsTrimmedBeforeTheLowerBank) {
     expect_read_out(out->line, { { 1.5, 2.75, 2.0, 1.5 } });
 }
 
-TEST(WaterLine, ClickAboveTheLowerBankReadsAtTheLowerBank) {
+TEST(WaterLine, ClickAboveTheLowerBankReadsAtTheLowerBank)
+{
     const QVector<double> x { 0, 2, 4 };
     const QVector<double> z { 2, 0, 4 };
     const auto above = hydraulic_read_out(x, z, 3.5);
@@ -72,7 +74,8 @@ TEST(WaterLine, ClickAboveTheLowerBankReadsAtTheLowerBank) {
     expect_read_out(above->line, { { 0.0, 3.0, 2.0, 2.0 } });
 }
 
-TEST(WaterLine, AtOrBelowTheLowestPointReadsNothing) {
+TEST(WaterLine, AtOrBelowTheLowestPointReadsNothing)
+{
     const QVector<double> x { 0, 2, 4 };
     const QVector<double> z { 2, 0, 4 };
     const auto at_bed = hydraulic_read_out(x, z, 0.0);
@@ -85,7 +88,8 @@ TEST(WaterLine, AtOrBelowTheLowestPointReadsNothing) {
     EXPECT_FALSE(hydraulic_read_out({}, {}, 1.0));
 }
 
-TEST(WaterLine, MonotonicSectionTrimsToOnePointAndReadsNothing) {
+TEST(WaterLine, MonotonicSectionTrimsToOnePointAndReadsNothing)
+{
     const TrimmedSection trimmed = geometrie_sans_rebord({ 0, 1, 2 }, { 3, 2, 1 });
     EXPECT_EQ(trimmed.z, (QVector<double> { 3 }));
     const auto out = hydraulic_read_out({ 0, 1, 2 }, { 3, 2, 1 }, 2.5);

@@ -22,7 +22,8 @@ struct Drained {
     std::vector<int> codes;
 };
 
-Drained drain(OutputQueue& queue) {
+Drained drain(OutputQueue& queue)
+{
     Drained d;
     while (auto item = queue.get()) {
         if (const int* code = std::get_if<int>(&*item))
@@ -34,20 +35,25 @@ Drained drain(OutputQueue& queue) {
 }
 
 // Runs the event loop until `done` or the time is up.
-template <class F> bool wait_until(F done, int ms = 10000) {
+template <class F> bool wait_until(F done, int ms = 10000)
+{
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (done()) return true;
-        if (clock.elapsed() >= ms) return false;
+        if (done())
+            return true;
+        if (clock.elapsed() >= ms)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 
 // The process state letter from /proc: "T" when stopped.
-QString proc_state(qint64 pid) {
+QString proc_state(qint64 pid)
+{
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return QString();
+    if (!stat.open(QIODevice::ReadOnly))
+        return QString();
     const QString text = QString::fromLatin1(stat.readAll());
     return text.mid(text.lastIndexOf(QLatin1Char(')')) + 2, 1);
 }
@@ -70,35 +76,33 @@ struct FormatCase {
     QStringList words;
 };
 
-TEST_F(SolverTest, FormatsCommandsWithEveryPlaceholder) {
+TEST_F(SolverTest, FormatsCommandsWithEveryPlaceholder)
+{
     const QString orva = QDir(install_parent_dir()).absolutePath() + QStringLiteral("/orva8/orva");
     const FormatCase cases[] = {
         { "orva", "@path @input -o @output", "/opt/s/orva", "",
             { "/opt/s/orva", "my_study.REP", "-o", "my_study.BIN" } },
         // The empty first word of the arguments vanishes in the split.
-        { "orva8", "\"@install_dir/orva8/orva\" @args @input", "", "",
-            { orva, "-r", "my_study.REP" } },
+        { "orva8", "\"@install_dir/orva8/orva\" @args @input", "", "", { orva, "-r", "my_study.REP" } },
         { "orva8", "\"@install_dir/orva8/orva\" @args @input", "", "-v  --x",
             { orva, "-v", "--x", "-r", "my_study.REP" } },
-        { "generic", "@path @dir @args", "/opt/my tools/run", "a",
-            { "/opt/my tools/run", dir.path(), "a" } },
+        { "generic", "@path @dir @args", "/opt/my tools/run", "a", { "/opt/my tools/run", dir.path(), "a" } },
         { "generic", "@path @input @output", "/bin/true", "", { "/bin/true" } },
     };
     for (const FormatCase& c : cases) {
         const QString type = QString::fromLatin1(c.solver);
         std::shared_ptr<CommandLineSolver> solver;
-        if (type == QLatin1String("orva")) solver = std::make_shared<Orva>(QStringLiteral("s"));
-        if (type == QLatin1String("orva8")) solver = std::make_shared<Orva8>(QStringLiteral("s"));
+        if (type == QLatin1String("orva"))
+            solver = std::make_shared<Orva>(QStringLiteral("s"));
+        if (type == QLatin1String("orva8"))
+            solver = std::make_shared<Orva8>(QStringLiteral("s"));
         if (type == QLatin1String("generic"))
             solver = std::make_shared<GenericSolver>(QStringLiteral("s"));
         study->river()
             ->get_params(solver->type())
-            ->set_value(
-                QStringLiteral("all_command_line_arguments"), QString::fromLatin1(c.arguments));
+            ->set_value(QStringLiteral("all_command_line_arguments"), QString::fromLatin1(c.arguments));
         solver->run(study.get(), &process, queue);
-        EXPECT_EQ(solver->_format_command(
-                      *study, QString::fromLatin1(c.command), QString::fromLatin1(c.path)),
-            c.words)
+        EXPECT_EQ(solver->_format_command(*study, QString::fromLatin1(c.command), QString::fromLatin1(c.path)), c.words)
             << c.command << " / " << c.arguments;
     }
 }
@@ -132,7 +136,8 @@ TEST_F(SolverTest, PlaceholderValuesStayOneWordEach)
     }
 }
 
-TEST_F(SolverTest, ArgumentsSplitAtEverySingleBlank) {
+TEST_F(SolverTest, ArgumentsSplitAtEverySingleBlank)
+{
     GenericSolver generic(QStringLiteral("g"));
     EXPECT_EQ(generic.cmd_args(*study), QStringList { QString() });
     Orva orva(QStringLiteral("o"));
@@ -142,7 +147,8 @@ TEST_F(SolverTest, ArgumentsSplitAtEverySingleBlank) {
     EXPECT_EQ(orva.cmd_args(*study), (QStringList { "a", "", "b", "-r" }));
 }
 
-TEST_F(SolverTest, EmptyCommandsPassTheWholeChainAtOnce) {
+TEST_F(SolverTest, EmptyCommandsPassTheWholeChainAtOnce)
+{
     GenericSolver solver(QStringLiteral("g"));
     solver.run(study.get(), &process, queue);
     EXPECT_TRUE(solver.is_stoped());
@@ -150,7 +156,8 @@ TEST_F(SolverTest, EmptyCommandsPassTheWholeChainAtOnce) {
     EXPECT_TRUE(queue->empty());
 }
 
-TEST_F(SolverTest, StepsRunInOrderAndQueueEveryExitCode) {
+TEST_F(SolverTest, StepsRunInOrderAndQueueEveryExitCode)
+{
     GenericSolver solver(QStringLiteral("g"));
     solver.set_input(child, QStringLiteral("@path print first exit 3"));
     solver.set_solver(child, QStringLiteral("@path bytes print second"));
@@ -162,7 +169,8 @@ TEST_F(SolverTest, StepsRunInOrderAndQueueEveryExitCode) {
     EXPECT_EQ(d.texts, (QStringList { "first", QStringLiteral("caf\uFFFD!"), "second", "third" }));
 }
 
-TEST_F(SolverTest, MissingExecutableStopsTheChainWithItsError) {
+TEST_F(SolverTest, MissingExecutableStopsTheChainWithItsError)
+{
     GenericSolver solver(QStringLiteral("g"));
     solver.set_input(child, QStringLiteral("@path print before"));
     solver.set_solver(QStringLiteral("/nonexistent/orva"), QStringLiteral("@path x"));
@@ -177,7 +185,8 @@ TEST_F(SolverTest, MissingExecutableStopsTheChainWithItsError) {
     EXPECT_EQ(solver.step(), 1);
 }
 
-TEST_F(SolverTest, PauseStopsTheChildAndStartContinuesIt) {
+TEST_F(SolverTest, PauseStopsTheChildAndStartContinuesIt)
+{
     GenericSolver solver(QStringLiteral("g"));
     EXPECT_FALSE(solver.pause()) << "no process yet";
     solver.set_solver(child, QStringLiteral("@path tick 100000"));
@@ -209,14 +218,16 @@ TEST_F(SolverTest, PauseStopsTheChildAndStartContinuesIt) {
     EXPECT_FALSE(solver.pause()) << "the child has ended";
 }
 
-TEST_F(SolverTest, KillAndStopWithoutProcess) {
+TEST_F(SolverTest, KillAndStopWithoutProcess)
+{
     GenericSolver solver(QStringLiteral("g"));
     EXPECT_TRUE(solver.kill());
     EXPECT_FALSE(solver.stop());
     EXPECT_EQ(solver.status(), AbstractSolver::STATUS::NOT_LAUNCHED);
 }
 
-TEST_F(SolverTest, StopTerminatesAPausedChild) {
+TEST_F(SolverTest, StopTerminatesAPausedChild)
+{
     GenericSolver solver(QStringLiteral("g"));
     solver.set_solver(child, QStringLiteral("@path tick 100000"));
     solver.run(study.get(), &process, queue);
@@ -227,7 +238,8 @@ TEST_F(SolverTest, StopTerminatesAPausedChild) {
     EXPECT_TRUE(process.waitForFinished(5000));
 }
 
-TEST_F(SolverTest, AdditionalFilesStayInsideTheWorkingDirectory) {
+TEST_F(SolverTest, AdditionalFilesStayInsideTheWorkingDirectory)
+{
     GenericSolver solver(QStringLiteral("g"));
     OutputQueue files_queue;
     const std::vector<AdditionalFileText> files = {
@@ -249,28 +261,27 @@ TEST_F(SolverTest, AdditionalFilesStayInsideTheWorkingDirectory) {
     QFile stamp(work + QStringLiteral("/Tavelo2.txt"));
     ASSERT_TRUE(stamp.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(stamp.readAll());
-    EXPECT_TRUE(QRegularExpression(
-        QStringLiteral("^v \\S* at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d{6})?\\.$"))
-                    .match(text)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^v \\S* at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d{6})?\\.$"))
+            .match(text)
+            .hasMatch())
         << text.toStdString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("v ") + get_version() + QStringLiteral(" at ")));
     EXPECT_TRUE(QFile::exists(work + QStringLiteral("/a/b/deep.txt")));
     EXPECT_TRUE(QFile::exists(work + QStringLiteral("/kept.txt")));
-    for (const char* absent :
-        { "/work/disabled.txt", "/escape.txt", "/escape2.txt", "/absolute.txt" })
+    for (const char* absent : { "/work/disabled.txt", "/escape.txt", "/escape2.txt", "/absolute.txt" })
         EXPECT_FALSE(QFile::exists(dir.path() + QString::fromLatin1(absent))) << absent;
 }
 
-TEST_F(SolverTest, StudyDescriptionIsWrittenInUtf8) {
+TEST_F(SolverTest, StudyDescriptionIsWrittenInUtf8)
+{
     study->set_description(QStringLiteral("Étude d'été\nligne 2"));
     GenericSolver solver(QStringLiteral("g"));
     solver.export_study_description(*study, dir.path());
     QFile file(dir.path() + QStringLiteral("/tavelo-study-description.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QStringLiteral("Étude d'été\nligne 2").toUtf8());
-    EXPECT_THROW(solver.export_study_description(*study, dir.path() + QStringLiteral("/missing")),
-        std::runtime_error);
+    EXPECT_THROW(solver.export_study_description(*study, dir.path() + QStringLiteral("/missing")), std::runtime_error);
 }
 
 }

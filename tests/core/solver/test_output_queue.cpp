@@ -6,7 +6,8 @@
 namespace {
 
 // A reader thread fills the queue while the run window drains it.
-TEST(OutputQueue, OneProducerAndOneConsumerKeepEveryItemInOrder) {
+TEST(OutputQueue, OneProducerAndOneConsumerKeepEveryItemInOrder)
+{
     OutputQueue queue;
     constexpr int count = 20000;
     std::thread producer([&] {
@@ -16,7 +17,8 @@ TEST(OutputQueue, OneProducerAndOneConsumerKeepEveryItemInOrder) {
     int next = 0;
     while (next < count) {
         const auto item = queue.get();
-        if (!item) continue;
+        if (!item)
+            continue;
         if (next % 2)
             ASSERT_EQ(std::get<QString>(*item), QString::number(next));
         else

@@ -10,26 +10,28 @@
 
 namespace {
 
-QStringList names(const ParameterDefaults& defaults) {
+QStringList names(const ParameterDefaults& defaults)
+{
     QStringList result;
     for (const ParameterDefault& p : defaults)
         result << p.name;
     return result;
 }
 
-QStringList names(const SolverParametersList& list) {
+QStringList names(const SolverParametersList& list)
+{
     QStringList result;
     for (const auto& p : list.parameters())
         result << p->name();
     return result;
 }
 
-TEST(DefaultParameters, EachClassExtendsItsParent) {
+TEST(DefaultParameters, EachClassExtendsItsParent)
+{
     EXPECT_EQ(names(AbstractSolver::default_parameters()),
         (QStringList { "all_init_time", "all_final_time", "all_timestep" }));
     EXPECT_EQ(GenericSolver::default_parameters().size(), 4u);
-    EXPECT_EQ(GenericSolver::default_parameters().back(),
-        (ParameterDefault { "all_command_line_arguments", "" }));
+    EXPECT_EQ(GenericSolver::default_parameters().back(), (ParameterDefault { "all_command_line_arguments", "" }));
 
     const ParameterDefaults orva = Orva7::default_parameters();
     const ParameterDefaults orva8 = OrvaFake7::default_parameters();
@@ -39,12 +41,10 @@ TEST(DefaultParameters, EachClassExtendsItsParent) {
     EXPECT_EQ(names(orva8).indexOf(QStringLiteral("orva_precision_reduction_factor_r")),
         names(orva8).indexOf(QStringLiteral("orva_precision_reduction_factor_Q")) + 1);
     // Values keep the exact texts the solver expects.
-    const ParameterDefault spots[] = { { "all_final_time", "999:99:00:00" },
-        { "orva_implicitation", "0.70" }, { "orva_cfl_max", "-1." },
-        { "orva_sediment_porosity", "0.40" }, { "orva_facteur_multiplicateur", "1.0" } };
+    const ParameterDefault spots[] = { { "all_final_time", "999:99:00:00" }, { "orva_implicitation", "0.70" },
+        { "orva_cfl_max", "-1." }, { "orva_sediment_porosity", "0.40" }, { "orva_facteur_multiplicateur", "1.0" } };
     for (const ParameterDefault& spot : spots)
-        EXPECT_NE(std::find(orva8.begin(), orva8.end(), spot), orva8.end())
-            << spot.name.toStdString();
+        EXPECT_NE(std::find(orva8.begin(), orva8.end(), spot), orva8.end()) << spot.name.toStdString();
     EXPECT_EQ(orva8[19].name, QStringLiteral("orva_precision_reduction_factor_r"));
     EXPECT_EQ(orva8[20].name, QStringLiteral("orva_niter_max_precision"));
     EXPECT_EQ(orva8[39].name, QStringLiteral("orva_facteur_multiplicateur"));
@@ -52,11 +52,11 @@ TEST(DefaultParameters, EachClassExtendsItsParent) {
         QStringLiteral("Reduction precision factor of residue"));
 }
 
-TEST(SolverRegistry, OnlyOrva8IsRegistered) {
+TEST(SolverRegistry, OnlyOrva8IsRegistered)
+{
     EXPECT_EQ(solver_type_list().keys(), QStringList { QStringLiteral("orva8") });
     EXPECT_EQ(solver_long_name().value(QStringLiteral("orva8")), QStringLiteral("Orva v8"));
-    const SolverPtr solver
-        = solver_type_list().value(QStringLiteral("orva8")).make(QStringLiteral("x"));
+    const SolverPtr solver = solver_type_list().value(QStringLiteral("orva8")).make(QStringLiteral("x"));
     ASSERT_TRUE(std::dynamic_pointer_cast<Orva8>(solver));
     EXPECT_EQ(solver->type(), QStringLiteral("orva8"));
     EXPECT_EQ(solver->to_string(), QStringLiteral("x : orva8 : "));
@@ -64,7 +64,8 @@ TEST(SolverRegistry, OnlyOrva8IsRegistered) {
     EXPECT_FALSE(solver->get(QStringLiteral("cmd_solver")).isValid());
 }
 
-TEST(SolverParametersList, SetValueReplacesOrAppends) {
+TEST(SolverParametersList, SetValueReplacesOrAppends)
+{
     auto status = std::make_shared<SavedStatus>();
     SolverParametersList list(status, QStringLiteral("orva8"));
     EXPECT_TRUE(status->is_saved());
@@ -86,7 +87,8 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(StoredParameters, LoadFillsDefaultsKeepsUnknownNamesAndDropsUnregisteredTypes) {
+TEST_F(StoredParameters, LoadFillsDefaultsKeepsUnknownNamesAndDropsUnregisteredTypes)
+{
     {
         auto study = Study::new_(QStringLiteral("s"), QString());
         study->set_filename(path());
@@ -100,13 +102,10 @@ TEST_F(StoredParameters, LoadFillsDefaultsKeepsUnknownNamesAndDropsUnregisteredT
         // A file written before the sediment parameters existed.
         auto study = Study::open(path());
         SQL* store = study.get();
-        store->execute(
-            QStringLiteral("DELETE FROM solver_parameter WHERE name LIKE 'orva_sediment%'"), {},
-            true);
+        store->execute(QStringLiteral("DELETE FROM solver_parameter WHERE name LIKE 'orva_sediment%'"), {}, true);
     }
     auto study = Study::open(path());
-    EXPECT_EQ(
-        study->river()->parameters()->lists().keys(), QStringList { QStringLiteral("orva8") });
+    EXPECT_EQ(study->river()->parameters()->lists().keys(), QStringList { QStringLiteral("orva8") });
     auto list = study->river()->get_params(QStringLiteral("orva8"));
     QStringList expected = names(Orva8::default_parameters());
     expected << QStringLiteral("mine");
@@ -121,7 +120,8 @@ public:
     explicit RawStore(const QString& path) { _connect(path, true); }
 };
 
-TEST_F(StoredParameters, OldFilesGetTheTwoRenames) {
+TEST_F(StoredParameters, OldFilesGetTheTwoRenames)
+{
     RawStore store(path());
     const SqlExec execute = SqlExec::running(store);
     ASSERT_TRUE(SolverParametersList::_db_create(execute));
@@ -140,8 +140,7 @@ TEST_F(StoredParameters, OldFilesGetTheTwoRenames) {
     ASSERT_TRUE(SolverParametersList::_db_update(execute, QStringLiteral("0.0.3")));
     EXPECT_EQ(column().first(), QStringLiteral("orva_implication")) << "0.0.3 has the new names";
     ASSERT_TRUE(SolverParametersList::_db_update(execute, QStringLiteral("0.0.2")));
-    EXPECT_EQ(
-        column(), (QStringList { "orva_implicitation", "orva_iteration_type", "orva_cfl_max" }));
+    EXPECT_EQ(column(), (QStringList { "orva_implicitation", "orva_iteration_type", "orva_cfl_max" }));
 }
 
 }

@@ -16,20 +16,20 @@ public:
 
 class SqlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(store.is_open());
-        ASSERT_TRUE(
-            store.execute_all(QStringLiteral("CREATE TABLE t (k INTEGER, v TEXT NOT NULL)")));
+        ASSERT_TRUE(store.execute_all(QStringLiteral("CREATE TABLE t (k INTEGER, v TEXT NOT NULL)")));
     }
     QTemporaryDir dir;
     Store store { dir.filePath(QStringLiteral("t.db")) };
 };
 
-TEST_F(SqlTest, TextsRoundTripAndQuotesAreStoredEncoded) {
-    const QString texts[]
-        = { QStringLiteral("l'eau"), QStringLiteral("''"), QStringLiteral("say \"hi\""),
-              QStringLiteral("back`tick; DROP TABLE t; --"), QString(), QStringLiteral("été") };
+TEST_F(SqlTest, TextsRoundTripAndQuotesAreStoredEncoded)
+{
+    const QString texts[] = { QStringLiteral("l'eau"), QStringLiteral("''"), QStringLiteral("say \"hi\""),
+        QStringLiteral("back`tick; DROP TABLE t; --"), QString(), QStringLiteral("été") };
     for (const QString& text : texts) {
         ASSERT_TRUE(store.execute_all(QStringLiteral("DELETE FROM t")));
         ASSERT_TRUE(store.execute_all(QStringLiteral("INSERT INTO t VALUES (1, ?)"), { text }));
@@ -44,7 +44,8 @@ TEST_F(SqlTest, TextsRoundTripAndQuotesAreStoredEncoded) {
     EXPECT_EQ(raw->at(0).toInt(), 1);
 }
 
-TEST_F(SqlTest, EncodedQuoteWrittenByOthersReadsAsQuote) {
+TEST_F(SqlTest, EncodedQuoteWrittenByOthersReadsAsQuote)
+{
     store.execute_all(QStringLiteral("INSERT INTO t VALUES (1, 'a&#39;b&#39;')"));
     const auto row = store.execute(QStringLiteral("SELECT v, 'x&#39;' FROM t"));
     ASSERT_TRUE(row);
@@ -52,7 +53,8 @@ TEST_F(SqlTest, EncodedQuoteWrittenByOthersReadsAsQuote) {
     EXPECT_EQ(row->at(1).toString(), QStringLiteral("x'"));
 }
 
-TEST_F(SqlTest, NoRowAndErrors) {
+TEST_F(SqlTest, NoRowAndErrors)
+{
     EXPECT_FALSE(store.execute(QStringLiteral("SELECT v FROM t")));
     const auto all = store.execute_all(QStringLiteral("SELECT v FROM t"));
     ASSERT_TRUE(all);
@@ -67,14 +69,12 @@ TEST_F(SqlTest, NoRowAndErrors) {
     EXPECT_EQ(store.execute_all(QStringLiteral("SELECT v FROM t"))->size(), 1);
 }
 
-TEST_F(SqlTest, ValueKindsAndBooleans) {
-    ASSERT_TRUE(store.execute_all(
-        QStringLiteral("CREATE TABLE b (flag BOOLEAN, n INTEGER, x REAL, e TEXT)")));
-    store.execute_all(QStringLiteral("INSERT INTO b VALUES (?, ?, ?, ?)"),
-        { true, qint64(1) << 40, 2.5, QString() });
+TEST_F(SqlTest, ValueKindsAndBooleans)
+{
+    ASSERT_TRUE(store.execute_all(QStringLiteral("CREATE TABLE b (flag BOOLEAN, n INTEGER, x REAL, e TEXT)")));
+    store.execute_all(QStringLiteral("INSERT INTO b VALUES (?, ?, ?, ?)"), { true, qint64(1) << 40, 2.5, QString() });
     store.execute_all(QStringLiteral("INSERT INTO b VALUES (TRUE, 0, 0, NULL)"));
-    store.execute_all(
-        QStringLiteral("INSERT INTO b VALUES (?, ?, ?, ?)"), { false, 0, 0.0, QVariant() });
+    store.execute_all(QStringLiteral("INSERT INTO b VALUES (?, ?, ?, ?)"), { false, 0, 0.0, QVariant() });
     const auto rows = store.execute_all(QStringLiteral("SELECT flag, n, x, e, e IS NULL FROM b"));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3);
@@ -88,12 +88,12 @@ TEST_F(SqlTest, ValueKindsAndBooleans) {
     EXPECT_EQ(rows->at(2, 4).toInt(), 1);
 }
 
-TEST_F(SqlTest, ReusedStatementRebindsEveryCall) {
+TEST_F(SqlTest, ReusedStatementRebindsEveryCall)
+{
     const QString insert = QStringLiteral("INSERT INTO t VALUES (?, ?)");
     for (int i = 0; i < 500; ++i)
         ASSERT_TRUE(store._run(insert, { i, QString::number(i * 2) }, nullptr));
-    const auto rows
-        = store.execute_all(QStringLiteral("SELECT k, v FROM t WHERE k % 100 = 7 ORDER BY k"));
+    const auto rows = store.execute_all(QStringLiteral("SELECT k, v FROM t WHERE k % 100 = 7 ORDER BY k"));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 5);
     for (int r = 0; r < 5; ++r) {
@@ -102,7 +102,8 @@ TEST_F(SqlTest, ReusedStatementRebindsEveryCall) {
     }
 }
 
-TEST_F(SqlTest, WritesWaitForCommit) {
+TEST_F(SqlTest, WritesWaitForCommit)
+{
     const QString path = store.path();
     store.commit();
     store.execute_all(QStringLiteral("INSERT INTO t VALUES (1, 'a')"));
@@ -120,7 +121,8 @@ TEST_F(SqlTest, WritesWaitForCommit) {
     EXPECT_EQ(store.execute(QStringLiteral("SELECT count(*) FROM t"))->at(0).toInt(), 2);
 }
 
-TEST(SqlExecTest, CountingRunsNothingAndClassifiesByText) {
+TEST(SqlExecTest, CountingRunsNothingAndClassifiesByText)
+{
     SaveCounts counts;
     const SqlExec exec = SqlExec::counting(counts);
     EXPECT_TRUE(exec(QStringLiteral("insert or replace into x values (?)"), { 1 }));
@@ -138,7 +140,8 @@ TEST(SqlExecTest, CountingRunsNothingAndClassifiesByText) {
     EXPECT_EQ(counts.total(), 6);
 }
 
-TEST_F(SqlTest, RunningExecCallsProgressAfterEveryStatement) {
+TEST_F(SqlTest, RunningExecCallsProgressAfterEveryStatement)
+{
     int calls = 0;
     const SqlExec::Progress progress = [&] { ++calls; };
     const SqlExec exec = SqlExec::running(store, &progress);
@@ -151,18 +154,17 @@ TEST_F(SqlTest, RunningExecCallsProgressAfterEveryStatement) {
     EXPECT_EQ(calls, 4);
 }
 
-TEST_F(SqlTest, EachReadsRowsInPlaceAndCountingReadsNone) {
-    store.execute_all(
-        QStringLiteral("INSERT INTO t VALUES (1, 'l&#39;eau'), (2, ''), (NULL, 'x')"));
+TEST_F(SqlTest, EachReadsRowsInPlaceAndCountingReadsNone)
+{
+    store.execute_all(QStringLiteral("INSERT INTO t VALUES (1, 'l&#39;eau'), (2, ''), (NULL, 'x')"));
     QStringList seen;
     const SqlExec exec = SqlExec::running(store);
-    EXPECT_TRUE(exec.each(
-        QStringLiteral("SELECT k, v, 0.5 FROM t ORDER BY rowid"), {}, [&](const SqlReader& row) {
-            EXPECT_EQ(row.columns(), 3);
-            EXPECT_DOUBLE_EQ(row.real(2), 0.5);
-            seen << (row.is_null(0) ? QStringLiteral("null") : QString::number(row.integer(0)))
-                    + QLatin1Char(':') + row.text(1);
-        }));
+    EXPECT_TRUE(exec.each(QStringLiteral("SELECT k, v, 0.5 FROM t ORDER BY rowid"), {}, [&](const SqlReader& row) {
+        EXPECT_EQ(row.columns(), 3);
+        EXPECT_DOUBLE_EQ(row.real(2), 0.5);
+        seen << (row.is_null(0) ? QStringLiteral("null") : QString::number(row.integer(0))) + QLatin1Char(':')
+                + row.text(1);
+    }));
     EXPECT_EQ(seen, QStringList({ "1:l'eau", "2:", "null:x" }));
     EXPECT_FALSE(exec.each(QStringLiteral("SELECT v FROM missing"), {}, [](const SqlReader&) {}));
 
@@ -174,10 +176,10 @@ TEST_F(SqlTest, EachReadsRowsInPlaceAndCountingReadsNone) {
     EXPECT_EQ(counts.other, 1);
 }
 
-TEST(SqlGroupedRowsTest, RangesPerParent) {
+TEST(SqlGroupedRowsTest, RangesPerParent)
+{
     SqlRows rows(2);
-    for (auto [parent, value] :
-        { std::pair { 3, 10 }, { 3, 11 }, { 5, 20 }, { 8, 30 }, { 8, 31 }, { 8, 32 } }) {
+    for (auto [parent, value] : { std::pair { 3, 10 }, { 3, 11 }, { 5, 20 }, { 8, 30 }, { 8, 31 }, { 8, 32 } }) {
         rows.append(parent);
         rows.append(value);
     }
@@ -201,7 +203,8 @@ public:
     QStringList calls;
 };
 
-TEST(SqlConfigurationTest, NewFileGetsDefaultsExistingFileIsMigratedAndLoaded) {
+TEST(SqlConfigurationTest, NewFileGetsDefaultsExistingFileIsMigratedAndLoaded)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a/b/config.sqlite3"));
     {

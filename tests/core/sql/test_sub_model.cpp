@@ -9,11 +9,13 @@ namespace {
 QStringList journal;
 
 struct Leaf {
-    static bool _db_create(const SqlExec&) {
+    static bool _db_create(const SqlExec&)
+    {
         journal << QStringLiteral("create leaf");
         return true;
     }
-    static bool _db_update(const SqlExec&, const QString& version) {
+    static bool _db_update(const SqlExec&, const QString& version)
+    {
         journal << QStringLiteral("update leaf ") + version;
         return version != QLatin1String("0.0.0");
     }
@@ -24,32 +26,31 @@ struct Owner {
 };
 
 struct Other {
-    static bool _db_create(const SqlExec&) {
+    static bool _db_create(const SqlExec&)
+    {
         journal << QStringLiteral("create other");
         return true;
     }
     static bool _db_update(const SqlExec&, const QString&) { return true; }
 };
 
-const std::vector<SubClass<Owner>>& owner_classes() {
+const std::vector<SubClass<Owner>>& owner_classes()
+{
     static const std::vector<SubClass<Owner>> classes = {
         { SQLSubModel::schema_of<Leaf>(),
             [](Owner& o, const SqlExec&, SqlData&) { o.loaded << QStringLiteral("leaf"); },
-            [](Owner&, const SqlExec& e, SqlData&) {
-                return e(QStringLiteral("DELETE FROM leaf"));
-            },
+            [](Owner&, const SqlExec& e, SqlData&) { return e(QStringLiteral("DELETE FROM leaf")); },
             LoadPhase::Dependent },
         { SQLSubModel::schema_of<Other>(),
             [](Owner& o, const SqlExec&, SqlData&) { o.loaded << QStringLiteral("other"); },
-            [](Owner&, const SqlExec& e, SqlData&) {
-                return e(QStringLiteral("INSERT INTO other VALUES (1)"));
-            },
+            [](Owner&, const SqlExec& e, SqlData&) { return e(QStringLiteral("INSERT INTO other VALUES (1)")); },
             LoadPhase::Referenced },
     };
     return classes;
 }
 
-TEST(SqlSubModelTest, WalksTheTableInOrderAndLoadsByPhase) {
+TEST(SqlSubModelTest, WalksTheTableInOrderAndLoadsByPhase)
+{
     journal.clear();
     SaveCounts counts;
     const SqlExec exec = SqlExec::counting(counts);
@@ -70,18 +71,19 @@ TEST(SqlSubModelTest, WalksTheTableInOrderAndLoadsByPhase) {
     EXPECT_EQ(counts.insert, 1);
 }
 
-TEST(SqlSubModelTest, AbstractOperationsRaise) {
+TEST(SqlSubModelTest, AbstractOperationsRaise)
+{
     SaveCounts counts;
     const SqlExec exec = SqlExec::counting(counts);
     SQLSubModel model;
     SqlData data;
     EXPECT_THROW(model._db_save(exec, data), NotImplementedMethodeError);
     EXPECT_THROW(SQLSubModel::_db_create(exec), NotImplementedMethodeError);
-    EXPECT_THROW(
-        SQLSubModel::_db_update(exec, QStringLiteral("0.0.1")), NotImplementedMethodeError);
+    EXPECT_THROW(SQLSubModel::_db_update(exec, QStringLiteral("0.0.1")), NotImplementedMethodeError);
 }
 
-TEST(SqlSubModelTest, ReleaseOfStoredVersions) {
+TEST(SqlSubModelTest, ReleaseOfStoredVersions)
+{
     const std::pair<const char*, std::optional<int>> cases[] = {
         { "0.0.1", 1 },
         { "0.0.9", 9 },

@@ -6,10 +6,10 @@
 
 namespace {
 
-TEST(TableText, CellsAreQuotedOnlyWhenTheyMustBe) {
+TEST(TableText, CellsAreQuotedOnlyWhenTheyMustBe)
+{
     const QVector<QVariantList> rows {
-        { QStringLiteral("plain"), QStringLiteral("a\tb"), QStringLiteral("say \"hi\""),
-            QStringLiteral("l1\nl2") },
+        { QStringLiteral("plain"), QStringLiteral("a\tb"), QStringLiteral("say \"hi\""), QStringLiteral("l1\nl2") },
         { 3, 100.0, QVariant(), true },
         { 0.1, 1e-05, 1e16, false },
     };
@@ -19,7 +19,8 @@ TEST(TableText, CellsAreQuotedOnlyWhenTheyMustBe) {
                        "0.1\t1e-05\t1e+16\tFalse\r\n"));
 }
 
-TEST(TableText, RealsUseTheShortestExactForm) {
+TEST(TableText, RealsUseTheShortestExactForm)
+{
     const std::pair<double, const char*> cases[] = {
         { 100.0, "100.0" },
         { 0.1, "0.1" },
@@ -45,34 +46,30 @@ struct ParseCase {
     QVector<QStringList> rows;
 };
 
-QStringList L(std::initializer_list<const char*> cells) {
+QStringList L(std::initializer_list<const char*> cells)
+{
     QStringList list;
     for (const char* c : cells)
         list << QString::fromUtf8(c);
     return list;
 }
 
-TEST(TableText, ParseCases) {
+TEST(TableText, ParseCases)
+{
     const ParseCase cases[] = {
         { "tab header over numbers", "x\ty\n1.0\t2.0\n", L({ "x", "y" }), { L({ "1.0", "2.0" }) } },
-        { "semicolon numbers have no header", "1;2\r\n3;4\r\n", {},
-            { L({ "1", "2" }), L({ "3", "4" }) } },
-        { "tab wins over semicolon", "a;b\tc\n1;2\t3\n", {},
-            { L({ "a;b", "c" }), L({ "1;2", "3" }) } },
+        { "semicolon numbers have no header", "1;2\r\n3;4\r\n", {}, { L({ "1", "2" }), L({ "3", "4" }) } },
+        { "tab wins over semicolon", "a;b\tc\n1;2\t3\n", {}, { L({ "a;b", "c" }), L({ "1;2", "3" }) } },
         { "one record is a header", "kp\tname\r\n", L({ "kp", "name" }), {} },
-        { "two spaces make an empty cell", "1  2\n3 4 5\n", {},
-            { L({ "1", "", "2" }), L({ "3", "4", "5" }) } },
-        { "quoted cells keep delimiters and line ends", "\"a\tb\"\t\"x\"\"y\"\n\"1\n22\"\t3\n",
-            L({ "a\tb", "x\"y" }), { L({ "1\n22", "3" }) } },
-        { "blank line is a record with no cells", "1\t2\n\n3\t4\n", {},
-            { L({ "1", "2" }), {}, L({ "3", "4" }) } },
+        { "two spaces make an empty cell", "1  2\n3 4 5\n", {}, { L({ "1", "", "2" }), L({ "3", "4", "5" }) } },
+        { "quoted cells keep delimiters and line ends", "\"a\tb\"\t\"x\"\"y\"\n\"1\n22\"\t3\n", L({ "a\tb", "x\"y" }),
+            { L({ "1\n22", "3" }) } },
+        { "blank line is a record with no cells", "1\t2\n\n3\t4\n", {}, { L({ "1", "2" }), {}, L({ "3", "4" }) } },
         { "CR alone ends records", "1\t2\r3\t4", {}, { L({ "1", "2" }), L({ "3", "4" }) } },
-        { "single column text over numbers", "name\n1\n2\n", L({ "name" }),
-            { L({ "1" }), L({ "2" }) } },
+        { "single column text over numbers", "name\n1\n2\n", L({ "name" }), { L({ "1" }), L({ "2" }) } },
         { "single column all numbers", "1\n2\n3\n", {}, { L({ "1" }), L({ "2" }), L({ "3" }) } },
         // Same-length texts below the first record vote against it.
-        { "equal-length texts are data", "ab\tcd\nef\tgh\n", {},
-            { L({ "ab", "cd" }), L({ "ef", "gh" }) } },
+        { "equal-length texts are data", "ab\tcd\nef\tgh\n", {}, { L({ "ab", "cd" }), L({ "ef", "gh" }) } },
         { "longer header over fixed-length texts", "name\tkp\nab\t1\ncd\t2\n", L({ "name", "kp" }),
             { L({ "ab", "1" }), L({ "cd", "2" }) } },
         // A column whose kind changes leaves the vote; the others decide.
@@ -87,7 +84,8 @@ TEST(TableText, ParseCases) {
     }
 }
 
-TEST(TableText, HeaderVoteLooksAtMostTwentyOneRecords) {
+TEST(TableText, HeaderVoteLooksAtMostTwentyOneRecords)
+{
     // Column one always votes for a header, column two against it; a 22nd
     // record would take column two out of the vote and turn the result.
     QString text = QStringLiteral("name\tab\n");
@@ -104,7 +102,8 @@ TEST(TableText, HeaderVoteLooksAtMostTwentyOneRecords) {
     EXPECT_EQ(parse_table_text(skipped).header, L({ "1", "2" }));
 }
 
-TEST(TableText, RoundTripKeepsEveryCell) {
+TEST(TableText, RoundTripKeepsEveryCell)
+{
     const QVector<QVariantList> rows {
         { QStringLiteral("name"), QStringLiteral("kp") },
         { QStringLiteral("with\ttab"), 1.5 },
@@ -112,8 +111,7 @@ TEST(TableText, RoundTripKeepsEveryCell) {
     };
     const ParsedTable table = parse_table_text(table_to_text(rows));
     EXPECT_EQ(table.header, L({ "name", "kp" }));
-    EXPECT_EQ(table.rows,
-        (QVector<QStringList> { L({ "with\ttab", "1.5" }), L({ "say \"hi\"\r\ntwice", "2.0" }) }));
+    EXPECT_EQ(table.rows, (QVector<QStringList> { L({ "with\ttab", "1.5" }), L({ "say \"hi\"\r\ntwice", "2.0" }) }));
 }
 
 }

@@ -17,38 +17,40 @@ struct Zezezid {
     void (*get_nb_sections)(int*) = nullptr;
     void (*get_nb_points_section)(int*, int*) = nullptr;
     void (*st_to_m_compl)(int*, const char*, const char*) = nullptr;
-    void (*interpolate_profils_pas_transversal)(
-        int*, int*, const char*, const char*, double*, bool*, int*, bool*)
+    void (*interpolate_profils_pas_transversal)(int*, int*, const char*, const char*, double*, bool*, int*, bool*)
         = nullptr;
     void (*update_pk)(const char*) = nullptr;
     void (*output_bief)(const char*) = nullptr;
 
-    int nb_sections() const {
+    int nb_sections() const
+    {
         int count = -2;
         get_nb_sections(&count);
         return count;
     }
-    int nb_points(int section) const {
+    int nb_points(int section) const
+    {
         int count = -2;
         get_nb_points_section(&section, &count);
         return count;
     }
-    void init(const QString& path) const {
+    void init(const QString& path) const
+    {
         int with_charriage = 0;
         int with_water = 0;
         init_bief_from_geo_file(path.toUtf8().constData(), &with_charriage, &with_water);
     }
-    void complete(int npoints, const char* tag1, const char* tag2) const {
-        st_to_m_compl(&npoints, tag1, tag2);
-    }
-    void interpolate(int first, int last, double step, bool linear = false) const {
+    void complete(int npoints, const char* tag1, const char* tag2) const { st_to_m_compl(&npoints, tag1, tag2); }
+    void interpolate(int first, int last, double step, bool linear = false) const
+    {
         bool lplan = false;
         int lm = 3;
         interpolate_profils_pas_transversal(&first, &last, "un", "np", &step, &lplan, &lm, &linear);
     }
 };
 
-template <class F> void bind(QLibrary& library, F*& function, const char* name) {
+template <class F> void bind(QLibrary& library, F*& function, const char* name)
+{
     function = reinterpret_cast<F*>(library.resolve(name));
     ASSERT_NE(function, nullptr) << name << ": " << library.errorString().toStdString();
 }
@@ -56,22 +58,26 @@ template <class F> void bind(QLibrary& library, F*& function, const char* name) 
 // Collects what the library writes on the process's standard error.
 class StderrCapture {
 public:
-    StderrCapture() {
+    StderrCapture()
+    {
         std::fflush(stderr);
         _file.open();
         _saved = dup(2);
         dup2(_file.handle(), 2);
     }
     ~StderrCapture() { restore(); }
-    QString text() {
+    QString text()
+    {
         restore();
         _file.seek(0);
         return QString::fromUtf8(_file.readAll());
     }
 
 private:
-    void restore() {
-        if (_saved < 0) return;
+    void restore()
+    {
+        if (_saved < 0)
+            return;
         std::fflush(stderr);
         dup2(_saved, 2);
         close(_saved);
@@ -83,27 +89,29 @@ private:
 
 class ZezezidLibrary : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(library.load()) << library.errorString().toStdString();
         bind(library, z.init_bief_from_geo_file, "c_init_bief_from_geo_file");
         bind(library, z.set_bief_name, "c_set_bief_name");
         bind(library, z.get_nb_sections, "c_get_nb_sections");
         bind(library, z.get_nb_points_section, "c_get_nb_points_section");
         bind(library, z.st_to_m_compl, "c_st_to_m_compl");
-        bind(library, z.interpolate_profils_pas_transversal,
-            "c_interpolate_profils_pas_transversal");
+        bind(library, z.interpolate_profils_pas_transversal, "c_interpolate_profils_pas_transversal");
         bind(library, z.update_pk, "c_update_pk");
         bind(library, z.output_bief, "c_output_bief");
     }
 
-    QString load(const StReach& reach) {
+    QString load(const StReach& reach)
+    {
         const QString path = dir.filePath(QStringLiteral("reach.ST"));
         write_text(path, st_text(reach));
         z.init(path);
         return path;
     }
 
-    StReach output() {
+    StReach output()
+    {
         const QString path = dir.filePath(QStringLiteral("reach.M"));
         QFile::remove(path);
         z.output_bief(path.toUtf8().constData());
@@ -115,7 +123,8 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ZezezidLibrary, ScriptSequenceMeshesAndMeasuresAlongTheGuideLine) {
+TEST_F(ZezezidLibrary, ScriptSequenceMeshesAndMeasuresAlongTheGuideLine)
+{
     const StSection a = trapezoid();
     const StReach reach { a, translated(a, 1000.0, 200.0, 1000.0, -2.0) };
     load(reach);
@@ -140,13 +149,14 @@ TEST_F(ZezezidLibrary, ScriptSequenceMeshesAndMeasuresAlongTheGuideLine) {
     }
 }
 
-TEST_F(ZezezidLibrary, KpsFollowTheChosenGuideLineInTheReachDirection) {
+TEST_F(ZezezidLibrary, KpsFollowTheChosenGuideLineInTheReachDirection)
+{
     // KPs that decrease downstream keep decreasing, measured along rd.
     StSection upstream = trapezoid();
     upstream.kp = 5000.0;
     StSection downstream { 4000.0, QStringLiteral("P2"),
-        { { 0, 800, 105, {} }, { 10, 900, 100, QStringLiteral("rg") },
-            { 20, 1100, 100, QStringLiteral("rd") }, { 30, 1200, 105, {} } } };
+        { { 0, 800, 105, {} }, { 10, 900, 100, QStringLiteral("rg") }, { 20, 1100, 100, QStringLiteral("rd") },
+            { 30, 1200, 105, {} } } };
     load({ upstream, downstream });
     z.update_pk("rd");
     const StReach measured = output();
@@ -155,7 +165,8 @@ TEST_F(ZezezidLibrary, KpsFollowTheChosenGuideLineInTheReachDirection) {
     EXPECT_NEAR(measured[1].kp, 5000.0 - 1100.0, 1e-6);
 }
 
-TEST_F(ZezezidLibrary, CompletionAddsPointsOnTheSectionsOwnSegments) {
+TEST_F(ZezezidLibrary, CompletionAddsPointsOnTheSectionsOwnSegments)
+{
     const StSection a = trapezoid();
     load({ a, translated(a, 100.0, 0.0, 100.0, 0.0) });
     z.complete(9, "g1", "d1");
@@ -190,7 +201,8 @@ TEST_F(ZezezidLibrary, CompletionAddsPointsOnTheSectionsOwnSegments) {
     EXPECT_EQ(s.points[5].name, QStringLiteral("rd"));
 }
 
-TEST_F(ZezezidLibrary, BadFilesLeaveNoReachAndSayWhy) {
+TEST_F(ZezezidLibrary, BadFilesLeaveNoReachAndSayWhy)
+{
     const QString missing = dir.filePath(QStringLiteral("missing.ST"));
     const QString broken = dir.filePath(QStringLiteral("broken.ST"));
     write_text(broken, QStringLiteral("0 0 0 1 0.0 P1\n1 2 zz\n999.999 999.999 999.999\n"));
@@ -219,12 +231,12 @@ TEST_F(ZezezidLibrary, BadFilesLeaveNoReachAndSayWhy) {
         EXPECT_FALSE(QFileInfo::exists(m));
         const QString err = capture.text();
         EXPECT_TRUE(err.contains(QLatin1String(c.message))) << err.toStdString();
-        EXPECT_TRUE(err.contains(QLatin1String("c_output_bief: no geometry loaded")))
-            << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("c_output_bief: no geometry loaded"))) << err.toStdString();
     }
 }
 
-TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged) {
+TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged)
+{
     const StReach reach { trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) };
     load(reach);
     StderrCapture capture;
@@ -241,8 +253,7 @@ TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged) {
     z.init_bief_from_geo_file(nullptr, nullptr, nullptr);
     z.get_nb_sections(nullptr);
     z.get_nb_points_section(nullptr, nullptr);
-    z.interpolate_profils_pas_transversal(
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    z.interpolate_profils_pas_transversal(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     const QString err = capture.text();
     for (const char* message : { "c_interpolate_profils_pas_transversal: the step must be a "
                                  "positive number",
@@ -250,8 +261,7 @@ TEST_F(ZezezidLibrary, BadArgumentsLeaveTheReachUnchanged) {
              "c_update_pk: guide line 'zz' is missing in cross-section 1",
              "c_st_to_m_compl: 20000000 points per cross-section",
              "c_get_nb_points_section: no cross-section 3 in a reach of 2",
-             "c_init_bief_from_geo_file: no file name given",
-             "c_get_nb_sections: no address for the count given" }) {
+             "c_init_bief_from_geo_file: no file name given", "c_get_nb_sections: no address for the count given" }) {
         EXPECT_TRUE(err.contains(QLatin1String(message))) << message << "\n" << err.toStdString();
     }
 

@@ -27,7 +27,8 @@ struct Options {
 
 class ZuvazadaDO : public ::testing::Test {
 protected:
-    MesherRun run(const QStringList& arguments) {
+    MesherRun run(const QStringList& arguments)
+    {
         QProcess process;
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(TAVELO_SOLVER_DIST "/zuvazadaDO"), arguments);
@@ -36,11 +37,13 @@ protected:
             QString::fromUtf8(process.readAllStandardError()) };
     }
 
-    MesherRun mesh(const Options& o) {
+    MesherRun mesh(const Options& o)
+    {
         return run({ st, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
     }
 
-    StReach mesh_reach(const StReach& reach, const Options& options) {
+    StReach mesh_reach(const StReach& reach, const Options& options)
+    {
         write_text(st, st_text(reach));
         const MesherRun result = mesh(options);
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
@@ -52,7 +55,8 @@ protected:
     const QString m = dir.filePath(QStringLiteral("meshing.M"));
 };
 
-TEST_F(ZuvazadaDO, IdenticalTrapezoidsGiveLinearlyPlacedCopies) {
+TEST_F(ZuvazadaDO, IdenticalTrapezoidsGiveLinearlyPlacedCopies)
+{
     const StSection a = trapezoid();
     StSection b = translated(a, 1000.0, 200.0, 1000.0, -2.0);
     b.name = QStringLiteral("P2");
@@ -76,15 +80,15 @@ TEST_F(ZuvazadaDO, IdenticalTrapezoidsGiveLinearlyPlacedCopies) {
             ASSERT_EQ(s.points.size(), 4);
             for (int p = 0; p < 4; ++p) {
                 const StPoint& original = a.points[p];
-                expect_point(s.points[p], original.x + 200.0 * t, original.y + 1000.0 * t,
-                    original.z - 2.0 * t);
+                expect_point(s.points[p], original.x + 200.0 * t, original.y + 1000.0 * t, original.z - 2.0 * t);
                 EXPECT_EQ(s.points[p].name, original.name);
             }
         }
     }
 }
 
-TEST_F(ZuvazadaDO, WritesTheStLayoutTaveloReads) {
+TEST_F(ZuvazadaDO, WritesTheStLayoutTaveloReads)
+{
     StSection b = translated(trapezoid(), 100.0, 0.0, 100.0, 0.0);
     b.name = QStringLiteral("P2");
     Options options;
@@ -102,7 +106,8 @@ TEST_F(ZuvazadaDO, WritesTheStLayoutTaveloReads) {
     EXPECT_EQ(lines[18], QString());
 }
 
-TEST_F(ZuvazadaDO, DifferentPointCountsFollowStraightGuideLines) {
+TEST_F(ZuvazadaDO, DifferentPointCountsFollowStraightGuideLines)
+{
     const StReach reach = banks_reach();
     const StSection& a = reach[0];
     const StSection& b = reach[1];
@@ -136,7 +141,8 @@ TEST_F(ZuvazadaDO, DifferentPointCountsFollowStraightGuideLines) {
     EXPECT_EQ(meshed[5].points.size(), b.points.size());
 }
 
-TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
+TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections)
+{
     // Every point runs on a parabola x = x0 + kp^2 / 1000, which the cubic
     // through four cross-sections follows on the middle stretch. The outer
     // sections have points of their own on the left bank, the middle ones a
@@ -146,9 +152,8 @@ TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
     StSection outer = trapezoid();
     outer.points.insert(1, { 7, 0, 101.5, {} });
     outer.points.insert(1, { 4, 0, 103, {} });
-    const StReach reach { translated(outer, 0.0, 0.0, 0.0, 0.0),
-        translated(middle, 100.0, 10.0, 100.0, 0.0), translated(middle, 200.0, 40.0, 200.0, 0.0),
-        translated(outer, 300.0, 90.0, 300.0, 0.0) };
+    const StReach reach { translated(outer, 0.0, 0.0, 0.0, 0.0), translated(middle, 100.0, 10.0, 100.0, 0.0),
+        translated(middle, 200.0, 40.0, 200.0, 0.0), translated(outer, 300.0, 90.0, 300.0, 0.0) };
     const struct {
         const char* linear;
         double shift;
@@ -170,13 +175,14 @@ TEST_F(ZuvazadaDO, SplineBendsWithTheNeighbouringSections) {
     }
 }
 
-TEST_F(ZuvazadaDO, PlanStepFollowsTheChosenGuideLines) {
+TEST_F(ZuvazadaDO, PlanStepFollowsTheChosenGuideLines)
+{
     // A bend: the left bank runs 800 m in plan, the right bank 1200 m, while
     // the KPs are 100 m apart.
     StSection upstream = trapezoid();
     StSection downstream { 100.0, QStringLiteral("P2"),
-        { { 0, 800, 105, {} }, { 10, 900, 100, QStringLiteral("rg") },
-            { 20, 1100, 100, QStringLiteral("rd") }, { 30, 1200, 105, {} } } };
+        { { 0, 800, 105, {} }, { 10, 900, 100, QStringLiteral("rg") }, { 20, 1100, 100, QStringLiteral("rd") },
+            { 30, 1200, 105, {} } } };
     const struct {
         const char* lplan;
         const char* lm;
@@ -203,7 +209,8 @@ TEST_F(ZuvazadaDO, PlanStepFollowsTheChosenGuideLines) {
     }
 }
 
-TEST_F(ZuvazadaDO, LimitsBoundTheMeshedRange) {
+TEST_F(ZuvazadaDO, LimitsBoundTheMeshedRange)
+{
     StReach reach;
     for (double kp : { 0.0, 100.0, 200.0 })
         reach.push_back(translated(trapezoid(), kp, 0.0, kp, -kp / 100.0));
@@ -232,7 +239,8 @@ TEST_F(ZuvazadaDO, LimitsBoundTheMeshedRange) {
     }
 }
 
-TEST_F(ZuvazadaDO, ReadsCommentsTabsCrlfAndShortHeaders) {
+TEST_F(ZuvazadaDO, ReadsCommentsTabsCrlfAndShortHeaders)
+{
     // A header of 5 fields has no name; of a name with blanks only the first
     // word counts.
     write_text(st,
@@ -262,7 +270,8 @@ TEST_F(ZuvazadaDO, ReadsCommentsTabsCrlfAndShortHeaders) {
     EXPECT_EQ(meshed[1].points[1].name, QStringLiteral("rg"));
 }
 
-TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
+TEST_F(ZuvazadaDO, BadArgumentsAreRefused)
+{
     // Each case spoils one argument (numbered from 1) of a valid command line.
     const struct {
         int argument;
@@ -286,8 +295,7 @@ TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
     };
     write_text(st, st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) }));
     const Options o;
-    const QStringList valid { st, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm,
-        o.linear };
+    const QStringList valid { st, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         QStringList arguments = valid;
@@ -310,7 +318,8 @@ TEST_F(ZuvazadaDO, BadArgumentsAreRefused) {
         << short_of_arguments.err.toStdString();
 }
 
-TEST_F(ZuvazadaDO, BadStFilesAreRefused) {
+TEST_F(ZuvazadaDO, BadStFilesAreRefused)
+{
     const QString good = st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) });
     const StSection lonely { 500.0, QStringLiteral("P3"), { { 0, 500, 100, {} } } };
     const struct {
@@ -322,16 +331,14 @@ TEST_F(ZuvazadaDO, BadStFilesAreRefused) {
         { QStringLiteral("0 0 0 1 abc P1\n1 2 3\n999.999 999.999 999.999\n"),
             "meshing.ST:1: KP 'abc' is not a number" },
         { QStringLiteral("0 0 0\n"), "meshing.ST:1: a cross-section header" },
-        { QStringLiteral("0 0 0 1 0.0 P1\n1 x 3\n999.999 999.999 999.999\n"),
-            "meshing.ST:2: y 'x' is not a number" },
+        { QStringLiteral("0 0 0 1 0.0 P1\n1 x 3\n999.999 999.999 999.999\n"), "meshing.ST:2: y 'x' is not a number" },
         { QStringLiteral("0 0 0 1 0.0 P1\n1 2 1e308\n999.999 999.999 999.999\n"),
             "meshing.ST:2: z '1e308' is out of range" },
         { QStringLiteral("0 0 0 1 0.0 P1\n1 2 3 left bank\n999.999 999.999 999.999\n"),
             "meshing.ST:2: a point (x y z" },
         { good + QStringLiteral("     2     0     0     1  2000.000000 P3\n1 2 3\n"),
             "meshing.ST:13: the cross-section has no end line" },
-        { st_text({ trapezoid(), lonely }),
-            "cross-section 2 (KP 500.000) has fewer than 2 points" },
+        { st_text({ trapezoid(), lonely }), "cross-section 2 (KP 500.000) has fewer than 2 points" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -345,16 +352,16 @@ TEST_F(ZuvazadaDO, BadStFilesAreRefused) {
     QFile::remove(st);
     const MesherRun missing = mesh(Options());
     EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(missing.err.contains(QLatin1String("cannot open the geometry file")))
-        << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QLatin1String("cannot open the geometry file"))) << missing.err.toStdString();
 }
 
-TEST_F(ZuvazadaDO, UnwritableMFileIsReported) {
+TEST_F(ZuvazadaDO, UnwritableMFileIsReported)
+{
     write_text(st, st_text({ trapezoid(), translated(trapezoid(), 1000.0, 0, 1000, 0) }));
     const QString m_in_missing_dir = dir.filePath(QStringLiteral("missing/meshing.M"));
     const Options o;
-    const MesherRun result = run({ st, m_in_missing_dir, o.step, o.first, o.last, o.guide1,
-        o.guide2, o.lplan, o.lm, o.linear });
+    const MesherRun result
+        = run({ st, m_in_missing_dir, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.err.contains(QLatin1String("cannot create the meshed geometry file")))
         << result.err.toStdString();

@@ -19,7 +19,8 @@ class UniformFlow : public ::testing::TestWithParam<UniformCase> { };
 
 // In a long prismatic channel whose downstream level is the normal depth,
 // every section is at the normal depth.
-TEST_P(UniformFlow, EverySectionAtNormalDepth) {
+TEST_P(UniformFlow, EverySectionAtNormalDepth)
+{
     const UniformCase& c = GetParam();
     const double yn = normal_depth(c.channel, c.discharge, strickler, 10, slope);
     OrvaCase study;
@@ -27,7 +28,8 @@ TEST_P(UniformFlow, EverySectionAtNormalDepth) {
     study.add_reach(reach);
     study.friction(1, 0, 5000, strickler, 10);
     study.hydrograph("xx1", { { 0, c.discharge }, { 3600, c.discharge } });
-    if (c.level_given) study.level("xx2", { { 0, 100 - slope * 5000 + yn } });
+    if (c.level_given)
+        study.level("xx2", { { 0, 100 - slope * 5000 + yn } });
     const OrvaRun run = study.run();
     ASSERT_FALSE(run.crashed);
     ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.out.toStdString();
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(PrismaticChannels, UniformFlow,
 
 // Above its banks a compound channel carries its overbank flow with the medium
 // coefficient: the normal depth is that of the divided-channel conveyance.
-TEST(CompoundChannel, OverbanksUseTheMediumCoefficient) {
+TEST(CompoundChannel, OverbanksUseTheMediumCoefficient)
+{
     Channel channel;
     channel.b = 8;
     channel.bank = 2;
@@ -70,8 +73,7 @@ TEST(CompoundChannel, OverbanksUseTheMediumCoefficient) {
         const BinResult bin = study.bin();
         ASSERT_TRUE(bin.ok);
         for (int i = 0; i < bin.sections; ++i)
-            EXPECT_NEAR(bin.z[0][i] - (100 - slope * 100 * i), yn, 0.001)
-                << discharge << " section " << i;
+            EXPECT_NEAR(bin.z[0][i] - (100 - slope * 100 * i), yn, 0.001) << discharge << " section " << i;
         if (discharge > 100) {
             EXPECT_GT(yn, channel.bank); // the case really floods the overbanks
         }
@@ -91,7 +93,8 @@ class Backwater : public ::testing::TestWithParam<BackwaterCase> { };
 // A downstream level above the normal depth raises an M1 curve that fades
 // upstream; it matches a 1 m step RK4 integration within 1 cm everywhere,
 // also in a compound channel whose energy coefficient changes with the level.
-TEST_P(Backwater, M1CurveMatchesFineIntegration) {
+TEST_P(Backwater, M1CurveMatchesFineIntegration)
+{
     const BackwaterCase& c = GetParam();
     const double length = 8000;
     const double yn = normal_depth(c.channel, c.discharge, strickler, c.medium, slope);
@@ -116,8 +119,7 @@ TEST_P(Backwater, M1CurveMatchesFineIntegration) {
     for (int j = 0; j < n; ++j) {
         const int i = n - 1 - j;
         const double bed = 100 - slope * reach.sections[i].kp;
-        EXPECT_NEAR(bin.z[0][i] - bed, depths[j], 0.01)
-            << c.name << " at " << distances[j] << " m upstream";
+        EXPECT_NEAR(bin.z[0][i] - bed, depths[j], 0.01) << c.name << " at " << distances[j] << " m upstream";
     }
     // The curve must really be an M1: well above normal depth downstream, close to it far upstream.
     EXPECT_GT(depths.back() - yn, 0.0);
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(PrismaticChannels, Backwater,
 
 // A steep channel carries supercritical normal flow: a low downstream level
 // cannot hold, every level is raised to the critical depth and the log says so.
-TEST(CriticalDepth, LevelsNeverFallBelowCriticalDepth) {
+TEST(CriticalDepth, LevelsNeverFallBelowCriticalDepth)
+{
     const Channel channel { 10, 0 };
     const double steep = 0.02;
     const double discharge = 40;
@@ -153,7 +156,8 @@ TEST(CriticalDepth, LevelsNeverFallBelowCriticalDepth) {
 }
 
 // A rating curve at the outlet gives the downstream level for the discharge.
-TEST(RatingCurve, DownstreamLevelFollowsTheCurve) {
+TEST(RatingCurve, DownstreamLevelFollowsTheCurve)
+{
     const Channel channel { 10, 0 };
     OrvaCase study;
     study.add_reach(prismatic(channel, 1000, 100, slope, false));

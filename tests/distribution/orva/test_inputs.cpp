@@ -4,7 +4,8 @@
 
 namespace {
 
-void make_valid(OrvaCase& study) {
+void make_valid(OrvaCase& study)
+{
     study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, 0.001, false));
     study.friction(1, 0, 1000, 30, 15);
     study.hydrograph("xx1", { { 0, 10 } });
@@ -22,7 +23,8 @@ class Refused : public ::testing::TestWithParam<BadInput> { };
 
 // Inputs the solver cannot use stop it with a non-zero status and the reason,
 // file and line in the ERR and TRA files; it never crashes.
-TEST_P(Refused, StopsWithTheReasonInErrAndTra) {
+TEST_P(Refused, StopsWithTheReasonInErrAndTra)
+{
     const BadInput& c = GetParam();
     OrvaCase study;
     make_valid(study);
@@ -39,12 +41,10 @@ TEST_P(Refused, StopsWithTheReasonInErrAndTra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
-    ::testing::Values(
-        BadInput { "missing_listed_file", [](OrvaCase& s) { QFile::remove(s.path("case.RUG")); },
-            "case.RUG", 0, "cannot open" },
-        BadInput { "missing_st_file",
-            [](OrvaCase& s) { QFile::remove(s.path("net/Reach_001.ST")); }, "net/Reach_001.ST", 0,
-            "cannot open" },
+    ::testing::Values(BadInput { "missing_listed_file", [](OrvaCase& s) { QFile::remove(s.path("case.RUG")); },
+                          "case.RUG", 0, "cannot open" },
+        BadInput { "missing_st_file", [](OrvaCase& s) { QFile::remove(s.path("net/Reach_001.ST")); },
+            "net/Reach_001.ST", 0, "cannot open" },
         BadInput { "malformed_point",
             [](OrvaCase& s) {
                 s.files["net/Reach_001.ST"].replace(
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
                 auto& st = s.files["net/Reach_001.ST"];
                 const std::string first_section = st.substr(0, st.find("     2     0"));
                 std::string flat;
-                for (const char* point : { "5.0000       0.0000       110.0000     \n",
-                         "5.0000       0.0000       100.0000     \n" })
+                for (const char* point :
+                    { "5.0000       0.0000       110.0000     \n", "5.0000       0.0000       100.0000     \n" })
                     flat += point;
                 st = "# c\n     1     0     0     2     0.000000 p001 \n" + flat
                     + "     999.9990     999.9990     999.9990\n" + st.substr(first_section.size());
@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
     [](const auto& info) { return std::string(info.param.name); });
 
 // -o sends the results to another file than the one the REP file names.
-TEST(Options, OutputOptionNamesTheBinFile) {
+TEST(Options, OutputOptionNamesTheBinFile)
+{
     OrvaCase study;
     make_valid(study);
-    const OrvaRun run
-        = study.run({ QStringLiteral("-r"), QStringLiteral("-o"), QStringLiteral("other.BIN") });
+    const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-o"), QStringLiteral("other.BIN") });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(study.path("case.BIN")));
     EXPECT_TRUE(BinResult(study.path("other.BIN")).ok);
@@ -131,7 +131,8 @@ TEST(Options, OutputOptionNamesTheBinFile) {
 
 // Without its REP file there is nothing to read: the ERR file beside the
 // named REP file says so.
-TEST(Refused, MissingRepFile) {
+TEST(Refused, MissingRepFile)
+{
     OrvaCase study;
     make_valid(study);
     study.files["case.REP"] = "";
@@ -140,21 +141,19 @@ TEST(Refused, MissingRepFile) {
     const OrvaRun run = study.run();
     ASSERT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("file 'case.REP': cannot open")))
-        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("file 'case.REP': cannot open"))) << run.err.toStdString();
 }
 
 // With -c=3 and bed layers in the ST files, the GRA file carries the layers of
 // every point unchanged at every output time; without -c=3 there is none.
-TEST(Sediment, GraCarriesTheLayersUnchanged) {
+TEST(Sediment, GraCarriesTheLayersUnchanged)
+{
     OrvaCase study;
     ReachSpec reach = prismatic(Channel { 10, 0 }, 200, 100, 0.001, false);
     for (auto& section : reach.sections) {
-        section.sediment
-            = "  2       0.5    0.002       1.0       0.0       0.3    0.004       2.0       0.0";
+        section.sediment = "  2       0.5    0.002       1.0       0.0       0.3    0.004       2.0       0.0";
         for (auto& point : section.points)
-            point.sediment = format(
-                "  2 %10.5f     0.002       1.0       0.0 %10.5f     0.004       2.0       0.0",
+            point.sediment = format("  2 %10.5f     0.002       1.0       0.0 %10.5f     0.004       2.0       0.0",
                 point.z - 0.5, point.z - 0.8);
     }
     reach.sections[1].points[2].name = "rd"; // a named point with sediment columns too
@@ -169,8 +168,7 @@ TEST(Sediment, GraCarriesTheLayersUnchanged) {
 
     const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-c=3") });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.tra.contains(QStringLiteral("does not move sediment")))
-        << run.tra.toStdString();
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("does not move sediment"))) << run.tra.toStdString();
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);
     Records gra(study.path("case.GRA"));
@@ -208,7 +206,8 @@ namespace {
 
 // Every file kind the export writes is read: the ones this solver does not
 // model are checked, counted and named in the TRA, and the run goes on.
-TEST(AllInputs, UnmodelledFilesAreReadAndReported) {
+TEST(AllInputs, UnmodelledFilesAreReadAndReported)
+{
     OrvaCase study;
     make_valid(study);
     const char* comment = OrvaCase::comment;
@@ -224,20 +223,18 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported) {
           "0.400   9999.990 "
           "S13\n";
     study.files["case.VAR"] = std::string(comment) + "$S14 clapet\n";
-    study.files["case.CAS"] = std::string(comment)
-        + "* Node 2 (xx2) Reservoir\n$xx2\n*  Elev(m)|  Area(ha)\n   100.000     3.000\n";
+    study.files["case.CAS"]
+        = std::string(comment) + "* Node 2 (xx2) Reservoir\n$xx2\n*  Elev(m)|  Area(ha)\n   100.000     3.000\n";
     study.files["case.DEV"] = std::string(comment) + "YD  1\nYG  1\n";
-    study.listed = { "QSO case.QSO", "INI case.INI", "SIN case.SIN", "VAR case.VAR", "CAS case.CAS",
-        "DEV case.DEV", "my own REP line" };
+    study.listed = { "QSO case.QSO", "INI case.INI", "SIN case.SIN", "VAR case.VAR", "CAS case.CAS", "DEV case.DEV",
+        "my own REP line" };
     const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-c=3") });
     ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.tra.toStdString();
-    for (const char* text : { "case.QSO: 2 solid inflows (not modelled)",
-             "case.SIN: 1 structure records (not modelled)",
-             "case.VAR: 1 check valves (not modelled)", "case.CAS: 1 reservoirs (not modelled)",
-             "Read INI case.INI: 2 rows", "Read DEV case.DEV: 2 output requests",
-             "'my own REP line'" })
-        EXPECT_TRUE(run.tra.contains(QString::fromUtf8(text))) << text << "\n"
-                                                               << run.tra.toStdString();
+    for (const char* text :
+        { "case.QSO: 2 solid inflows (not modelled)", "case.SIN: 1 structure records (not modelled)",
+            "case.VAR: 1 check valves (not modelled)", "case.CAS: 1 reservoirs (not modelled)",
+            "Read INI case.INI: 2 rows", "Read DEV case.DEV: 2 output requests", "'my own REP line'" })
+        EXPECT_TRUE(run.tra.contains(QString::fromUtf8(text))) << text << "\n" << run.tra.toStdString();
     EXPECT_TRUE(study.bin().ok);
 }
 
@@ -246,7 +243,8 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported) {
 namespace {
 
 // A command line without a study, or with two, is refused with the usage.
-TEST(Options, CommandLineWithoutOneStudyIsRefused) {
+TEST(Options, CommandLineWithoutOneStudyIsRefused)
+{
     for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("-r") },
              QStringList { QStringLiteral("a.REP"), QStringLiteral("b.REP") },
              QStringList { QStringLiteral("-c=x"), QStringLiteral("a.REP") } }) {

@@ -7,7 +7,8 @@ namespace {
 constexpr double slope = 0.001;
 
 // Two reaches join at node xx3 into a third that ends at xx4.
-TEST(Confluence, DischargesAddUpAndLevelsAreContinuous) {
+TEST(Confluence, DischargesAddUpAndLevelsAreContinuous)
+{
     const Channel channel { 10, 0 };
     OrvaCase study;
     // Beds meet at the junction: the tributaries end where the main reach starts.
@@ -50,15 +51,15 @@ TEST(Confluence, DischargesAddUpAndLevelsAreContinuous) {
         const std::vector<double> depths
             = backwater_depths(channel, t.discharge, 30, 30, slope, z[t.last] - 100, distances);
         for (int i = t.last; i >= t.first; --i)
-            EXPECT_NEAR(z[i] - (t.bed_top - slope * 100 * (i - t.first)), depths[t.last - i], 0.01)
-                << "section " << i;
+            EXPECT_NEAR(z[i] - (t.bed_top - slope * 100 * (i - t.first)), depths[t.last - i], 0.01) << "section " << i;
         EXPECT_GT(depths.front(), normal_depth(channel, t.discharge, 30, 30, slope) + 0.1);
     }
 }
 
 // Inflow spread over a KP interval enters in proportion to the length passed,
 // at the rate the LAT file gives in seconds.
-TEST(LateralInflow, RaisesTheDischargeOverItsInterval) {
+TEST(LateralInflow, RaisesTheDischargeOverItsInterval)
+{
     OrvaCase study;
     study.add_reach(prismatic(Channel { 10, 0 }, 2000, 100, slope, false));
     study.friction(1, 0, 2000, 30, 15);
@@ -82,7 +83,8 @@ TEST(LateralInflow, RaisesTheDischargeOverItsInterval) {
 
 // Hydrograph times are minutes in the file; between rows the discharge is
 // linear, outside them held. The run stops at the last boundary time.
-TEST(Times, HydrographsInterpolatedAndFinalTimeCut) {
+TEST(Times, HydrographsInterpolatedAndFinalTimeCut)
+{
     OrvaCase study;
     study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, slope, false));
     study.friction(1, 0, 1000, 30, 15);
@@ -105,7 +107,8 @@ TEST(Times, HydrographsInterpolatedAndFinalTimeCut) {
 
 // Right-aligned columns touch when a value fills or overflows its width; the
 // columns are then read by position.
-TEST(Columns, TouchingValuesAreReadByPosition) {
+TEST(Columns, TouchingValuesAreReadByPosition)
+{
     OrvaCase study;
     study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, slope, false));
     study.friction(1, -99999, 100000, 30, 15);
@@ -118,8 +121,7 @@ TEST(Columns, TouchingValuesAreReadByPosition) {
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);
     EXPECT_EQ(bin.q[0][0], 12.345678901f);
-    EXPECT_NEAR(
-        bin.z[0][10] - 99, normal_depth(Channel { 10, 0 }, 12.345678901, 30, 15, slope), 0.001);
+    EXPECT_NEAR(bin.z[0][10] - 99, normal_depth(Channel { 10, 0 }, 12.345678901, 30, 15, slope), 0.001);
 }
 
 } // namespace

@@ -19,12 +19,15 @@
 namespace {
 
 // The class of a form's top-level widget.
-QString root_class(const QString& path) {
+QString root_class(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
     QXmlStreamReader xml(&file);
     while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("ui")) continue;
+        if (xml.name() == QLatin1String("ui"))
+            continue;
         if (xml.name() == QLatin1String("widget"))
             return xml.attributes().value(QLatin1String("class")).toString();
         xml.skipCurrentElement();
@@ -32,18 +35,21 @@ QString root_class(const QString& path) {
     return QString();
 }
 
-std::unique_ptr<QWidget> base_for(const QString& cls) {
-    if (cls == QLatin1String("QMainWindow")) return std::make_unique<QMainWindow>();
-    if (cls == QLatin1String("QDialog")) return std::make_unique<QDialog>();
+std::unique_ptr<QWidget> base_for(const QString& cls)
+{
+    if (cls == QLatin1String("QMainWindow"))
+        return std::make_unique<QMainWindow>();
+    if (cls == QLatin1String("QDialog"))
+        return std::make_unique<QDialog>();
     return std::make_unique<QWidget>();
 }
 
 // Every form of the installation, keyed by its path below the forms folder.
-QMap<QString, QString> installed_forms() {
+QMap<QString, QString> installed_forms()
+{
     QMap<QString, QString> forms;
     const QDir dir(UiLoader::forms_dir());
-    QDirIterator it(
-        dir.path(), { QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(dir.path(), { QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QString name = dir.relativeFilePath(path);
@@ -53,7 +59,8 @@ QMap<QString, QString> installed_forms() {
     return forms;
 }
 
-TEST(Forms, EveryFormLoadsAndHoldsEveryNameTheCodeLooksUp) {
+TEST(Forms, EveryFormLoadsAndHoldsEveryNameTheCodeLooksUp)
+{
     const QMap<QString, QString> forms = installed_forms();
     ASSERT_FALSE(forms.isEmpty()) << UiLoader::forms_dir().toStdString();
     EXPECT_EQ(QFile(QStringLiteral(TAVELO_SOURCE "/data/ui/dummy.ui")).size(),
@@ -81,26 +88,28 @@ TEST(Forms, EveryFormLoadsAndHoldsEveryNameTheCodeLooksUp) {
     }
 }
 
-TEST(Forms, MainWindowFormPartsBecomeTheWindowsOwn) {
+TEST(Forms, MainWindowFormPartsBecomeTheWindowsOwn)
+{
     auto* window = new DummyWindow();
     EXPECT_EQ(window->objectName(), QStringLiteral("DummyWindow"));
     ASSERT_NE(window->centralWidget(), nullptr);
     EXPECT_EQ(window->centralWidget()->objectName(), QStringLiteral("centralwidget"));
     EXPECT_EQ(window->menuBar()->objectName(), QStringLiteral("menubar"));
     EXPECT_EQ(window->statusBar()->objectName(), QStringLiteral("statusbar"));
-    EXPECT_EQ(window->find(QStringLiteral("label_message")),
-        window->find<QLabel>(QStringLiteral("label_message")));
+    EXPECT_EQ(window->find(QStringLiteral("label_message")), window->find<QLabel>(QStringLiteral("label_message")));
     EXPECT_NE(window->find<QLabel>(QStringLiteral("label_message")), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo Dummy Window"));
     delete window;
 }
 
-TEST(Forms, MissingFormIsRefused) {
+TEST(Forms, MissingFormIsRefused)
+{
     QWidget base;
     EXPECT_FALSE(UiLoader::load_into(&base, UiLoader::form_path(QStringLiteral("no-such-form"))));
 }
 
-TEST(Forms, OurOwnWidgetsMayAppearInForms) {
+TEST(Forms, OurOwnWidgetsMayAppearInForms)
+{
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("plot.ui")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -13,19 +13,20 @@
 
 namespace {
 
-TEST(Clipboard, TabInsideACellSurvivesTheRoundTrip) {
+TEST(Clipboard, TabInsideACellSurvivesTheRoundTrip)
+{
     WindowToolKit::copyTableIntoClipboard({
         { QStringLiteral("name"), QStringLiteral("kp") },
         { QStringLiteral("left\tbank"), 12.5 },
     });
-    EXPECT_EQ(
-        QApplication::clipboard()->text(), QStringLiteral("name\tkp\r\n\"left\tbank\"\t12.5\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("name\tkp\r\n\"left\tbank\"\t12.5\r\n"));
     const ParsedTable table = WindowToolKit::parseClipboardTable();
     EXPECT_EQ(table.header, (QStringList { "name", "kp" }));
     EXPECT_EQ(table.rows, (QVector<QStringList> { { "left\tbank", "12.5" } }));
 }
 
-TEST(Clipboard, WithoutPlainTextNothingIsRead) {
+TEST(Clipboard, WithoutPlainTextNothingIsRead)
+{
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("application/x-tavelo-test"), "1\t2");
     QApplication::clipboard()->setMimeData(mime);
@@ -34,12 +35,12 @@ TEST(Clipboard, WithoutPlainTextNothingIsRead) {
         FAIL() << "no error";
     } catch (const ClipboardFormatError& error) {
         EXPECT_EQ(error.header(), QStringLiteral("Clipboard format error"));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("text/plain")))
-            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("text/plain"))) << error.message().toStdString();
     }
 }
 
-TEST(ExtendedTimeEdit, ReadsDaysAndTime) {
+TEST(ExtendedTimeEdit, ReadsDaysAndTime)
+{
     TaveloExtendedTimeEdit edit;
     auto* days = edit.find<QSpinBox>(QStringLiteral("spinBox_days"));
     auto* time = edit.find<QTimeEdit>(QStringLiteral("timeEdit"));
@@ -57,13 +58,13 @@ TEST(ExtendedTimeEdit, ReadsDaysAndTime) {
     for (const auto& c : cases) {
         edit.set_time(QString::fromLatin1(c.text));
         EXPECT_EQ(days->value(), c.days) << c.text;
-        EXPECT_EQ(time->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(c.time))
-            << c.text;
+        EXPECT_EQ(time->time().toString(QStringLiteral("HH:mm:ss")), QString::fromLatin1(c.time)) << c.text;
         EXPECT_EQ(edit.get_time(), c.seconds) << c.text;
     }
 }
 
-TEST(ExtendedDateTimeEdit, ReadsTheTextForm) {
+TEST(ExtendedDateTimeEdit, ReadsTheTextForm)
+{
     TaveloExtendedDateTimeEdit edit;
     edit.set_time(QStringLiteral("2024-02-01 10:20:30"));
     EXPECT_EQ(edit.get_time(), QDateTime(QDate(2024, 2, 1), QTime(10, 20, 30)));
@@ -71,7 +72,8 @@ TEST(ExtendedDateTimeEdit, ReadsTheTextForm) {
     EXPECT_EQ(edit.get_time().toSecsSinceEpoch(), 1706745600 + 10 * 3600 + 20 * 60 + 30 - 3600);
 }
 
-TEST(Actions, FailuresNeverEscape) {
+TEST(Actions, FailuresNeverEscape)
+{
     QStringList alerts;
     ExeceptionWithMessageBox::set_alert_handler(
         [&](const ExeceptionWithMessageBox& error) { alerts << error.header(); });

@@ -45,7 +45,8 @@ protected:
     QTemporaryDir dir;
     AWidget widget { QString() };
 
-    void SetUp() override {
+    void SetUp() override
+    {
         QFile file(dir.filePath(QStringLiteral("access.ui")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(form);
@@ -54,17 +55,16 @@ protected:
     }
 };
 
-TEST_F(WidgetAccess, GettersReadWhatSettersWrote) {
+TEST_F(WidgetAccess, GettersReadWhatSettersWrote)
+{
     widget.set_label_text(QStringLiteral("label_a"), QStringLiteral("L"));
     EXPECT_EQ(widget.get_label_text(QStringLiteral("label_a")), QStringLiteral("L"));
     widget.set_line_edit_text(QStringLiteral("lineEdit_a"), QStringLiteral("text"));
     EXPECT_EQ(widget.get_line_edit_text(QStringLiteral("lineEdit_a")), QStringLiteral("text"));
     widget.set_text_edit_text(QStringLiteral("textEdit_a"), QStringLiteral("**bold**"));
-    EXPECT_EQ(widget.get_text_edit_text(QStringLiteral("textEdit_a")).trimmed(),
-        QStringLiteral("**bold**"));
+    EXPECT_EQ(widget.get_text_edit_text(QStringLiteral("textEdit_a")).trimmed(), QStringLiteral("**bold**"));
     widget.set_plaintext_edit_text(QStringLiteral("plainTextEdit_a"), QStringLiteral("a\nb"));
-    EXPECT_EQ(
-        widget.get_plaintext_edit_text(QStringLiteral("plainTextEdit_a")), QStringLiteral("a\nb"));
+    EXPECT_EQ(widget.get_plaintext_edit_text(QStringLiteral("plainTextEdit_a")), QStringLiteral("a\nb"));
     widget.set_check_box(QStringLiteral("checkBox_a"), true);
     EXPECT_TRUE(widget.get_check_box(QStringLiteral("checkBox_a")));
     widget.set_time_edit(QStringLiteral("timeEdit_a"), QStringLiteral("07:08:09"));
@@ -80,17 +80,17 @@ TEST_F(WidgetAccess, GettersReadWhatSettersWrote) {
     widget.set_radio_button(QStringLiteral("radioButton_a"), true);
     EXPECT_TRUE(widget.get_radio_button(QStringLiteral("radioButton_a")));
     widget.combobox_add_item(QStringLiteral("comboBox_a"), QStringLiteral("one"));
-    widget.combobox_add_items(
-        QStringLiteral("comboBox_a"), { QStringLiteral("two"), QStringLiteral("three") });
+    widget.combobox_add_items(QStringLiteral("comboBox_a"), { QStringLiteral("two"), QStringLiteral("three") });
     widget.set_combobox_text(QStringLiteral("comboBox_a"), QStringLiteral("three"));
     EXPECT_EQ(widget.get_combobox_text(QStringLiteral("comboBox_a")), QStringLiteral("three"));
     const QDateTime when(QDate(2024, 7, 14), QTime(12, 30, 15, 750));
     widget.set_datetime_edit(QStringLiteral("dateTimeEdit_a"), when);
-    EXPECT_EQ(widget.get_datetime_edit(QStringLiteral("dateTimeEdit_a")),
-        QDateTime(QDate(2024, 7, 14), QTime(12, 30, 15)));
+    EXPECT_EQ(
+        widget.get_datetime_edit(QStringLiteral("dateTimeEdit_a")), QDateTime(QDate(2024, 7, 14), QTime(12, 30, 15)));
 }
 
-TEST_F(WidgetAccess, KindComesFromTheName) {
+TEST_F(WidgetAccess, KindComesFromTheName)
+{
     EXPECT_NE(qobject_cast<QAction*>(widget.find(QStringLiteral("action_a"))), nullptr);
     EXPECT_NE(qobject_cast<QLineEdit*>(widget.find(QStringLiteral("lineEdit_a"))), nullptr);
     EXPECT_NE(qobject_cast<QPushButton*>(widget.find(QStringLiteral("pushButton_a"))), nullptr);
@@ -104,7 +104,8 @@ TEST_F(WidgetAccess, KindComesFromTheName) {
     EXPECT_EQ(widget.get_spin_box(QStringLiteral("spinBox_missing")), 0);
 }
 
-TEST(FileDialog, AcceptCallsTheCallbackAndCancelDoesNot) {
+TEST(FileDialog, AcceptCallsTheCallbackAndCancelDoesNot)
+{
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("study.tavelo")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -128,14 +129,14 @@ TEST(FileDialog, AcceptCallsTheCallbackAndCancelDoesNot) {
         return QVariant(paths.value(0));
     };
     answer(true);
-    EXPECT_EQ(
-        WindowToolKit::file_dialog(nullptr, callback, true, dir.path()), QVariant(file.fileName()));
+    EXPECT_EQ(WindowToolKit::file_dialog(nullptr, callback, true, dir.path()), QVariant(file.fileName()));
     answer(false);
     EXPECT_FALSE(WindowToolKit::file_dialog(nullptr, callback, true, dir.path()));
     EXPECT_EQ(calls, 1);
 }
 
-TEST(MessageBox, WarnsWithTheDefaultTitle) {
+TEST(MessageBox, WarnsWithTheDefaultTitle)
+{
     QString title, text, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {

@@ -18,8 +18,8 @@ public:
     static constexpr const char* _tavelo_name = "ReachWindow";
 
     ReachWindow(Reach* reach, QWidget* parent)
-        : TaveloWindow(window_class<ReachWindow>(), QStringLiteral("Reach"), nullptr, nullptr,
-            nullptr, parent) {
+        : TaveloWindow(window_class<ReachWindow>(), QStringLiteral("Reach"), nullptr, nullptr, nullptr, parent)
+    {
         _hash_data << reach;
     }
 };
@@ -33,19 +33,20 @@ public:
     void _update_window_list() override { ++list_updates; }
 
     // The opening pattern every caller follows.
-    template <class W, class... A> W* open(const HashData& data, A... args) {
-        if (sub_window_exists<W>(data)) return nullptr;
+    template <class W, class... A> W* open(const HashData& data, A... args)
+    {
+        if (sub_window_exists<W>(data))
+            return nullptr;
         auto* w = new W(args..., this);
         w->show();
         return w;
     }
 };
 
-HashData reach_key(Reach* reach) {
-    return { nullptr, nullptr, reach };
-}
+HashData reach_key(Reach* reach) { return { nullptr, nullptr, reach }; }
 
-TEST(Registry, OneWindowPerKey) {
+TEST(Registry, OneWindowPerKey)
+{
     Root root;
     Reach r1, r2;
     ReachWindow* first = root.open<ReachWindow>(reach_key(&r1), &r1);
@@ -64,7 +65,8 @@ TEST(Registry, OneWindowPerKey) {
     root._close_sub_window();
 }
 
-TEST(Registry, ClosingAnOwnerClosesWhatItOpened) {
+TEST(Registry, ClosingAnOwnerClosesWhatItOpened)
+{
     Root root;
     Reach r1, r2;
     QPointer<ReachWindow> editor = root.open<ReachWindow>(reach_key(&r1), &r1);
@@ -77,8 +79,7 @@ TEST(Registry, ClosingAnOwnerClosesWhatItOpened) {
     EXPECT_FALSE(sub->isVisible());
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(root.sub_win_count(), 0);
-    EXPECT_FALSE(
-        root.sub_win_exists(TaveloWindowTools::_hash(window_class<ReachWindow>(), reach_key(&r1))));
+    EXPECT_FALSE(root.sub_win_exists(TaveloWindowTools::_hash(window_class<ReachWindow>(), reach_key(&r1))));
     // Each closing window told its owners the window list changed.
     EXPECT_EQ(root.received, (QVector<Modules> { Modules::WINDOW_LIST, Modules::WINDOW_LIST }));
 
@@ -92,7 +93,8 @@ TEST(Registry, ClosingAnOwnerClosesWhatItOpened) {
     root._close_sub_window();
 }
 
-TEST(Registry, ChangesClimbTheChainOfOwners) {
+TEST(Registry, ChangesClimbTheChainOfOwners)
+{
     Root root;
     Reach r1, r2;
     auto* editor = root.open<ReachWindow>(reach_key(&r1), &r1);
@@ -102,10 +104,11 @@ TEST(Registry, ChangesClimbTheChainOfOwners) {
     root._close_sub_window();
 }
 
-TEST(Registry, DialogLeavesTheRegistryWhenItFinishes) {
+TEST(Registry, DialogLeavesTheRegistryWhenItFinishes)
+{
     Root root;
-    auto* dialog = new TaveloDialog(
-        window_class<TaveloDialog>(), QStringLiteral("Dialog"), nullptr, nullptr, nullptr, &root);
+    auto* dialog
+        = new TaveloDialog(window_class<TaveloDialog>(), QStringLiteral("Dialog"), nullptr, nullptr, nullptr, &root);
     EXPECT_EQ(root.sub_win_count(), 1);
     EXPECT_TRUE(root.sub_window_exists<TaveloDialog>({ nullptr, nullptr }));
     dialog->accept();
@@ -113,17 +116,19 @@ TEST(Registry, DialogLeavesTheRegistryWhenItFinishes) {
     delete dialog;
 }
 
-TEST(WindowTools, TitleAndUndoHooks) {
+TEST(WindowTools, TitleAndUndoHooks)
+{
     DummyWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavelo Dummy Window"));
-    EXPECT_EQ(window.hash(),
-        (WindowKey {
-            QStringLiteral("DummyWindow"), QStringLiteral("dummy"), { nullptr, nullptr } }));
+    EXPECT_EQ(
+        window.hash(), (WindowKey { QStringLiteral("DummyWindow"), QStringLiteral("dummy"), { nullptr, nullptr } }));
     int value = 0;
     struct Bump : QUndoCommand {
         int& v;
         explicit Bump(int& x)
-            : v(x) { }
+            : v(x)
+        {
+        }
         void redo() override { ++v; }
         void undo() override { --v; }
     };

@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "core/geometry/Reach.h"
+#include "core/model/boundary_condition/BoundaryConditionList.h"
+#include "core/model/reservoir/ReservoirList.h"
 #include "core/tools/Environment.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/configure/ConfigureSolverWindow.h"
@@ -9,9 +12,6 @@
 #include "gui/framework/table/TaveloCodeEditor.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
 #include "gui/mainwindow/WidgetInfo.h"
-#include "core/geometry/Reach.h"
-#include "core/model/boundary_condition/BoundaryConditionList.h"
-#include "core/model/reservoir/ReservoirList.h"
 #include "gui/study/NewStudyWindow.h"
 
 #include <QComboBox>

@@ -18,7 +18,8 @@ struct Section : public ::testing::Test {
     std::unique_ptr<OnpickEvent> pick;
     std::unique_ptr<OnpickEvent> click;
 
-    void build(const QVector<double>& x, const QVector<double>& z, QSize size = QSize(600, 400)) {
+    void build(const QVector<double>& x, const QVector<double>& z, QSize size = QSize(600, 400))
+    {
         rows.setRowCount(x.size());
         rows.setColumnCount(2);
         table.setModel(&rows);
@@ -34,14 +35,16 @@ struct Section : public ::testing::Test {
         click = std::make_unique<OnpickEvent>(&canvas, x, z, x, z, &table);
         click->attach_click();
     }
-    QPoint pixel(double x, double y) const {
+    QPoint pixel(double x, double y) const
+    {
         return QPoint(qRound(canvas.xAxis->coordToPixel(x)), qRound(canvas.yAxis->coordToPixel(y)));
     }
     // The elevation the canvas reads at a pixel row: clicks land on pixels.
     double elevation_at(double y) const { return canvas.yAxis->pixelToCoord(pixel(0, y).y()); }
 };
 
-QString expected_read_out(double level, double area, double perimeter, double width) {
+QString expected_read_out(double level, double area, double perimeter, double width)
+{
     return QStringLiteral("Z = %1 m, A = %2 m², p = %3 m, L = %4 m")
         .arg(level, 0, 'f', 3)
         .arg(area, 0, 'f', 3)
@@ -49,7 +52,8 @@ QString expected_read_out(double level, double area, double perimeter, double wi
         .arg(width, 0, 'f', 3);
 }
 
-TEST_F(Section, ShiftClickReadsTheVShapedSection) {
+TEST_F(Section, ShiftClickReadsTheVShapedSection)
+{
     build({ 0, 2, 4 }, { 2, 0, 4 });
     QTest::mouseClick(&canvas, Qt::LeftButton, Qt::ShiftModifier, pixel(1.0, 1.0));
     const double h = elevation_at(1.0);
@@ -65,8 +69,7 @@ TEST_F(Section, ShiftClickReadsTheVShapedSection) {
 
     // Above the lower bank (2 m) the read-out is the bank's, and the fill is replaced.
     QTest::mouseClick(&canvas, Qt::LeftButton, Qt::ShiftModifier, pixel(1.0, 3.5));
-    EXPECT_EQ(click->annotation_text(),
-        expected_read_out(2, 3.0 * 2 / 2, std::hypot(2, 2) + std::hypot(1, 2), 3));
+    EXPECT_EQ(click->annotation_text(), expected_read_out(2, 3.0 * 2 / 2, std::hypot(2, 2) + std::hypot(1, 2), 3));
     EXPECT_EQ(click->wet_polygon_count(), 1);
     EXPECT_EQ(click->top_width_line(), (QVector<QPointF> { { 0, 2 }, { 4, 2 } }));
 
@@ -75,14 +78,16 @@ TEST_F(Section, ShiftClickReadsTheVShapedSection) {
     EXPECT_TRUE(click->annotation_text().startsWith(QStringLiteral("Z = 2.000")));
 }
 
-TEST_F(Section, ShiftClickAtTheBedShowsZeros) {
+TEST_F(Section, ShiftClickAtTheBedShowsZeros)
+{
     build({ 0, 2, 4 }, { 2, 0.5, 4 });
     QTest::mouseClick(&canvas, Qt::LeftButton, Qt::ShiftModifier, pixel(2.0, 0.2));
     EXPECT_FALSE(click->annotation_visible());
     EXPECT_EQ(click->wet_polygon_count(), 0);
 }
 
-TEST_F(Section, CtrlClickSelectsTheRowNearestOnScreen) {
+TEST_F(Section, CtrlClickSelectsTheRowNearestOnScreen)
+{
     // A wide plot: one x unit is twice as many pixels as one y unit, so the
     // point 0.1 to the right of the pointer is farther on screen than the
     // one 0.15 above it.
@@ -103,13 +108,13 @@ TEST_F(Section, CtrlClickSelectsTheRowNearestOnScreen) {
     EXPECT_EQ(table.selectionModel()->selectedRows().value(0).row(), 1);
 }
 
-TEST_F(Section, TableSelectionMovesTheMarkers) {
+TEST_F(Section, TableSelectionMovesTheMarkers)
+{
     build({ 0, 1, 2, 3 }, { 3, 1, 0, 3 });
     table.selectAll();
     EXPECT_EQ(pick->extra_marker_count(), 4);
     EXPECT_EQ(pick->selected_point(), QPointF(3, 3));
-    table.selectionModel()->select(
-        rows.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table.selectionModel()->select(rows.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(pick->extra_marker_count(), 0);
     EXPECT_EQ(pick->selected_point(), QPointF(1, 1));
     EXPECT_TRUE(pick->selected_point_visible());

@@ -9,19 +9,20 @@
 namespace {
 
 // The toolbar's entries, "|" for a separator (the read-out label excluded).
-QStringList layout_of(const QToolBar& toolbar) {
+QStringList layout_of(const QToolBar& toolbar)
+{
     QStringList entries;
     for (QAction* action : toolbar.actions()) {
         if (action->isSeparator())
             entries << QStringLiteral("|");
-        else if (!toolbar.widgetForAction(action)
-            || !qobject_cast<QLabel*>(toolbar.widgetForAction(action)))
+        else if (!toolbar.widgetForAction(action) || !qobject_cast<QLabel*>(toolbar.widgetForAction(action)))
             entries << action->text();
     }
     return entries;
 }
 
-TEST(PlotToolbar, GroupsComeInTheirFixedOrder) {
+TEST(PlotToolbar, GroupsComeInTheirFixedOrder)
+{
     const struct {
         QStringList items;
         QStringList layout;
@@ -29,24 +30,23 @@ TEST(PlotToolbar, GroupsComeInTheirFixedOrder) {
         { { "save", "home" }, { "|", "Home", "|", "Save", "|" } },
         { {}, { "|", "Home", "|", "Pan", "|", "Zoom", "|", "Save", "|" } },
         { { "save", "iso", "zoom", "move", "back/forward", "home" },
-            { "|", "Home", "|", "Back", "Forward", "|", "Pan", "|", "Zoom", "|", "Isometric view",
-                "Global view", "|", "Save", "|" } },
+            { "|", "Home", "|", "Back", "Forward", "|", "Pan", "|", "Zoom", "|", "Isometric view", "Global view", "|",
+                "Save", "|" } },
     };
     for (const auto& c : cases) {
         TaveloCanvas canvas;
-        const TaveloPlotToolbar toolbar = c.items.isEmpty()
-            ? TaveloPlotToolbar(&canvas)
-            : TaveloPlotToolbar(&canvas, nullptr, c.items);
+        const TaveloPlotToolbar toolbar
+            = c.items.isEmpty() ? TaveloPlotToolbar(&canvas) : TaveloPlotToolbar(&canvas, nullptr, c.items);
         EXPECT_EQ(layout_of(toolbar), c.layout) << c.items.join(QLatin1Char(',')).toStdString();
     }
 }
 
-TEST(PlotToolbar, NavigationHistory) {
+TEST(PlotToolbar, NavigationHistory)
+{
     TaveloCanvas canvas;
     canvas.xAxis->setRange(0, 10);
     canvas.yAxis->setRange(0, 5);
-    TaveloPlotToolbar toolbar(
-        &canvas, nullptr, { QStringLiteral("home"), QStringLiteral("back/forward") });
+    TaveloPlotToolbar toolbar(&canvas, nullptr, { QStringLiteral("home"), QStringLiteral("back/forward") });
     toolbar.reset_history();
     canvas.xAxis->setRange(2, 4);
     emit canvas.mouseRelease(nullptr);
@@ -63,9 +63,9 @@ TEST(PlotToolbar, NavigationHistory) {
     EXPECT_EQ(canvas.yAxis->range(), QCPRange(0, 5));
 }
 
-TEST(PlotToolbar, FigureIsWrittenInTheFormatOfItsExtension) {
-    EXPECT_EQ(TaveloPlotToolbar::figure_filters().first(),
-        QStringLiteral("Portable Network Graphics (*.png)"));
+TEST(PlotToolbar, FigureIsWrittenInTheFormatOfItsExtension)
+{
+    EXPECT_EQ(TaveloPlotToolbar::figure_filters().first(), QStringLiteral("Portable Network Graphics (*.png)"));
     TaveloCanvas canvas;
     canvas.resize(300, 200);
     canvas.addGraph()->setData({ 0, 1, 2 }, { 0, 1, 0 });
@@ -90,11 +90,11 @@ TEST(PlotToolbar, FigureIsWrittenInTheFormatOfItsExtension) {
         EXPECT_TRUE(file.read(16).startsWith(c.magic)) << c.name;
     }
     EXPECT_THROW(toolbar.write_figure(dir.filePath(QStringLiteral("f.bmpx"))), std::runtime_error);
-    EXPECT_THROW(toolbar.write_figure(dir.filePath(QStringLiteral("missing/dir/f.png"))),
-        std::runtime_error);
+    EXPECT_THROW(toolbar.write_figure(dir.filePath(QStringLiteral("missing/dir/f.png"))), std::runtime_error);
 }
 
-TEST(PlotToolbar, PanModeDragsAndRightDragZooms) {
+TEST(PlotToolbar, PanModeDragsAndRightDragZooms)
+{
     TaveloCanvas canvas;
     canvas.resize(400, 300);
     canvas.show();
@@ -110,11 +110,10 @@ TEST(PlotToolbar, PanModeDragsAndRightDragZooms) {
 
     const QPoint origin = canvas.axisRect()->rect().center();
     const double cx = canvas.xAxis->pixelToCoord(origin.x());
-    auto send
-        = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-              QMouseEvent event(type, pos, button, buttons, Qt::NoModifier);
-              QApplication::sendEvent(&canvas, &event);
-          };
+    auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &event);
+    };
     send(QEvent::MouseButtonPress, origin, Qt::RightButton, Qt::RightButton);
     send(QEvent::MouseMove, origin + QPoint(200, 0), Qt::NoButton, Qt::RightButton);
     send(QEvent::MouseButtonRelease, origin + QPoint(200, 0), Qt::RightButton, Qt::NoButton);

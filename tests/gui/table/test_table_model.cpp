@@ -22,14 +22,16 @@ public:
     using TaveloTableModelOf::TaveloTableModelOf;
 
 protected:
-    PointPtr new_from_data(const QStringList& header, const QStringList& row) override {
+    PointPtr new_from_data(const QStringList& header, const QStringList& row) override
+    {
         const int name = std::max(0, header.indexOf(QStringLiteral("name")));
         const int kp = header.isEmpty() ? 1 : header.indexOf(QStringLiteral("kp"));
         return std::make_shared<Point>(row.value(name), to_real(row.value(kp)).toDouble());
     }
 };
 
-OrderedTexts headers() {
+OrderedTexts headers()
+{
     OrderedTexts h;
     h.insert(QStringLiteral("name"), QStringLiteral("Name"));
     h.insert(QStringLiteral("kp"), QStringLiteral("KP (m)"));
@@ -47,7 +49,8 @@ protected:
         QStringList { QStringLiteral("name"), QStringLiteral("kp") },
         QMap<QString, Conversion> { { QStringLiteral("kp"), &to_real } }, &undo);
 
-    QStringList names() const {
+    QStringList names() const
+    {
         QStringList n;
         for (const PointPtr& p : points->lst())
             n << p->name;
@@ -55,7 +58,8 @@ protected:
     }
 };
 
-TEST_F(TableModel, ShowsKeyedFieldsUnderOrderedHeaders) {
+TEST_F(TableModel, ShowsKeyedFieldsUnderOrderedHeaders)
+{
     EXPECT_EQ(view.model(), model);
     EXPECT_EQ(model->rowCount(), 5);
     EXPECT_EQ(model->columnCount(), 2);
@@ -67,7 +71,8 @@ TEST_F(TableModel, ShowsKeyedFieldsUnderOrderedHeaders) {
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
-TEST_F(TableModel, EditThatDoesNotConvertPushesNothing) {
+TEST_F(TableModel, EditThatDoesNotConvertPushesNothing)
+{
     EXPECT_TRUE(model->setData(model->index(1, 1), QStringLiteral("twelve"), Qt::EditRole));
     EXPECT_EQ(undo.count(), 0);
     EXPECT_EQ(points->get(1)->kp, 2.0);
@@ -79,7 +84,8 @@ TEST_F(TableModel, EditThatDoesNotConvertPushesNothing) {
     EXPECT_EQ(undo.count(), 0);
 }
 
-TEST_F(TableModel, TypedEditIsOneUndoableCommand) {
+TEST_F(TableModel, TypedEditIsOneUndoableCommand)
+{
     view.show();
     const QModelIndex cell = model->index(3, 1);
     view.setCurrentIndex(cell);
@@ -100,7 +106,8 @@ TEST_F(TableModel, TypedEditIsOneUndoableCommand) {
     EXPECT_EQ(points->get(3)->kp, 4.25);
 }
 
-TEST_F(TableModel, DeleteThenUndoRestoresTheSameObjectsInOrder) {
+TEST_F(TableModel, DeleteThenUndoRestoresTheSameObjectsInOrder)
+{
     model->delete_({ 3, 1 });
     EXPECT_EQ(names(), (QStringList { "a", "c", "e" }));
     EXPECT_EQ(model->rowCount(), 3);
@@ -112,7 +119,8 @@ TEST_F(TableModel, DeleteThenUndoRestoresTheSameObjectsInOrder) {
     EXPECT_EQ(undo.count(), 1);
 }
 
-TEST_F(TableModel, AddGoesBeforeTheRowAndRedoBringsTheSameElement) {
+TEST_F(TableModel, AddGoesBeforeTheRowAndRedoBringsTheSameElement)
+{
     model->add(2);
     const PointPtr added = points->get(2);
     EXPECT_EQ(added->name, QStringLiteral("new"));
@@ -124,7 +132,8 @@ TEST_F(TableModel, AddGoesBeforeTheRowAndRedoBringsTheSameElement) {
     EXPECT_EQ(model->rowCount(), 6);
 }
 
-TEST_F(TableModel, PastedRowsAreOneCommand) {
+TEST_F(TableModel, PastedRowsAreOneCommand)
+{
     WindowToolKit::copyTableIntoClipboard({
         { QStringLiteral("name"), QStringLiteral("kp") },
         { QStringLiteral("x"), 10.0 },
@@ -142,24 +151,20 @@ TEST_F(TableModel, PastedRowsAreOneCommand) {
 
     // A row that cannot become an element inserts nothing.
     EXPECT_THROW(
-        model->paste(0, table.header, { { QStringLiteral("bad"), QStringLiteral("kp?") } }),
-        std::invalid_argument);
+        model->paste(0, table.header, { { QStringLiteral("bad"), QStringLiteral("kp?") } }), std::invalid_argument);
     EXPECT_EQ(points->lst(), before);
     model->paste(0, table.header, {});
     EXPECT_EQ(undo.index(), 0);
 }
 
-TEST_F(TableModel, CopiedRowsPasteBackAtTheSelection) {
-    view.selectionModel()->select(
-        model->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    view.selectionModel()->select(
-        model->index(1, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+TEST_F(TableModel, CopiedRowsPasteBackAtTheSelection)
+{
+    view.selectionModel()->select(model->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.selectionModel()->select(model->index(1, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     model->copy_selected_rows();
-    EXPECT_EQ(
-        QApplication::clipboard()->text(), QStringLiteral("name\tkp\r\nb\t2.0\r\nd\t4.0\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("name\tkp\r\nb\t2.0\r\nd\t4.0\r\n"));
 
-    view.selectionModel()->select(
-        model->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.selectionModel()->select(model->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     model->paste_at_selection();
     EXPECT_EQ(names(), (QStringList { "a", "b", "c", "d", "b", "d", "e" }));
     // New elements, not the copied ones.
@@ -173,7 +178,8 @@ TEST_F(TableModel, CopiedRowsPasteBackAtTheSelection) {
     EXPECT_EQ(names().mid(0, 3), (QStringList { "b", "d", "a" }));
 }
 
-TEST_F(TableModel, SortUndoRestoresTheOrderWithEqualKeys) {
+TEST_F(TableModel, SortUndoRestoresTheOrderWithEqualKeys)
+{
     points->get(0)->kp = 3.0; // a and c share a key
     model->sort(true);
     EXPECT_EQ(names(), (QStringList { "e", "d", "a", "c", "b" }));
@@ -183,7 +189,8 @@ TEST_F(TableModel, SortUndoRestoresTheOrderWithEqualKeys) {
     EXPECT_EQ(names(), (QStringList { "b", "a", "c", "d", "e" }));
 }
 
-TEST_F(TableModel, MovesStopAtTheEnds) {
+TEST_F(TableModel, MovesStopAtTheEnds)
+{
     model->move_up(0);
     model->move_down(4);
     EXPECT_EQ(undo.count(), 0);
@@ -196,7 +203,8 @@ TEST_F(TableModel, MovesStopAtTheEnds) {
     EXPECT_EQ(points->lst(), before);
 }
 
-TEST(Commands, MultiFieldSetRecordsOldValuesOnce) {
+TEST(Commands, MultiFieldSetRecordsOldValuesOnce)
+{
     auto p = std::make_shared<Point>(QStringLiteral("p"), 1.0);
     QUndoStack undo;
     undo.push(new MultiSetCommand<PointPtr>(
@@ -211,7 +219,8 @@ TEST(Commands, MultiFieldSetRecordsOldValuesOnce) {
     EXPECT_EQ(p->kp, 1.0);
 }
 
-TEST(Commands, SetCommandSwapsThroughGetterAndSetter) {
+TEST(Commands, SetCommandSwapsThroughGetterAndSetter)
+{
     double value = 1.0;
     auto get = [&] { return value; };
     auto set = [&](const double& v) { value = v; };
@@ -226,12 +235,14 @@ TEST(Commands, SetCommandSwapsThroughGetterAndSetter) {
 class PointListModel : public TaveloListModelOf<PointList> {
 public:
     using TaveloListModelOf::TaveloListModelOf;
-    QVariant data(const QModelIndex& index, int role) const override {
+    QVariant data(const QModelIndex& index, int role) const override
+    {
         return role == Qt::DisplayRole ? QVariant(element(index.row())->name) : QVariant();
     }
 };
 
-TEST(ListModel, AddAndDeleteAreUndoable) {
+TEST(ListModel, AddAndDeleteAreUndoable)
+{
     auto points = make_points({ { "a", 1 }, { "b", 2 } });
     QListView view;
     QUndoStack undo;
@@ -250,7 +261,8 @@ TEST(ListModel, AddAndDeleteAreUndoable) {
     EXPECT_EQ(model->index(0).data().toString(), QStringLiteral("a"));
 }
 
-TEST(CodeEditor, HighlightsScriptsInMonospace) {
+TEST(CodeEditor, HighlightsScriptsInMonospace)
+{
     TaveloCodeEditor editor;
     ASSERT_NE(editor.lexer(), nullptr);
     EXPECT_STREQ(editor.lexer()->language(), "JavaScript");

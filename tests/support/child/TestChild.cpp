@@ -9,7 +9,8 @@
 #include <cstring>
 #include <thread>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     for (int i = 1; i < argc; ++i) {
         const char* action = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : "";

@@ -11,7 +11,8 @@
 struct Point {
     double x = 0.0;
     double y = 0.0;
-    void set_pos(double new_x, double new_y) {
+    void set_pos(double new_x, double new_y)
+    {
         x = new_x;
         y = new_y;
     }
@@ -21,8 +22,7 @@ class Node {
 public:
     // An id of -1 takes the next id of `counter`, the counter of the concrete
     // node class; an empty name becomes "Node <id>".
-    Node(qint64 id, const QString& name, double x, double y, SavedStatusPtr status,
-        IdCounter& counter = _id_cnt());
+    Node(qint64 id, const QString& name, double x, double y, SavedStatusPtr status, IdCounter& counter = _id_cnt());
     virtual ~Node() = default;
 
     static IdCounter& _id_cnt();

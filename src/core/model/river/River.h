@@ -37,24 +37,16 @@ public:
     static std::shared_ptr<River> _db_load(const SqlExec& execute, SqlData& data);
     bool _db_save(const SqlExec& execute, SqlData& data) override;
 
-    const std::shared_ptr<BoundaryConditionList>& boundary_condition() const {
-        return _boundary_condition;
-    }
-    const std::shared_ptr<LateralContributionList>& lateral_contribution() const {
-        return _lateral_contribution;
-    }
-    const std::shared_ptr<InitialConditionsDict>& initial_conditions() const {
-        return _initial_conditions;
-    }
+    const std::shared_ptr<BoundaryConditionList>& boundary_condition() const { return _boundary_condition; }
+    const std::shared_ptr<LateralContributionList>& lateral_contribution() const { return _lateral_contribution; }
+    const std::shared_ptr<InitialConditionsDict>& initial_conditions() const { return _initial_conditions; }
     const std::shared_ptr<StricklersList>& stricklers() const { return _stricklers; }
     const std::shared_ptr<SedimentLayerList>& sediment_layers() const { return _sediment_layers; }
     const std::shared_ptr<SolverParametersDict>& parameters() const { return _parameters; }
     // The solver type's parameters, created with its defaults on first use.
     std::shared_ptr<SolverParametersList> get_params(const QString& solver) const;
     const std::shared_ptr<ReservoirList>& reservoir() const { return _reservoir; }
-    const std::shared_ptr<HydraulicStructureList>& hydraulic_structures() const {
-        return _hydraulic_structures;
-    }
+    const std::shared_ptr<HydraulicStructureList>& hydraulic_structures() const { return _hydraulic_structures; }
     const std::shared_ptr<AddFileList>& additional_files() const { return _additional_files; }
     const std::shared_ptr<REPLineList>& rep_lines() const { return _rep_lines; }
 

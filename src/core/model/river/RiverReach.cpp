@@ -3,18 +3,21 @@
 #include <QHash>
 #include <stdexcept>
 
-RiverReach::RiverReach(
-    qint64 id, const QString& name, NodePtr node1, NodePtr node2, SavedStatusPtr status)
+RiverReach::RiverReach(qint64 id, const QString& name, NodePtr node1, NodePtr node2, SavedStatusPtr status)
     : Edge(id, name, std::move(node1), std::move(node2), status, _id_cnt())
     , _reach(std::make_shared<Reach>(status, this))
-    , _frictions(std::make_shared<FrictionList>(std::move(status))) { }
+    , _frictions(std::make_shared<FrictionList>(std::move(status)))
+{
+}
 
-IdCounter& RiverReach::_id_cnt() {
+IdCounter& RiverReach::_id_cnt()
+{
     static IdCounter counter;
     return counter;
 }
 
-const std::vector<SubClass<RiverReach>>& RiverReach::_sub_classes() {
+const std::vector<SubClass<RiverReach>>& RiverReach::_sub_classes()
+{
     static const std::vector<SubClass<RiverReach>> classes = {
         // The reach's geometry (cross-sections and their points) goes first,
         // then its friction zones.
@@ -24,7 +27,8 @@ const std::vector<SubClass<RiverReach>>& RiverReach::_sub_classes() {
     return classes;
 }
 
-bool RiverReach::_db_create(const SqlExec& execute) {
+bool RiverReach::_db_create(const SqlExec& execute)
+{
     const bool ok = execute(QStringLiteral("CREATE TABLE river_reach("
                                            "id INTEGER NOT NULL PRIMARY KEY, "
                                            "name TEXT NOT NULL, "
@@ -37,15 +41,17 @@ bool RiverReach::_db_create(const SqlExec& execute) {
     return ok;
 }
 
-bool RiverReach::_db_update(const SqlExec& execute, const QString& version) {
+bool RiverReach::_db_update(const SqlExec& execute, const QString& version)
+{
     return _update_submodel(execute, version, schemas(_sub_classes()));
 }
 
-std::vector<RiverReachPtr> RiverReach::_db_load(const SqlExec& execute, SqlData& data) {
+std::vector<RiverReachPtr> RiverReach::_db_load(const SqlExec& execute, SqlData& data)
+{
     std::vector<RiverReachPtr> reaches;
-    const auto rows
-        = execute.rows(QStringLiteral("SELECT id, name, enable, node1, node2 FROM river_reach"));
-    if (!rows) return reaches;
+    const auto rows = execute.rows(QStringLiteral("SELECT id, name, enable, node1, node2 FROM river_reach"));
+    if (!rows)
+        return reaches;
     QHash<qint64, NodePtr> nodes;
     if (data.nodes)
         for (const RiverNodePtr& node : *data.nodes)
@@ -62,14 +68,12 @@ std::vector<RiverReachPtr> RiverReach::_db_load(const SqlExec& execute, SqlData&
             const QVariant node_id = rows->at(r, 3 + end);
             ends[end] = nodes.value(node_id.toLongLong());
             if (node_id.isNull() || !ends[end])
-                throw std::runtime_error(
-                    QStringLiteral("reach %1 refers to node %2, which does not exist")
-                        .arg(id)
-                        .arg(node_id.isNull() ? QStringLiteral("NULL") : node_id.toString())
-                        .toStdString());
+                throw std::runtime_error(QStringLiteral("reach %1 refers to node %2, which does not exist")
+                                             .arg(id)
+                                             .arg(node_id.isNull() ? QStringLiteral("NULL") : node_id.toString())
+                                             .toStdString());
         }
-        auto reach = std::make_shared<RiverReach>(
-            id, rows->at(r, 1).toString(), ends[0], ends[1], data.status);
+        auto reach = std::make_shared<RiverReach>(id, rows->at(r, 1).toString(), ends[0], ends[1], data.status);
         reach->enable(rows->at(r, 2).toLongLong() == 1);
         data.reach = reach.get();
         _load_submodel(*reach, execute, data, _sub_classes());
@@ -79,7 +83,8 @@ std::vector<RiverReachPtr> RiverReach::_db_load(const SqlExec& execute, SqlData&
     return reaches;
 }
 
-bool RiverReach::_db_save(const SqlExec& execute, SqlData& data) {
+bool RiverReach::_db_save(const SqlExec& execute, SqlData& data)
+{
     bool ok = execute(QStringLiteral("INSERT OR REPLACE INTO river_reach(id, name, enable, node1, "
                                      "node2) VALUES (?, ?, ?, ?, ?)"),
         { _id, _name, _enable, _node1->id(), _node2->id() });

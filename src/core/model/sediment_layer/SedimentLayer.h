@@ -46,15 +46,13 @@ public:
 
     // The bed elevations under each point, then the bottom of each layer
     // under each point: N layers give N + 1 lines.
-    std::vector<std::vector<double>> compute_height_from_bottom(
-        const std::vector<double>& bed) const;
+    std::vector<std::vector<double>> compute_height_from_bottom(const std::vector<double>& bed) const;
 
     static const std::vector<SqlSchema>& _sub_classes();
     static bool _db_create(const SqlExec& execute);
     static bool _db_update(const SqlExec& execute, const QString& version);
     // Every set, by ascending id, with its layers (read in one query).
-    static std::vector<std::shared_ptr<SedimentLayer>> _db_load(
-        const SqlExec& execute, SqlData& data);
+    static std::vector<std::shared_ptr<SedimentLayer>> _db_load(const SqlExec& execute, SqlData& data);
     bool _db_save(const SqlExec& execute, SqlData& data) override;
 
 private:

@@ -1,12 +1,13 @@
 #include "core/model/sediment_layer/SedimentLayerList.h"
 
-const std::vector<SqlSchema>& SedimentLayerList::_sub_classes() {
+const std::vector<SqlSchema>& SedimentLayerList::_sub_classes()
+{
     static const std::vector<SqlSchema> classes { schema_of<SedimentLayer>() };
     return classes;
 }
 
-std::shared_ptr<SedimentLayerList> SedimentLayerList::_db_load(
-    const SqlExec& execute, SqlData& data) {
+std::shared_ptr<SedimentLayerList> SedimentLayerList::_db_load(const SqlExec& execute, SqlData& data)
+{
     auto list = std::make_shared<SedimentLayerList>(data.status);
     list->_lst = SedimentLayer::_db_load(execute, data);
     // Cross-sections and points loaded after the list resolve their layer here.
@@ -14,7 +15,8 @@ std::shared_ptr<SedimentLayerList> SedimentLayerList::_db_load(
     return list;
 }
 
-bool SedimentLayerList::_db_save(const SqlExec& execute, SqlData& data) {
+bool SedimentLayerList::_db_save(const SqlExec& execute, SqlData& data)
+{
     bool ok = execute(QStringLiteral("DELETE FROM sedimentary_layer"));
     ok = execute(QStringLiteral("DELETE FROM sedimentary_layer_layer")) && ok;
     SqlData own = data;
@@ -25,7 +27,8 @@ bool SedimentLayerList::_db_save(const SqlExec& execute, SqlData& data) {
     return ok;
 }
 
-SedimentLayerList::Element SedimentLayerList::new_(int index) {
+SedimentLayerList::Element SedimentLayerList::new_(int index)
+{
     auto set = std::make_shared<SedimentLayer>(_status);
     insert(index, set);
     return set;

@@ -9,11 +9,12 @@
 // One named solver parameter; the value is the text the solver reads.
 class Parameter {
 public:
-    Parameter(
-        SavedStatusPtr status, const QString& name = QString(), const QString& value = QString())
+    Parameter(SavedStatusPtr status, const QString& name = QString(), const QString& value = QString())
         : _status(std::move(status))
         , _name(name)
-        , _value(value) { }
+        , _value(value)
+    {
+    }
 
     const QString& name() const { return _name; }
     const QString& value() const { return _value; }

@@ -18,24 +18,27 @@
 
 namespace {
 
-const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"),
-    QStringLiteral("time_system"), QStringLiteral("date"), QStringLiteral("creation_date"),
-    QStringLiteral("last_save_date") };
+const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("time_system"),
+    QStringLiteral("date"), QStringLiteral("creation_date"), QStringLiteral("last_save_date") };
 
 // The shortest decimal text that reads back as the same number, always
 // with a fraction ("0.0"), as older files store them.
-QString timestamp_text(const QDateTime& date) {
+QString timestamp_text(const QDateTime& date)
+{
     QString text = QString::number(timestamp(date), 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
     return text;
 }
 
-QDateTime from_timestamp(double seconds) {
+QDateTime from_timestamp(double seconds)
+{
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)));
 }
 
 // Atomic on POSIX: readers see the old file or the new one, never neither.
-bool replace_file(const QString& from, const QString& to) {
+bool replace_file(const QString& from, const QString& to)
+{
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
@@ -48,57 +51,69 @@ Study::Study()
     , _date(QDateTime::fromMSecsSinceEpoch(0))
     , _creation_date(QDateTime::currentDateTime())
     , _last_save_date(_creation_date)
-    , _river(std::make_shared<River>(_status)) { }
+    , _river(std::make_shared<River>(_status))
+{
+}
 
 Study::~Study() = default;
 
-const std::vector<SqlSchema>& Study::_sub_classes() {
+const std::vector<SqlSchema>& Study::_sub_classes()
+{
     static const std::vector<SqlSchema> classes { SQLSubModel::schema_of<River>() };
     return classes;
 }
 
-Checkers Study::checkers() {
+Checkers Study::checkers()
+{
     return { std::make_shared<StudyNetworkReachChecker>(), std::make_shared<StudyGeometryChecker>() };
 }
 
-std::unique_ptr<Study> Study::new_(const QString& name, const QString& description) {
+std::unique_ptr<Study> Study::new_(const QString& name, const QString& description)
+{
     auto study = std::make_unique<Study>();
     study->set_name(name);
     study->set_description(description);
     return study;
 }
 
-void Study::set_name(const QString& name) {
+void Study::set_name(const QString& name)
+{
     _name = name;
     _status->modified();
 }
 
-void Study::set_description(const QString& description) {
+void Study::set_description(const QString& description)
+{
     _description = description;
     _status->modified();
 }
 
-void Study::set_date(const QDateTime& date) {
+void Study::set_date(const QDateTime& date)
+{
     _date = date;
     _status->modified();
 }
 
-void Study::use_time() {
+void Study::use_time()
+{
     _time_system = QStringLiteral("time");
     _status->modified();
 }
 
-void Study::use_date(const QDateTime& date) {
+void Study::use_date(const QDateTime& date)
+{
     _time_system = QStringLiteral("date");
     _date = date;
     _status->modified();
 }
 
-QString Study::old_directory(const QString& path) {
+QString Study::old_directory(const QString& path)
+{
     return QFileInfo(path).absoluteDir().filePath(QStringLiteral("_TAVELO_/__old__"));
 }
 
-void Study::_create() {
+void Study::_create()
+{
     const SqlExec execute = SqlExec::running(*this);
     execute(QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
     execute(QStringLiteral("INSERT INTO info(key, value) VALUES ('version', ?)"), { _version });
@@ -113,28 +128,28 @@ void Study::_create() {
     _create_submodel(_sub_classes());
 }
 
-void Study::_update() {
+void Study::_update()
+{
     const auto version = execute(QStringLiteral("SELECT value FROM info WHERE key = 'version'"));
     if (!version) {
-        const QString why = last_error().isEmpty() ? QStringLiteral("its info table has no version")
-                                                   : last_error();
+        const QString why = last_error().isEmpty() ? QStringLiteral("its info table has no version") : last_error();
         throw FileFormatError(path(), QStringLiteral("not a study file: ") + why);
     }
     const QString stored = version->at(0).toString();
-    if (stored == _version) return;
+    if (stored == _version)
+        return;
     logger::debug(QStringLiteral("Update database"));
     _update_submodel(stored, _sub_classes());
     execute(QStringLiteral("UPDATE info SET value = ? WHERE key = 'version'"), { _version });
 }
 
-void Study::read_info(const QString& path) {
+void Study::read_info(const QString& path)
+{
     QString values[6];
     for (int i = 0; i < 6; ++i) {
-        const auto row
-            = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { info_keys[i] });
+        const auto row = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { info_keys[i] });
         if (!row)
-            throw FileFormatError(
-                path, QStringLiteral("the study has no '%1' information").arg(info_keys[i]));
+            throw FileFormatError(path, QStringLiteral("the study has no '%1' information").arg(info_keys[i]));
         values[i] = row->at(0).toString();
     }
     QDateTime dates[3];
@@ -142,9 +157,8 @@ void Study::read_info(const QString& path) {
         bool ok = false;
         const double seconds = values[3 + i].toDouble(&ok);
         if (!ok || !std::isfinite(seconds))
-            throw FileFormatError(path,
-                QStringLiteral("the '%1' value '%2' is not a number")
-                    .arg(info_keys[3 + i], values[3 + i]));
+            throw FileFormatError(
+                path, QStringLiteral("the '%1' value '%2' is not a number").arg(info_keys[3 + i], values[3 + i]));
         dates[i] = from_timestamp(seconds);
     }
     set_name(values[0]);
@@ -155,14 +169,14 @@ void Study::read_info(const QString& path) {
     _last_save_date = dates[2];
 }
 
-std::unique_ptr<Study> Study::open(const QString& path) {
+std::unique_ptr<Study> Study::open(const QString& path)
+{
     if (!QFileInfo(path).isFile())
         throw FileFormatError(path, QStringLiteral("the file does not exist"));
     auto study = std::make_unique<Study>();
     try {
         if (!study->_connect(path, false))
-            throw FileFormatError(
-                path, QStringLiteral("it cannot be opened: ") + study->last_error());
+            throw FileFormatError(path, QStringLiteral("it cannot be opened: ") + study->last_error());
         study->_update();
         study->read_info(path);
         SqlData data;
@@ -170,8 +184,7 @@ std::unique_ptr<Study> Study::open(const QString& path) {
         study->_river = River::_db_load(SqlExec::running(*study), data);
         // The migration is kept only now that the migrated file has loaded.
         if (!study->commit())
-            throw FileFormatError(
-                path, QStringLiteral("it cannot be written: ") + study->last_error());
+            throw FileFormatError(path, QStringLiteral("it cannot be written: ") + study->last_error());
     } catch (const FileFormatError&) {
         study->_disconnect();
         throw;
@@ -183,22 +196,23 @@ std::unique_ptr<Study> Study::open(const QString& path) {
     return study;
 }
 
-bool Study::save(const Progress& progress) {
-    return _save(progress);
-}
+bool Study::save(const Progress& progress) { return _save(progress); }
 
-bool Study::_save(const Progress& progress) {
+bool Study::_save(const Progress& progress)
+{
     if (!_filename || _filename->isEmpty()) {
         logger::error(QStringLiteral("The study has no file to save to"));
         return false;
     }
     const QString path = *_filename;
-    if (!back_up_previous(path) || !write_file(path, &progress)) return false;
+    if (!back_up_previous(path) || !write_file(path, &progress))
+        return false;
     _status->save();
     return true;
 }
 
-bool Study::back_up_previous(const QString& path) {
+bool Study::back_up_previous(const QString& path)
+{
     const QString directory = old_directory(path);
     const QString file = QFileInfo(path).fileName();
     if (_old_save_id == 0) {
@@ -211,12 +225,11 @@ bool Study::back_up_previous(const QString& path) {
         const QDir old(directory);
         for (const QString& name : old.entryList(QDir::Files | QDir::Hidden))
             if (own.match(name).hasMatch() && !QFile::remove(old.filePath(name)))
-                logger::error(
-                    QStringLiteral("Cannot remove the old copy '%1'").arg(old.filePath(name)));
+                logger::error(QStringLiteral("Cannot remove the old copy '%1'").arg(old.filePath(name)));
     }
-    if (!QFileInfo::exists(path) || path.contains(QLatin1String(".backup"))) return true;
-    const QString copy
-        = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(_old_save_id));
+    if (!QFileInfo::exists(path) || path.contains(QLatin1String(".backup")))
+        return true;
+    const QString copy = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(_old_save_id));
     QFile::remove(copy);
     if (!QFile::copy(path, copy)) {
         logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(path, copy));
@@ -227,14 +240,13 @@ bool Study::back_up_previous(const QString& path) {
     return true;
 }
 
-bool Study::write_file(const QString& path, const Progress* progress) {
+bool Study::write_file(const QString& path, const Progress* progress)
+{
     const QFileInfo info(path);
-    QTemporaryFile temporary(
-        info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
+    QTemporaryFile temporary(info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
     temporary.setAutoRemove(false);
     if (!temporary.open()) {
-        logger::error(
-            QStringLiteral("Cannot write beside '%1': %2").arg(path, temporary.errorString()));
+        logger::error(QStringLiteral("Cannot write beside '%1': %2").arg(path, temporary.errorString()));
         return false;
     }
     const QString written = temporary.fileName();
@@ -245,7 +257,8 @@ bool Study::write_file(const QString& path, const Progress* progress) {
         _disconnect();
         QFile::remove(written);
         QFile::remove(written + QStringLiteral("-journal"));
-        if (QFileInfo::exists(path)) _connect(path, false);
+        if (QFileInfo::exists(path))
+            _connect(path, false);
     };
     try {
         bool ok = _init_db_file(written, true);
@@ -255,8 +268,7 @@ bool Study::write_file(const QString& path, const Progress* progress) {
             const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
                 timestamp_text(_creation_date), timestamp_text(_last_save_date) };
             for (int i = 0; i < 6; ++i)
-                ok = execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"),
-                         { values[i], info_keys[i] })
+                ok = execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"), { values[i], info_keys[i] })
                     && ok;
             SqlData data;
             data.status = _status;
@@ -281,23 +293,22 @@ bool Study::write_file(const QString& path, const Progress* progress) {
     }
 }
 
-int Study::sql_save_request_count() {
-    return _count();
-}
+int Study::sql_save_request_count() { return _count(); }
 
-int Study::_count() {
+int Study::_count()
+{
     SqlData data;
     data.status = _status;
     return _save_count(std::array { _river }, data) + 6;
 }
 
-void Study::close() {
-    _close();
-}
+void Study::close() { _close(); }
 
-void Study::set_filename(const std::optional<QString>& path) {
+void Study::set_filename(const std::optional<QString>& path)
+{
     const bool had_file = _filename && !_filename->isEmpty();
     _filename = path;
-    if (path && !had_file) write_file(*path, nullptr);
+    if (path && !had_file)
+        write_file(*path, nullptr);
     _status->modified();
 }

@@ -16,22 +16,26 @@ public:
     qint64 next() { return _value.fetch_add(1) + 1; }
 
     // Makes sure the counter is at least `id`, so a loaded id is never handed out.
-    void raise_to(qint64 id) {
+    void raise_to(qint64 id)
+    {
         qint64 current = _value.load();
         while (current < id && !_value.compare_exchange_weak(current, id)) { }
     }
 
     // The id of a new object: -1 takes the next id; a given id is kept and
     // the counter raised to it.
-    qint64 assign(qint64 id) {
-        if (id == -1) return next();
+    qint64 assign(qint64 id)
+    {
+        if (id == -1)
+            return next();
         raise_to(id);
         return id;
     }
 
     // For classes whose counter names the next free id: takes `id`, or the
     // counter when none is given, and leaves the counter past both.
-    qint64 take(std::optional<qint64> id) {
+    qint64 take(std::optional<qint64> id)
+    {
         qint64 current = _value.load();
         qint64 taken;
         do {

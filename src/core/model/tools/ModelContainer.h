@@ -13,15 +13,17 @@
 template <class Derived> class ModelContainer : public SQLSubModel {
 public:
     explicit ModelContainer(SavedStatusPtr status)
-        : _status(std::move(status)) { }
-
-    static bool _db_create(const SqlExec& execute) {
-        return _create_submodel(execute, Derived::_sub_classes());
+        : _status(std::move(status))
+    {
     }
-    static bool _db_update(const SqlExec& execute, const QString& version) {
+
+    static bool _db_create(const SqlExec& execute) { return _create_submodel(execute, Derived::_sub_classes()); }
+    static bool _db_update(const SqlExec& execute, const QString& version)
+    {
         return _update_submodel(execute, version, Derived::_sub_classes());
     }
-    static std::shared_ptr<Derived> _db_load(const SqlExec&, SqlData&) {
+    static std::shared_ptr<Derived> _db_load(const SqlExec&, SqlData&)
+    {
         throw NotImplementedMethodeError::of_class<Derived>(QStringLiteral("_db_load"));
     }
 

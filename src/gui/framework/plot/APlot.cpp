@@ -2,10 +2,6 @@
 
 #include "core/tools/Exceptions.h"
 
-void APlot::draw() {
-    throw NotImplementedMethodeError::of(*this, QStringLiteral("draw"));
-}
+void APlot::draw() { throw NotImplementedMethodeError::of(*this, QStringLiteral("draw")); }
 
-void APlot::update(std::optional<int>) {
-    throw NotImplementedMethodeError::of(*this, QStringLiteral("update"));
-}
+void APlot::update(std::optional<int>) { throw NotImplementedMethodeError::of(*this, QStringLiteral("update")); }

@@ -15,9 +15,9 @@ namespace {
 
 const QColor marker_color(QStringLiteral("blue"));
 
-double mean(const QVector<double>& values) {
-    return values.isEmpty() ? 0.0
-                            : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+double mean(const QVector<double>& values)
+{
+    return values.isEmpty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
 }
@@ -32,13 +32,15 @@ OnpickEvent::OnpickEvent(TaveloCanvas* canvas, const QVector<double>& x, const Q
     , _table(table)
     , _tolerance(30.0 * canvas->logicalDpiX() / 72.0)
     , _lower_bank(geometrie_sans_rebord(x, y).lower_bank)
-    , _lowest(y.isEmpty() ? 0.0 : *std::min_element(y.begin(), y.end())) {
+    , _lowest(y.isEmpty() ? 0.0 : *std::min_element(y.begin(), y.end()))
+{
     const QCPScatterStyle plus(QCPScatterStyle::ssPlus, marker_color, 7);
     _selected = canvas->addGraph();
     _selected->setLineStyle(QCPGraph::lsNone);
     _selected->setScatterStyle(plus);
     _selected->removeFromLegend();
-    if (!x.isEmpty()) _selected->setData({ x.first() }, { y.first() });
+    if (!x.isEmpty())
+        _selected->setData({ x.first() }, { y.first() });
     _selected->setVisible(false);
 
     _extra = canvas->addGraph();
@@ -68,38 +70,41 @@ OnpickEvent::OnpickEvent(TaveloCanvas* canvas, const QVector<double>& x, const Q
             &OnpickEvent::update_select_point_point);
 }
 
-OnpickEvent::~OnpickEvent() {
-    if (_canvas.isNull()) return;
+OnpickEvent::~OnpickEvent()
+{
+    if (_canvas.isNull())
+        return;
     clear_fills();
-    if (_selected) _canvas->removeGraph(_selected);
-    if (_extra) _canvas->removeGraph(_extra);
-    if (_annotation) _canvas->removeItem(_annotation);
-    if (_top_width) _canvas->removeItem(_top_width);
+    if (_selected)
+        _canvas->removeGraph(_selected);
+    if (_extra)
+        _canvas->removeGraph(_extra);
+    if (_annotation)
+        _canvas->removeItem(_annotation);
+    if (_top_width)
+        _canvas->removeItem(_top_width);
 }
 
-void OnpickEvent::attach_pick() {
+void OnpickEvent::attach_pick()
+{
     disconnect(_press);
     _press = connect(_canvas, &QCustomPlot::mousePress, this, &OnpickEvent::onpick);
 }
 
-void OnpickEvent::attach_click() {
+void OnpickEvent::attach_click()
+{
     disconnect(_press);
     _press = connect(_canvas, &QCustomPlot::mousePress, this, &OnpickEvent::onclick);
 }
 
-bool OnpickEvent::alive() const {
-    return _canvas && _selected && _extra && _top_width && _annotation;
-}
+bool OnpickEvent::alive() const { return _canvas && _selected && _extra && _top_width && _annotation; }
 
-bool OnpickEvent::inside_axes(const QPoint& pos) const {
-    return _canvas->axisRect()->rect().contains(pos);
-}
+bool OnpickEvent::inside_axes(const QPoint& pos) const { return _canvas->axisRect()->rect().contains(pos); }
 
-void OnpickEvent::redraw() {
-    _canvas->replot(QCustomPlot::rpQueuedReplot);
-}
+void OnpickEvent::redraw() { _canvas->replot(QCustomPlot::rpQueuedReplot); }
 
-int OnpickEvent::nearest_point(const QPointF& pixel) const {
+int OnpickEvent::nearest_point(const QPointF& pixel) const
+{
     // Distances on screen: the data offsets scaled by the axes' size in
     // pixels, so the axes' aspect ratio is taken into account.
     const QRect rect = _canvas->axisRect()->rect();
@@ -110,9 +115,9 @@ int OnpickEvent::nearest_point(const QPointF& pixel) const {
     int best = -1;
     double best_distance = 0.0;
     for (int i = 0; i < std::min(_x.size(), _y.size()); ++i) {
-        const double d
-            = std::hypot((_x[i] - mx) / dx * rect.width(), (_y[i] - my) / dy * rect.height());
-        if (d > _tolerance) continue;
+        const double d = std::hypot((_x[i] - mx) / dx * rect.width(), (_y[i] - my) / dy * rect.height());
+        if (d > _tolerance)
+            continue;
         if (best < 0 || d < best_distance) {
             best = i;
             best_distance = d;
@@ -121,16 +126,20 @@ int OnpickEvent::nearest_point(const QPointF& pixel) const {
     return best;
 }
 
-void OnpickEvent::onpick(QMouseEvent* event) {
-    if (!alive()) return;
-    if (event->modifiers() != Qt::ControlModifier || !inside_axes(event->pos())) return;
+void OnpickEvent::onpick(QMouseEvent* event)
+{
+    if (!alive())
+        return;
+    if (event->modifiers() != Qt::ControlModifier || !inside_axes(event->pos()))
+        return;
     const int row = nearest_point(event->localPos());
-    if (_table) _table->setFocus();
-    if (row < 0) return;
+    if (_table)
+        _table->setFocus();
+    if (row < 0)
+        return;
     if (_table && _table->model()) {
         const QModelIndex index = _table->model()->index(row, 0);
-        _table->selectionModel()->select(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        _table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         _table->scrollTo(index);
     }
     _selected->setData({ _x[row] }, { _y[row] });
@@ -138,12 +147,16 @@ void OnpickEvent::onpick(QMouseEvent* event) {
     redraw();
 }
 
-void OnpickEvent::update_select_point_point() {
-    if (!alive()) return;
-    if (!_table || !_table->selectionModel()) return;
+void OnpickEvent::update_select_point_point()
+{
+    if (!alive())
+        return;
+    if (!_table || !_table->selectionModel())
+        return;
     QVector<int> rows;
     for (const QModelIndex& index : _table->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row())) rows << index.row();
+        if (!rows.contains(index.row()))
+            rows << index.row();
     std::sort(rows.begin(), rows.end());
 
     const auto valid = [this](int row) { return row >= 0 && row < _x.size() && row < _y.size(); };
@@ -166,34 +179,42 @@ void OnpickEvent::update_select_point_point() {
             _selected->setData({ _x[rows.first()] }, { _y[rows.first()] });
             _selected->setVisible(true);
         } else {
-            logger::info(QStringLiteral(
-                "update_select_point_point_bis: Update issue, possible index missing"));
+            logger::info(QStringLiteral("update_select_point_point_bis: Update issue, possible index missing"));
         }
     }
     redraw();
 }
 
-void OnpickEvent::onclick(QMouseEvent* event) {
-    if (!alive()) return;
-    if (event->modifiers() != Qt::ShiftModifier || !inside_axes(event->pos())) return;
+void OnpickEvent::onclick(QMouseEvent* event)
+{
+    if (!alive())
+        return;
+    if (event->modifiers() != Qt::ShiftModifier || !inside_axes(event->pos()))
+        return;
     const double click_y = _canvas->yAxis->pixelToCoord(event->pos().y());
     if (click_y > _lowest) {
         clear_fills();
         largeur_au_miroir(click_y);
     }
-    if (_lowest <= click_y) annotate_onclick(click_y, event->pos().y());
+    if (_lowest <= click_y)
+        annotate_onclick(click_y, event->pos().y());
 }
 
-void OnpickEvent::clear_fills() {
+void OnpickEvent::clear_fills()
+{
     for (const QPointer<QCPCurve>& fill : _fills)
-        if (fill) _canvas->removePlottable(fill);
+        if (fill)
+            _canvas->removePlottable(fill);
     _fills.clear();
 }
 
-void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y) {
-    if (!alive()) return;
+void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y)
+{
+    if (!alive())
+        return;
     const auto out = hydraulic_read_out(_x, _y, click_y);
-    if (!out) return;
+    if (!out)
+        return;
     QColor water(QStringLiteral("skyblue"));
     water.setAlphaF(0.7);
     for (const QVector<QPointF>& outline : out->line.polygons) {
@@ -228,38 +249,37 @@ void OnpickEvent::annotate_onclick(double click_y, double click_pixel_y) {
     redraw();
 }
 
-void OnpickEvent::largeur_au_miroir(double click_y) {
-    if (!alive()) return;
-    if (_x.isEmpty()) return;
+void OnpickEvent::largeur_au_miroir(double click_y)
+{
+    if (!alive())
+        return;
+    if (_x.isEmpty())
+        return;
     const auto [lo, hi] = std::minmax_element(_x.begin(), _x.end());
     const double level = std::min(click_y, _lower_bank);
     _top_width->start->setCoords(*lo, level);
     _top_width->end->setCoords(*hi, level);
 }
 
-QString OnpickEvent::annotation_text() const {
-    return _annotation->text();
-}
+QString OnpickEvent::annotation_text() const { return _annotation->text(); }
 
-bool OnpickEvent::annotation_visible() const {
-    return _annotation->visible();
-}
+bool OnpickEvent::annotation_visible() const { return _annotation->visible(); }
 
-QPointF OnpickEvent::selected_point() const {
-    if (!_selected) return QPointF();
+QPointF OnpickEvent::selected_point() const
+{
+    if (!_selected)
+        return QPointF();
     const auto data = _selected->data();
     return data->isEmpty() ? QPointF() : QPointF(data->begin()->key, data->begin()->value);
 }
 
-bool OnpickEvent::selected_point_visible() const {
-    return _selected->visible();
-}
+bool OnpickEvent::selected_point_visible() const { return _selected->visible(); }
 
-int OnpickEvent::extra_marker_count() const {
-    return _extra->dataCount();
-}
+int OnpickEvent::extra_marker_count() const { return _extra->dataCount(); }
 
-QVector<QPointF> OnpickEvent::top_width_line() const {
-    if (!_top_width) return {};
+QVector<QPointF> OnpickEvent::top_width_line() const
+{
+    if (!_top_width)
+        return {};
     return { _top_width->start->coords(), _top_width->end->coords() };
 }

@@ -2,7 +2,8 @@
 
 TaveloCanvas::TaveloCanvas(double width, double height, int dpi, QWidget* parent)
     : QCustomPlot(parent)
-    , _size(qRound(width * dpi), qRound(height * dpi)) {
+    , _size(qRound(width * dpi), qRound(height * dpi))
+{
     const QPen grid(Qt::black, 0.5, Qt::DashLine);
     const QCPLineEnding arrow(QCPLineEnding::esSpikeArrow, 5, 8);
     for (QCPAxis* axis : { xAxis, yAxis }) {
@@ -15,13 +16,15 @@ TaveloCanvas::TaveloCanvas(double width, double height, int dpi, QWidget* parent
     setMouseTracking(true);
 }
 
-QString TaveloCanvas::coordinates_text(double x, double y) {
+QString TaveloCanvas::coordinates_text(double x, double y)
+{
     return QStringLiteral("(x = %1, \t y = %2)").arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
 }
 
-void TaveloCanvas::mouseMoveEvent(QMouseEvent* event) {
+void TaveloCanvas::mouseMoveEvent(QMouseEvent* event)
+{
     QCustomPlot::mouseMoveEvent(event);
     if (axisRect()->rect().contains(event->pos()))
-        emit coordinates_changed(coordinates_text(
-            xAxis->pixelToCoord(event->pos().x()), yAxis->pixelToCoord(event->pos().y())));
+        emit coordinates_changed(
+            coordinates_text(xAxis->pixelToCoord(event->pos().x()), yAxis->pixelToCoord(event->pos().y())));
 }

@@ -9,8 +9,7 @@ class TaveloCanvas : public QCustomPlot {
     Q_OBJECT
 public:
     // The figure's size in inches at the given resolution.
-    explicit TaveloCanvas(
-        double width = 5, double height = 4, int dpi = 100, QWidget* parent = nullptr);
+    explicit TaveloCanvas(double width = 5, double height = 4, int dpi = 100, QWidget* parent = nullptr);
 
     QCPAxisRect* axes() const { return axisRect(); }
     QSize sizeHint() const override { return _size; }

@@ -11,7 +11,8 @@ namespace {
 // Tick values are whole seconds shown as the solver's duration text.
 class DurationTicker : public QCPAxisTicker {
 protected:
-    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override
+    {
         return timestamp_to_old_tavelo_date(static_cast<qint64>(std::floor(tick)));
     }
 };
@@ -43,38 +44,44 @@ const QVector<QColor> TaveloPlot::colors {
 };
 const TaveloPlot::PlotStyle TaveloPlot::plot_default_kargs { 1.0, QCPScatterStyle::ssPlus, 3 };
 
-void TaveloPlot::apply_default_style(QCPGraph* graph, const QColor& color) {
+void TaveloPlot::apply_default_style(QCPGraph* graph, const QColor& color)
+{
     graph->setPen(QPen(color, plot_default_kargs.line_width));
-    graph->setScatterStyle(
-        QCPScatterStyle(static_cast<QCPScatterStyle::ScatterShape>(plot_default_kargs.marker_shape),
-            plot_default_kargs.marker_size));
+    graph->setScatterStyle(QCPScatterStyle(
+        static_cast<QCPScatterStyle::ScatterShape>(plot_default_kargs.marker_shape), plot_default_kargs.marker_size));
 }
 
-TaveloPlot::TaveloPlot(std::shared_ptr<const TaveloTranslate> trad, TaveloCanvas* canvas,
-    double height, double width, int dpi, TaveloPlotToolbar* toolbar, QTableView* table,
-    QWidget* parent)
+TaveloPlot::TaveloPlot(std::shared_ptr<const TaveloTranslate> trad, TaveloCanvas* canvas, double height, double width,
+    int dpi, TaveloPlotToolbar* toolbar, QTableView* table, QWidget* parent)
     : _canvas(canvas ? canvas : new TaveloCanvas(width, height, dpi, parent))
     , _toolbar(toolbar)
     , _table(table)
     , _trad(std::move(trad))
     , _parent(parent)
-    , _owns_canvas(!canvas && !parent) { }
-
-TaveloPlot::~TaveloPlot() {
-    if (_owns_canvas) delete _canvas;
+    , _owns_canvas(!canvas && !parent)
+{
 }
 
-void TaveloPlot::set_highlight(const QVariant& value) {
+TaveloPlot::~TaveloPlot()
+{
+    if (_owns_canvas)
+        delete _canvas;
+}
+
+void TaveloPlot::set_highlight(const QVariant& value)
+{
     _highlight_data = value;
     _highlight_data_update = true;
 }
 
-void TaveloPlot::set_current(const QVariant& value) {
+void TaveloPlot::set_current(const QVariant& value)
+{
     _current_data = value;
     _current_data_update = true;
 }
 
-void TaveloPlot::init_axes() {
+void TaveloPlot::init_axes()
+{
     _canvas->clearPlottables();
     _canvas->clearItems();
     const QPen grid(color_axes_grid, 0.5, Qt::DashLine);
@@ -86,7 +93,8 @@ void TaveloPlot::init_axes() {
     init_axes_axis();
 }
 
-void TaveloPlot::init_axes_labels() {
+void TaveloPlot::init_axes_labels()
+{
     QFont font = _canvas->font();
     font.setPointSize(10);
     _canvas->xAxis->setLabel(_label_x);
@@ -97,18 +105,21 @@ void TaveloPlot::init_axes_labels() {
     }
 }
 
-void TaveloPlot::init_axes_axis() {
+void TaveloPlot::init_axes_axis()
+{
     if (_isometric_axis)
         apply_equal_scale(_canvas);
     else
         _canvas->rescaleAxes();
 }
 
-void TaveloPlot::apply_equal_scale(TaveloCanvas* canvas) {
+void TaveloPlot::apply_equal_scale(TaveloCanvas* canvas)
+{
     const QRect rect = canvas->axisRect()->rect();
     const double dx = canvas->xAxis->range().size();
     const double dy = canvas->yAxis->range().size();
-    if (rect.width() <= 0 || rect.height() <= 0 || dx <= 0 || dy <= 0) return;
+    if (rect.width() <= 0 || rect.height() <= 0 || dx <= 0 || dy <= 0)
+        return;
     // The axis with more pixels per unit widens to the other's scale.
     if (rect.width() / dx > rect.height() / dy)
         canvas->xAxis->setScaleRatio(canvas->yAxis, 1.0);
@@ -116,8 +127,10 @@ void TaveloPlot::apply_equal_scale(TaveloCanvas* canvas) {
         canvas->yAxis->setScaleRatio(canvas->xAxis, 1.0);
 }
 
-void TaveloPlot::after_drawing(bool rescale) {
-    if (rescale) _canvas->rescaleAxes();
+void TaveloPlot::after_drawing(bool rescale)
+{
+    if (rescale)
+        _canvas->rescaleAxes();
     if (_isometric_axis) {
         // The axis rectangle gets its size from a layout pass.
         _canvas->replot(QCustomPlot::rpImmediateRefresh);
@@ -126,21 +139,26 @@ void TaveloPlot::after_drawing(bool rescale) {
     _canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void TaveloPlot::idle() {
+void TaveloPlot::idle()
+{
     after_drawing(_auto_relim || _autoscale);
     toolbar_update();
 }
 
-void TaveloPlot::update_idle() {
+void TaveloPlot::update_idle()
+{
     after_drawing(_auto_relim_update || _autoscale_update);
     toolbar_update();
 }
 
-void TaveloPlot::toolbar_update() {
-    if (_toolbar) _toolbar->reset_history();
+void TaveloPlot::toolbar_update()
+{
+    if (_toolbar)
+        _toolbar->reset_history();
 }
 
-void TaveloPlot::set_ticks_time_formater() {
+void TaveloPlot::set_ticks_time_formater()
+{
     _canvas->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new DurationTicker));
     QFont font = _canvas->font();
     font.setPointSize(9);
@@ -148,7 +166,8 @@ void TaveloPlot::set_ticks_time_formater() {
     _canvas->xAxis->setTickLabelRotation(45);
 }
 
-void TaveloPlot::enable_legend() {
+void TaveloPlot::enable_legend()
+{
     QFont font = _canvas->font();
     font.setPointSize(8);
     _canvas->legend->setFont(font);

@@ -44,9 +44,9 @@ public:
     static void apply_default_style(QCPGraph* graph, const QColor& color);
 
     // Without a canvas a new one of width × height inches is made.
-    TaveloPlot(std::shared_ptr<const TaveloTranslate> trad, TaveloCanvas* canvas = nullptr,
-        double height = 4, double width = 5, int dpi = 100, TaveloPlotToolbar* toolbar = nullptr,
-        QTableView* table = nullptr, QWidget* parent = nullptr);
+    TaveloPlot(std::shared_ptr<const TaveloTranslate> trad, TaveloCanvas* canvas = nullptr, double height = 4,
+        double width = 5, int dpi = 100, TaveloPlotToolbar* toolbar = nullptr, QTableView* table = nullptr,
+        QWidget* parent = nullptr);
     ~TaveloPlot() override;
 
     TaveloCanvas* canvas() const { return _canvas; }

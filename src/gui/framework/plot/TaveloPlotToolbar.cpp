@@ -16,49 +16,42 @@
 
 namespace {
 
-QString tr_toolbar(const char* text) {
-    return QCoreApplication::translate("Toolbar", text);
-}
+QString tr_toolbar(const char* text) { return QCoreApplication::translate("Toolbar", text); }
 
-QIcon icon_file(const QString& file) {
-    return QIcon(UiLoader::icon_path(file));
-}
+QIcon icon_file(const QString& file) { return QIcon(UiLoader::icon_path(file)); }
 
 }
 
-TaveloPlotToolbar::TaveloPlotToolbar(
-    TaveloCanvas* canvas, QWidget* parent, const QStringList& items)
+TaveloPlotToolbar::TaveloPlotToolbar(TaveloCanvas* canvas, QWidget* parent, const QStringList& items)
     : QToolBar(parent)
     , _canvas(canvas)
     , _items(items)
-    , _coordinates(new QLabel(this)) {
+    , _coordinates(new QLabel(this))
+{
     QStyle* s = style();
     addSeparator();
     if (items.contains(QLatin1String("home"))) {
-        connect(add_entry(tr_toolbar("Home"), tr_toolbar("Default view"),
-                    icon_file(QStringLiteral("home.png"))),
+        connect(add_entry(tr_toolbar("Home"), tr_toolbar("Default view"), icon_file(QStringLiteral("home.png"))),
             &QAction::triggered, this, &TaveloPlotToolbar::home);
         addSeparator();
     }
     if (items.contains(QLatin1String("back/forward"))) {
-        connect(add_entry(tr_toolbar("Back"), tr_toolbar("Back to previous view"),
-                    s->standardIcon(QStyle::SP_ArrowBack)),
+        connect(
+            add_entry(tr_toolbar("Back"), tr_toolbar("Back to previous view"), s->standardIcon(QStyle::SP_ArrowBack)),
             &QAction::triggered, this, &TaveloPlotToolbar::back);
-        connect(add_entry(tr_toolbar("Forward"), tr_toolbar("Return to next view"),
-                    s->standardIcon(QStyle::SP_ArrowForward)),
+        connect(add_entry(
+                    tr_toolbar("Forward"), tr_toolbar("Return to next view"), s->standardIcon(QStyle::SP_ArrowForward)),
             &QAction::triggered, this, &TaveloPlotToolbar::forward);
         addSeparator();
     }
     if (items.contains(QLatin1String("move"))) {
-        _pan = add_entry(
-            tr_toolbar("Pan"), tr_toolbar("Axes panoramic"), icon_file(QStringLiteral("move.png")));
+        _pan = add_entry(tr_toolbar("Pan"), tr_toolbar("Axes panoramic"), icon_file(QStringLiteral("move.png")));
         _pan->setCheckable(true);
         connect(_pan, &QAction::triggered, this, [this] { set_mode(_pan); });
         addSeparator();
     }
     if (items.contains(QLatin1String("zoom"))) {
-        _zoom = add_entry(
-            tr_toolbar("Zoom"), tr_toolbar("Zoom"), icon_file(QStringLiteral("zoom.png")));
+        _zoom = add_entry(tr_toolbar("Zoom"), tr_toolbar("Zoom"), icon_file(QStringLiteral("zoom.png")));
         _zoom->setCheckable(true);
         connect(_zoom, &QAction::triggered, this, [this] { set_mode(_zoom); });
         addSeparator();
@@ -73,8 +66,8 @@ TaveloPlotToolbar::TaveloPlotToolbar(
         addSeparator();
     }
     if (items.contains(QLatin1String("save"))) {
-        connect(add_entry(tr_toolbar("Save"), tr_toolbar("Save the figure"),
-                    s->standardIcon(QStyle::SP_DialogSaveButton)),
+        connect(
+            add_entry(tr_toolbar("Save"), tr_toolbar("Save the figure"), s->standardIcon(QStyle::SP_DialogSaveButton)),
             &QAction::triggered, this, &TaveloPlotToolbar::save_figure);
         addSeparator();
     }
@@ -92,15 +85,18 @@ TaveloPlotToolbar::TaveloPlotToolbar(
     reset_history();
 }
 
-QAction* TaveloPlotToolbar::add_entry(const QString& text, const QString& tip, const QIcon& icon) {
+QAction* TaveloPlotToolbar::add_entry(const QString& text, const QString& tip, const QIcon& icon)
+{
     QAction* action = addAction(icon, text);
     action->setToolTip(tip);
     return action;
 }
 
-void TaveloPlotToolbar::set_mode(QAction* checked) {
+void TaveloPlotToolbar::set_mode(QAction* checked)
+{
     for (QAction* mode : { _pan, _zoom })
-        if (mode && mode != checked) mode->setChecked(false);
+        if (mode && mode != checked)
+            mode->setChecked(false);
     const bool pan = _pan && _pan->isChecked();
     const bool zoom = _zoom && _zoom->isChecked();
     _canvas->setInteraction(QCP::iRangeDrag, pan);
@@ -108,14 +104,18 @@ void TaveloPlotToolbar::set_mode(QAction* checked) {
     _canvas->setSelectionRectMode(zoom ? QCP::srmZoom : QCP::srmNone);
 }
 
-void TaveloPlotToolbar::zoom_press(QMouseEvent* event) {
-    if (!_pan || !_pan->isChecked() || event->button() != Qt::RightButton) return;
+void TaveloPlotToolbar::zoom_press(QMouseEvent* event)
+{
+    if (!_pan || !_pan->isChecked() || event->button() != Qt::RightButton)
+        return;
     _zoom_origin = event->pos();
     _zoom_start = current_view();
 }
 
-void TaveloPlotToolbar::zoom_drag(QMouseEvent* event) {
-    if (!_zoom_origin || !(event->buttons() & Qt::RightButton)) return;
+void TaveloPlotToolbar::zoom_drag(QMouseEvent* event)
+{
+    if (!_zoom_origin || !(event->buttons() & Qt::RightButton))
+        return;
     // Dragging right or up zooms in on that axis, left or down zooms out.
     const QPoint delta = event->pos() - *_zoom_origin;
     const double fx = std::pow(10.0, -delta.x() / 200.0);
@@ -131,56 +131,69 @@ void TaveloPlotToolbar::zoom_drag(QMouseEvent* event) {
     _canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
-TaveloPlotToolbar::View TaveloPlotToolbar::current_view() const {
+TaveloPlotToolbar::View TaveloPlotToolbar::current_view() const
+{
     return { _canvas->xAxis->range(), _canvas->yAxis->range() };
 }
 
-void TaveloPlotToolbar::show_view(const View& view) {
+void TaveloPlotToolbar::show_view(const View& view)
+{
     _canvas->xAxis->setRange(view.x);
     _canvas->yAxis->setRange(view.y);
     _canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void TaveloPlotToolbar::reset_history() {
+void TaveloPlotToolbar::reset_history()
+{
     _history = { current_view() };
     _position = 0;
 }
 
-void TaveloPlotToolbar::push_view() {
+void TaveloPlotToolbar::push_view()
+{
     const View view = current_view();
     const View& shown = _history[_position];
-    if (view.x == shown.x && view.y == shown.y) return;
+    if (view.x == shown.x && view.y == shown.y)
+        return;
     _history.resize(_position + 1);
     _history << view;
     _position = _history.size() - 1;
 }
 
-void TaveloPlotToolbar::home() {
+void TaveloPlotToolbar::home()
+{
     _position = 0;
     show_view(_history.first());
 }
 
-void TaveloPlotToolbar::back() {
-    if (_position > 0) show_view(_history[--_position]);
+void TaveloPlotToolbar::back()
+{
+    if (_position > 0)
+        show_view(_history[--_position]);
 }
 
-void TaveloPlotToolbar::forward() {
-    if (_position + 1 < _history.size()) show_view(_history[++_position]);
+void TaveloPlotToolbar::forward()
+{
+    if (_position + 1 < _history.size())
+        show_view(_history[++_position]);
 }
 
-void TaveloPlotToolbar::isometric_view() {
+void TaveloPlotToolbar::isometric_view()
+{
     TaveloPlot::apply_equal_scale(_canvas);
     push_view();
     _canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void TaveloPlotToolbar::non_isometric_view() {
+void TaveloPlotToolbar::non_isometric_view()
+{
     _canvas->rescaleAxes();
     reset_history();
     _canvas->replot();
 }
 
-QStringList TaveloPlotToolbar::figure_filters() {
+QStringList TaveloPlotToolbar::figure_filters()
+{
     return {
         QStringLiteral("Portable Network Graphics (*.png)"),
         QStringLiteral("Joint Photographic Experts Group (*.jpg *.jpeg)"),
@@ -189,7 +202,8 @@ QStringList TaveloPlotToolbar::figure_filters() {
     };
 }
 
-void TaveloPlotToolbar::write_figure(const QString& path) const {
+void TaveloPlotToolbar::write_figure(const QString& path) const
+{
     const QString ext = QFileInfo(path).suffix().toLower();
     bool written = false;
     if (ext == QLatin1String("png")) {
@@ -210,28 +224,29 @@ void TaveloPlotToolbar::write_figure(const QString& path) const {
             written = painter.end() && QFileInfo(path).size() > 0;
         }
     } else {
-        throw std::runtime_error(QStringLiteral(
-            "Format '%1' is not supported (supported formats: png, jpg, jpeg, pdf, svg)")
-                                     .arg(ext)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Format '%1' is not supported (supported formats: png, jpg, jpeg, pdf, svg)")
+                .arg(ext)
+                .toStdString());
     }
     if (!written)
         throw std::runtime_error(QStringLiteral("Cannot write '%1'").arg(path).toStdString());
 }
 
-void TaveloPlotToolbar::save_figure() {
+void TaveloPlotToolbar::save_figure()
+{
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                               .filePath(_canvas->default_filename());
     const QStringList filters = figure_filters();
     QString selected = filters.first();
-    const QString path = QFileDialog::getSaveFileName(this,
-        QCoreApplication::translate("MainWindow_reach", "Select destination file"), start,
-        filters.join(QStringLiteral(";;")), &selected);
-    if (path.isEmpty()) return;
+    const QString path
+        = QFileDialog::getSaveFileName(this, QCoreApplication::translate("MainWindow_reach", "Select destination file"),
+            start, filters.join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty())
+        return;
     try {
         write_figure(path);
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, tr_toolbar("Error saving file"),
-            QString::fromUtf8(error.what()), QMessageBox::Ok);
+        QMessageBox::critical(this, tr_toolbar("Error saving file"), QString::fromUtf8(error.what()), QMessageBox::Ok);
     }
 }

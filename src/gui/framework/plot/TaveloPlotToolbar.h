@@ -16,8 +16,8 @@ class TaveloPlotToolbar : public QToolBar {
     Q_OBJECT
 public:
     TaveloPlotToolbar(TaveloCanvas* canvas, QWidget* parent = nullptr,
-        const QStringList& items = { QStringLiteral("home"), QStringLiteral("move"),
-            QStringLiteral("zoom"), QStringLiteral("save") });
+        const QStringList& items
+        = { QStringLiteral("home"), QStringLiteral("move"), QStringLiteral("zoom"), QStringLiteral("save") });
 
     // The file types the canvas writes, as dialog filters, PNG first.
     static QStringList figure_filters();

@@ -21,11 +21,12 @@ public:
     using Setter = std::function<void(const Value&)>;
 
     // Null when the new value is the current one: nothing to push.
-    static std::unique_ptr<SetCommand> make(Getter get, Setter set, const Value& new_value) {
+    static std::unique_ptr<SetCommand> make(Getter get, Setter set, const Value& new_value)
+    {
         Value old = get();
-        if (old == new_value) return nullptr;
-        return std::unique_ptr<SetCommand>(
-            new SetCommand(std::move(set), std::move(old), new_value));
+        if (old == new_value)
+            return nullptr;
+        return std::unique_ptr<SetCommand>(new SetCommand(std::move(set), std::move(old), new_value));
     }
 
     void redo() override { _set(_new); }
@@ -35,7 +36,9 @@ private:
     SetCommand(Setter set, Value old_value, Value new_value)
         : _set(std::move(set))
         , _old(std::move(old_value))
-        , _new(std::move(new_value)) { }
+        , _new(std::move(new_value))
+    {
+    }
 
     Setter _set;
     Value _old;
@@ -45,8 +48,9 @@ private:
 // A keyed field of an element; the edited value is converted when the command
 // is built, so a value that does not convert throws and nothing is pushed.
 template <class List>
-std::unique_ptr<QUndoCommand> make_field_set_command(const typename ListOps<List>::Element& element,
-    const QString& key, const QVariant& edited, const Conversion& convert) {
+std::unique_ptr<QUndoCommand> make_field_set_command(const typename ListOps<List>::Element& element, const QString& key,
+    const QVariant& edited, const Conversion& convert)
+{
     using Ops = ListOps<List>;
     const QVariant value = convert(edited);
     return SetCommand<QVariant>::make([element, key] { return Ops::field(element, key); },
@@ -58,9 +62,12 @@ public:
     using Ops = ListOps<List>;
     AddCommand(std::shared_ptr<List> list, int row)
         : _list(std::move(list))
-        , _row(row) { }
+        , _row(row)
+    {
+    }
 
-    void redo() override {
+    void redo() override
+    {
         if (!_element)
             _element = Ops::new_at(*_list, _row);
         else
@@ -78,7 +85,8 @@ template <class List> class DelCommand : public QUndoCommand {
 public:
     using Ops = ListOps<List>;
     DelCommand(std::shared_ptr<List> list, QVector<int> rows)
-        : _list(std::move(list)) {
+        : _list(std::move(list))
+    {
         std::sort(rows.begin(), rows.end());
         rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         for (int row : rows)
@@ -86,14 +94,16 @@ public:
                 _removed << qMakePair(row, Ops::get(*_list, row));
     }
 
-    void redo() override {
+    void redo() override
+    {
         QVector<typename Ops::Element> elements;
         for (const auto& [row, element] : _removed)
             elements << element;
         Ops::remove(*_list, elements);
     }
     // Ascending rows: each element goes back to its former place.
-    void undo() override {
+    void undo() override
+    {
         for (const auto& [row, element] : _removed)
             Ops::insert(*_list, row, element);
     }
@@ -111,9 +121,12 @@ public:
     SortCommand(std::shared_ptr<List> list, bool reverse, Sorter sorter = &Ops::sort)
         : _list(std::move(list))
         , _reverse(reverse)
-        , _sorter(std::move(sorter)) { }
+        , _sorter(std::move(sorter))
+    {
+    }
 
-    void redo() override {
+    void redo() override
+    {
         if (!_old_order) {
             _old_order.emplace();
             for (int i = 0; i < Ops::size(*_list); ++i)
@@ -121,7 +134,8 @@ public:
         }
         _sorter(*_list, _reverse);
     }
-    void undo() override {
+    void undo() override
+    {
         for (int i = 0; i < _old_order->size(); ++i)
             Ops::set(*_list, i, (*_old_order)[i]);
     }
@@ -140,14 +154,17 @@ public:
     MoveCommand(std::shared_ptr<List> list, Direction direction, int row)
         : _list(std::move(list))
         , _direction(direction)
-        , _row(row) { }
+        , _row(row)
+    {
+    }
 
     // The same swap undoes itself.
     void redo() override { swap(); }
     void undo() override { swap(); }
 
 private:
-    void swap() {
+    void swap()
+    {
         if (_direction == Up)
             Ops::move_up(*_list, _row);
         else
@@ -165,9 +182,12 @@ public:
     PasteCommand(std::shared_ptr<List> list, int row, QVector<typename Ops::Element> elements)
         : _list(std::move(list))
         , _row(row)
-        , _elements(std::move(elements)) { }
+        , _elements(std::move(elements))
+    {
+    }
 
-    void redo() override {
+    void redo() override
+    {
         for (int i = 0; i < _elements.size(); ++i)
             Ops::insert(*_list, _row + i, _elements[i]);
     }
@@ -186,15 +206,17 @@ public:
     using Set = std::function<void(const Element&, const QString&, const QVariant&)>;
 
     MultiSetCommand(
-        Element element, QVariantMap values,
-        Get get = [](const Element& e, const QString& k) { return e->get(k); },
+        Element element, QVariantMap values, Get get = [](const Element& e, const QString& k) { return e->get(k); },
         Set set = [](const Element& e, const QString& k, const QVariant& v) { e->set(k, v); })
         : _element(std::move(element))
         , _new(std::move(values))
         , _get(std::move(get))
-        , _set(std::move(set)) { }
+        , _set(std::move(set))
+    {
+    }
 
-    void redo() override {
+    void redo() override
+    {
         if (!_old) {
             _old.emplace();
             for (auto it = _new.constBegin(); it != _new.constEnd(); ++it)
@@ -205,7 +227,8 @@ public:
     void undo() override { apply(*_old); }
 
 private:
-    void apply(const QVariantMap& values) {
+    void apply(const QVariantMap& values)
+    {
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             _set(_element, it.key(), it.value());
     }

@@ -29,7 +29,5 @@ template <class List> struct ListOps {
     static void move_down(List& list, int i) { list.move_down(i); }
 
     static QVariant field(const Element& e, const QString& key) { return e->get(key); }
-    static void set_field(const Element& e, const QString& key, const QVariant& value) {
-        e->set(key, value);
-    }
+    static void set_field(const Element& e, const QString& key, const QVariant& value) { e->set(key, value); }
 };

@@ -3,7 +3,8 @@
 #include <Qsci/qscilexerjavascript.h>
 
 TaveloCodeEditor::TaveloCodeEditor(QWidget* parent)
-    : QsciScintilla(parent) {
+    : QsciScintilla(parent)
+{
     QFont font(QStringLiteral("Monospace"), 10);
     font.setFixedPitch(true);
     setFont(font);

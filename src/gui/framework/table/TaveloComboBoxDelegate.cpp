@@ -4,7 +4,8 @@
 #include <QSignalBlocker>
 
 QWidget* TaveloComboBoxDelegate::createEditor(
-    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
     auto* combo = new QComboBox(parent);
     combo->addItems(choices(index));
     connect(combo, &QComboBox::currentTextChanged, this, [this, combo] {
@@ -15,18 +16,20 @@ QWidget* TaveloComboBoxDelegate::createEditor(
     return combo;
 }
 
-void TaveloComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void TaveloComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
     auto* combo = static_cast<QComboBox*>(editor);
     const QSignalBlocker quiet(combo);
     combo->setCurrentText(index.data(Qt::DisplayRole).toString());
 }
 
-void TaveloComboBoxDelegate::setModelData(
-    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void TaveloComboBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 
 void TaveloComboBoxDelegate::updateEditorGeometry(
-    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
+    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
     editor->setGeometry(option.rect);
 }

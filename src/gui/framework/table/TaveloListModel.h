@@ -14,9 +14,8 @@ class QUndoStack;
 class TaveloListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    TaveloListModel(QListView* list_view, std::shared_ptr<const TaveloTranslate> trad,
-        QUndoStack* undo, QVariant opt_data = QVariant(), QStringList options = {},
-        QObject* parent = nullptr);
+    TaveloListModel(QListView* list_view, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo,
+        QVariant opt_data = QVariant(), QStringList options = {}, QObject* parent = nullptr);
 
     // Sets the model on the view once the derived model can count its rows.
     void setup();

@@ -12,25 +12,30 @@ public:
     using Element = typename Ops::Element;
 
     TaveloListModelOf(std::shared_ptr<List> data, QListView* list_view, QUndoStack* undo,
-        std::shared_ptr<const TaveloTranslate> trad = nullptr, QVariant opt_data = QVariant(),
-        QStringList options = {}, QObject* parent = nullptr)
-        : TaveloListModel(
-            list_view, std::move(trad), undo, std::move(opt_data), std::move(options), parent)
-        , _data(std::move(data)) { }
+        std::shared_ptr<const TaveloTranslate> trad = nullptr, QVariant opt_data = QVariant(), QStringList options = {},
+        QObject* parent = nullptr)
+        : TaveloListModel(list_view, std::move(trad), undo, std::move(opt_data), std::move(options), parent)
+        , _data(std::move(data))
+    {
+    }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
         return parent.isValid() ? 0 : Ops::size(*_data);
     }
 
     Element element(int row) const { return Ops::get(*_data, row); }
 
-    void add(int row) {
+    void add(int row)
+    {
         _undo->push(new AddCommand<List>(_data, std::clamp(row, 0, rowCount())));
         update();
     }
 
-    void delete_(int row) {
-        if (row < 0 || row >= rowCount()) return;
+    void delete_(int row)
+    {
+        if (row < 0 || row >= rowCount())
+            return;
         _undo->push(new DelCommand<List>(_data, { row }));
         update();
     }

@@ -9,8 +9,8 @@
 
 TaveloTableModel::TaveloTableModel(QTableView* table_view, const OrderedTexts& table_headers,
     QStringList editable_headers, QMap<QString, QAbstractItemDelegate*> delegates,
-    std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo, QVariant opt_data,
-    QStringList options, QObject* parent)
+    std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo, QVariant opt_data, QStringList options,
+    QObject* parent)
     : QAbstractTableModel(parent ? parent : table_view)
     , _table_view(table_view)
     , _table_headers(table_headers)
@@ -21,12 +21,16 @@ TaveloTableModel::TaveloTableModel(QTableView* table_view, const OrderedTexts& t
     , _undo(undo)
     , _opt_data(std::move(opt_data))
     , _options(std::move(options))
-    , _parent(parent) { }
+    , _parent(parent)
+{
+}
 
-void TaveloTableModel::setup() {
+void TaveloTableModel::setup()
+{
     for (int column = 0; column < _headers.size(); ++column) {
         QAbstractItemDelegate* delegate = _delegates.value(_headers[column]);
-        if (!delegate) delegate = new TaveloTextDelegate(this);
+        if (!delegate)
+            delegate = new TaveloTextDelegate(this);
         _table_view->setItemDelegateForColumn(column, delegate);
     }
     _setup_lst();
@@ -38,48 +42,55 @@ void TaveloTableModel::setup() {
     _table_view->resizeColumnsToContents();
 }
 
-Qt::ItemFlags TaveloTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TaveloTableModel::flags(const QModelIndex& index) const
+{
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (_editable_headers.contains(column_key(index.column()))) flags |= Qt::ItemIsEditable;
+    if (_editable_headers.contains(column_key(index.column())))
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 
-int TaveloTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : _headers.size();
-}
+int TaveloTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : _headers.size(); }
 
-QVariant TaveloTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return QVariant();
+QVariant TaveloTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QVariant();
     return _table_headers.value(column_key(section)).value_or(QString());
 }
 
-QVariant TaveloTableModel::data(const QModelIndex&, int) const {
+QVariant TaveloTableModel::data(const QModelIndex&, int) const
+{
     // Logged rather than raised: the views ask for every cell at each paint.
-    logger::error(QStringLiteral("Method 'data' not implemented for class '%1'")
-                      .arg(QLatin1String(metaObject()->className())));
+    logger::error(
+        QStringLiteral("Method 'data' not implemented for class '%1'").arg(QLatin1String(metaObject()->className())));
     return QVariant();
 }
 
-bool TaveloTableModel::setData(const QModelIndex&, const QVariant&, int) {
+bool TaveloTableModel::setData(const QModelIndex&, const QVariant&, int)
+{
     logger::error(QStringLiteral("Method 'setData' not implemented for class '%1'")
                       .arg(QLatin1String(metaObject()->className())));
     return false;
 }
 
 // Undo and redo may change the number of rows: the views start afresh.
-void TaveloTableModel::undo() {
+void TaveloTableModel::undo()
+{
     beginResetModel();
     _undo->undo();
     endResetModel();
 }
 
-void TaveloTableModel::redo() {
+void TaveloTableModel::redo()
+{
     beginResetModel();
     _undo->redo();
     endResetModel();
 }
 
-void TaveloTableModel::update() {
+void TaveloTableModel::update()
+{
     emit layoutAboutToBeChanged();
     emit layoutChanged();
 }

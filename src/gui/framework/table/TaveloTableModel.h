@@ -18,9 +18,8 @@ class QUndoStack;
 class TaveloTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TaveloTableModel(QTableView* table_view, const OrderedTexts& table_headers,
-        QStringList editable_headers, QMap<QString, QAbstractItemDelegate*> delegates,
-        std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo,
+    TaveloTableModel(QTableView* table_view, const OrderedTexts& table_headers, QStringList editable_headers,
+        QMap<QString, QAbstractItemDelegate*> delegates, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo,
         QVariant opt_data = QVariant(), QStringList options = { QStringLiteral("rows_selection") },
         QObject* parent = nullptr);
 
@@ -30,8 +29,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant headerData(
-        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Each editor's model provides these; the base reports them missing.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -60,7 +58,8 @@ protected:
     QObject* _parent;
 };
 
-template <class M, class... Args> M* make_table_model(Args&&... args) {
+template <class M, class... Args> M* make_table_model(Args&&... args)
+{
     auto* model = new M(std::forward<Args>(args)...);
     model->setup();
     return model;

@@ -20,32 +20,35 @@ public:
     using Element = typename Ops::Element;
 
     // Columns without a conversion take the edited text as it is.
-    TaveloTableModelOf(std::shared_ptr<List> data, QTableView* table_view,
-        const OrderedTexts& table_headers, QStringList editable_headers,
-        QMap<QString, Conversion> conversions, QUndoStack* undo,
-        std::shared_ptr<const TaveloTranslate> trad = nullptr,
-        QMap<QString, QAbstractItemDelegate*> delegates = {}, QVariant opt_data = QVariant(),
-        QStringList options = { QStringLiteral("rows_selection") }, QObject* parent = nullptr)
-        : TaveloTableModel(table_view, table_headers, std::move(editable_headers),
-            std::move(delegates), std::move(trad), undo, std::move(opt_data), std::move(options),
-            parent)
+    TaveloTableModelOf(std::shared_ptr<List> data, QTableView* table_view, const OrderedTexts& table_headers,
+        QStringList editable_headers, QMap<QString, Conversion> conversions, QUndoStack* undo,
+        std::shared_ptr<const TaveloTranslate> trad = nullptr, QMap<QString, QAbstractItemDelegate*> delegates = {},
+        QVariant opt_data = QVariant(), QStringList options = { QStringLiteral("rows_selection") },
+        QObject* parent = nullptr)
+        : TaveloTableModel(table_view, table_headers, std::move(editable_headers), std::move(delegates),
+            std::move(trad), undo, std::move(opt_data), std::move(options), parent)
         , _data(std::move(data))
-        , _conversions(std::move(conversions)) { }
+        , _conversions(std::move(conversions))
+    {
+    }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
         return parent.isValid() || !_lst ? 0 : Ops::size(*_lst);
     }
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
         if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rowCount())
             return QVariant();
         return display(element(index.row()), column_key(index.column()));
     }
 
     // An edit that cannot be applied is logged and leaves the cell as it was.
-    bool setData(
-        const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override {
-        if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()) return false;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
+            return false;
         try {
             if (auto command = make_set_command(index.row(), column_key(index.column()), value))
                 _undo->push(command.release());
@@ -60,7 +63,8 @@ public:
     Element element(int row) const { return Ops::get(*_lst, row); }
     std::shared_ptr<List> data_list() const { return _data; }
 
-    void add(int row) {
+    void add(int row)
+    {
         row = std::clamp(row, 0, rowCount());
         beginInsertRows(QModelIndex(), row, row);
         _undo->push(new AddCommand<List>(_lst, row));
@@ -68,44 +72,55 @@ public:
         update();
     }
 
-    void delete_(const QVector<int>& rows) {
-        if (rows.isEmpty()) return;
+    void delete_(const QVector<int>& rows)
+    {
+        if (rows.isEmpty())
+            return;
         beginResetModel();
         _undo->push(new DelCommand<List>(_lst, rows));
         endResetModel();
     }
 
-    void sort(bool reverse = false) {
+    void sort(bool reverse = false)
+    {
         emit layoutAboutToBeChanged();
         _undo->push(new SortCommand<List>(_lst, reverse, sorter()));
         emit layoutChanged();
     }
 
-    void move_up(int row) {
-        if (row <= 0 || row >= rowCount()) return;
+    void move_up(int row)
+    {
+        if (row <= 0 || row >= rowCount())
+            return;
         _undo->push(new MoveCommand<List>(_lst, MoveCommand<List>::Up, row));
         update();
     }
 
-    void move_down(int row) {
-        if (row < 0 || row >= rowCount() - 1) return;
+    void move_down(int row)
+    {
+        if (row < 0 || row >= rowCount() - 1)
+            return;
         _undo->push(new MoveCommand<List>(_lst, MoveCommand<List>::Down, row));
         update();
     }
 
     // The selected rows of the view, each once, in ascending order.
-    QVector<int> selected_rows() const {
+    QVector<int> selected_rows() const
+    {
         QVector<int> rows;
-        if (!_table_view->selectionModel()) return rows;
+        if (!_table_view->selectionModel())
+            return rows;
         for (const QModelIndex& index : _table_view->selectionModel()->selectedIndexes())
-            if (!rows.contains(index.row())) rows << index.row();
+            if (!rows.contains(index.row()))
+                rows << index.row();
         std::sort(rows.begin(), rows.end());
         return rows;
     }
 
     // The editors' copy: a header of the column keys, then the fields of
     // each selected row.
-    void copy_selected_rows() const {
+    void copy_selected_rows() const
+    {
         QVector<QVariantList> table { QVariantList(_headers.begin(), _headers.end()) };
         for (int row : selected_rows()) {
             QVariantList values;
@@ -119,7 +134,8 @@ public:
     // The editors' paste: the clipboard's rows go in at the first selected
     // row (the top without a selection). Throws ClipboardFormatError for a
     // clipboard without text, and the element constructor's error.
-    void paste_at_selection() {
+    void paste_at_selection()
+    {
         const ParsedTable table = WindowToolKit::parseClipboardTable();
         const QVector<int> rows = selected_rows();
         paste(rows.isEmpty() ? 0 : rows.first(), table.header, table.rows);
@@ -127,8 +143,10 @@ public:
 
     // One command for all the pasted rows; a row that cannot become an
     // element stops the paste with nothing inserted.
-    void paste(int row, const QStringList& header, const QVector<QStringList>& rows) {
-        if (rows.isEmpty()) return;
+    void paste(int row, const QStringList& header, const QVector<QStringList>& rows)
+    {
+        if (rows.isEmpty())
+            return;
         QVector<Element> elements;
         for (const QStringList& texts : rows)
             elements << new_from_data(header, texts);
@@ -142,18 +160,17 @@ public:
 protected:
     void _setup_lst() override { _lst = _data; }
 
-    virtual QVariant display(const Element& element, const QString& key) const {
-        return Ops::field(element, key);
-    }
+    virtual QVariant display(const Element& element, const QString& key) const { return Ops::field(element, key); }
 
-    virtual std::unique_ptr<QUndoCommand> make_set_command(
-        int row, const QString& key, const QVariant& value) {
+    virtual std::unique_ptr<QUndoCommand> make_set_command(int row, const QString& key, const QVariant& value)
+    {
         const Conversion convert = _conversions.value(key, &to_text);
         return make_field_set_command<List>(element(row), key, value, convert);
     }
 
     // The editor's constructor of an element from pasted texts.
-    virtual Element new_from_data(const QStringList& header, const QStringList& row) {
+    virtual Element new_from_data(const QStringList& header, const QStringList& row)
+    {
         Q_UNUSED(header);
         Q_UNUSED(row);
         throw NotImplementedMethodeError::of(*this, QStringLiteral("new_from_data"));

@@ -6,7 +6,8 @@ namespace {
 
 class GraphTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         a = graph.add_node(0, 0);
         b = graph.add_node(1, 0);
         c = graph.add_node(2, 0);
@@ -20,7 +21,8 @@ protected:
     Graph::EdgePtr ab, bc;
 };
 
-TEST_F(GraphTest, NewNodesTakeTheNextIdAndADefaultName) {
+TEST_F(GraphTest, NewNodesTakeTheNextIdAndADefaultName)
+{
     const auto d = graph.create_node(3.5, -1);
     EXPECT_EQ(d->id(), c->id() + 1);
     EXPECT_EQ(d->name(), QStringLiteral("Node %1").arg(d->id()));
@@ -29,7 +31,8 @@ TEST_F(GraphTest, NewNodesTakeTheNextIdAndADefaultName) {
     EXPECT_FALSE(d->get(QStringLiteral("other")).isValid());
 }
 
-TEST_F(GraphTest, EndsOfTheNetwork) {
+TEST_F(GraphTest, EndsOfTheNetwork)
+{
     EXPECT_TRUE(graph.is_upstream_node(*a));
     EXPECT_TRUE(graph.is_internal_node(*b));
     EXPECT_TRUE(graph.is_downstream_node(*c));
@@ -38,14 +41,14 @@ TEST_F(GraphTest, EndsOfTheNetwork) {
     ab->disable();
     EXPECT_FALSE(status->is_saved());
     EXPECT_FALSE(graph.is_enable_node(*a));
-    EXPECT_TRUE(graph.is_upstream_node(*a) && graph.is_downstream_node(*a))
-        << "an untouched node is both";
+    EXPECT_TRUE(graph.is_upstream_node(*a) && graph.is_downstream_node(*a)) << "an untouched node is both";
     EXPECT_FALSE(graph.is_internal_node(*b));
     EXPECT_EQ(graph.enable_nodes_counts(), 2);
     EXPECT_EQ(graph.enable_edges_counts(), 1);
 }
 
-TEST_F(GraphTest, EdgeIdCountsOnlyEnabledReaches) {
+TEST_F(GraphTest, EdgeIdCountsOnlyEnabledReaches)
+{
     const auto d = graph.add_node();
     const auto cd = graph.add_edge(c, d);
     bc->disable();
@@ -54,7 +57,8 @@ TEST_F(GraphTest, EdgeIdCountsOnlyEnabledReaches) {
     EXPECT_THROW(graph.get_edge_id(*bc), std::invalid_argument);
 }
 
-TEST_F(GraphTest, ATwinEdgeIsRefusedTheOppositeIsNot) {
+TEST_F(GraphTest, ATwinEdgeIsRefusedTheOppositeIsNot)
+{
     const qint64 before = Edge::_id_cnt().value();
     EXPECT_EQ(graph.add_edge(a, b), nullptr);
     EXPECT_TRUE(status->is_saved()) << "a refused edge marks nothing";
@@ -66,7 +70,8 @@ TEST_F(GraphTest, ATwinEdgeIsRefusedTheOppositeIsNot) {
     EXPECT_EQ(graph.edges_counts(), 3);
 }
 
-TEST_F(GraphTest, RemovingANodeRemovesItsEdges) {
+TEST_F(GraphTest, RemovingANodeRemovesItsEdges)
+{
     graph.remove_node(b->name());
     EXPECT_EQ(graph.nodes_names(), QStringList({ a->name(), c->name() }));
     EXPECT_EQ(graph.edges_counts(), 0);
@@ -78,7 +83,8 @@ TEST_F(GraphTest, RemovingANodeRemovesItsEdges) {
     EXPECT_EQ(graph.edges_counts(), 0);
 }
 
-TEST_F(GraphTest, LookupByNameAndKeyedAccess) {
+TEST_F(GraphTest, LookupByNameAndKeyedAccess)
+{
     bc->set(QStringLiteral("name"), QStringLiteral("main"));
     EXPECT_EQ(graph.edge(QStringLiteral("main")), bc);
     EXPECT_EQ(graph.edge(ab->name()), ab);

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(RiverTest, DefaultNetworkIsOneReachBetweenTwoNodes) {
+TEST(RiverTest, DefaultNetworkIsOneReachBetweenTwoNodes)
+{
     auto status = std::make_shared<SavedStatus>();
     River river(status);
     const qint64 before = RiverNode::_id_cnt().value();
@@ -30,7 +31,8 @@ TEST(RiverTest, DefaultNetworkIsOneReachBetweenTwoNodes) {
     EXPECT_EQ(river.current_reach(), reach) << "the only enabled reach is current";
 }
 
-TEST(RiverTest, CurrentReachIsTheChosenOneWhenSeveralOrNoneAreEnabled) {
+TEST(RiverTest, CurrentReachIsTheChosenOneWhenSeveralOrNoneAreEnabled)
+{
     auto status = std::make_shared<SavedStatus>();
     River river(status);
     river.init_default_network();
@@ -53,7 +55,8 @@ TEST(RiverTest, CurrentReachIsTheChosenOneWhenSeveralOrNoneAreEnabled) {
     ASSERT_NE(other, nullptr);
 }
 
-TEST(RiverTest, RemovingANodeRemovesItsReach) {
+TEST(RiverTest, RemovingANodeRemovesItsReach)
+{
     River river(std::make_shared<SavedStatus>());
     river.init_default_network();
     river.remove_node(river.nodes()[0]->name());

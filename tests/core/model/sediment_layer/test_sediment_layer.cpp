@@ -4,19 +4,20 @@
 
 namespace {
 
-TEST(SedimentLayerTest, BottomOfEachLayerUnderEachPoint) {
+TEST(SedimentLayerTest, BottomOfEachLayerUnderEachPoint)
+{
     SedimentLayer set(nullptr);
     set.new_(0)->set_height(0.5);
     set.new_(1)->set_height(1.0);
-    const std::vector<std::vector<double>> expected { { 100.0, 101.0 }, { 99.5, 100.5 },
-        { 98.5, 99.5 } };
+    const std::vector<std::vector<double>> expected { { 100.0, 101.0 }, { 99.5, 100.5 }, { 98.5, 99.5 } };
     EXPECT_EQ(set.compute_height_from_bottom({ 100.0, 101.0 }), expected);
-    EXPECT_EQ(SedimentLayer(nullptr).compute_height_from_bottom({ 3.0 }),
-        std::vector<std::vector<double>>({ { 3.0 } }));
+    EXPECT_EQ(
+        SedimentLayer(nullptr).compute_height_from_bottom({ 3.0 }), std::vector<std::vector<double>>({ { 3.0 } }));
     EXPECT_EQ(set.height(), std::vector<double>({ 0.5, 1.0 }));
 }
 
-TEST(SedimentLayerTest, TextForm) {
+TEST(SedimentLayerTest, TextForm)
+{
     SedimentLayer set(nullptr, 0);
     set.new_(0);
     set.new_(1);
@@ -29,7 +30,8 @@ TEST(SedimentLayerTest, TextForm) {
     EXPECT_EQ(layer.name(), QStringLiteral("Layer42"));
 }
 
-TEST(SedimentLayerTest, IdsOnlyGrowPastEveryConstruction) {
+TEST(SedimentLayerTest, IdsOnlyGrowPastEveryConstruction)
+{
     const qint64 high = SedimentLayer::_id_cnt().value() + 100;
     SedimentLayer loaded(nullptr, high);
     EXPECT_EQ(SedimentLayer::_id_cnt().value(), high + 1);
@@ -38,7 +40,8 @@ TEST(SedimentLayerTest, IdsOnlyGrowPastEveryConstruction) {
     EXPECT_EQ(SedimentLayer(nullptr).id(), high + 2);
 }
 
-TEST(SedimentLayerTest, ListChangesMarkTheStudyNamesDoNot) {
+TEST(SedimentLayerTest, ListChangesMarkTheStudyNamesDoNot)
+{
     auto status = std::make_shared<SavedStatus>();
     SedimentLayerList list(status);
     const auto set = list.new_(0);

@@ -13,9 +13,9 @@ protected:
 
     // A study with a network of three nodes and two reaches, one unnamed
     // and one disabled, and two sediment layer sets.
-    std::unique_ptr<Study> filled_study(const QString& path) {
-        auto study = Study::new_(
-            QStringLiteral("l'étude \"x\""), QStringLiteral("it's `quoted`\n'twice'"));
+    std::unique_ptr<Study> filled_study(const QString& path)
+    {
+        auto study = Study::new_(QStringLiteral("l'étude \"x\""), QStringLiteral("it's `quoted`\n'twice'"));
         River& river = *study->river();
         const auto a = river.add_node(1.5, 2.5);
         const auto b = river.add_node(3, 4);
@@ -41,7 +41,8 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(StudyTest, SaveAndOpenRoundTrip) {
+TEST_F(StudyTest, SaveAndOpenRoundTrip)
+{
     const QString path = file("river.tavelo");
     auto study = filled_study(path);
     ASSERT_TRUE(study->save());
@@ -54,10 +55,8 @@ TEST_F(StudyTest, SaveAndOpenRoundTrip) {
     EXPECT_EQ(opened->description(), study->description());
     EXPECT_EQ(opened->time_system(), QStringLiteral("date"));
     EXPECT_EQ(opened->date(), study->date());
-    EXPECT_EQ(
-        opened->creation_date().toMSecsSinceEpoch(), study->creation_date().toMSecsSinceEpoch());
-    EXPECT_EQ(
-        opened->last_save_date().toMSecsSinceEpoch(), study->last_save_date().toMSecsSinceEpoch());
+    EXPECT_EQ(opened->creation_date().toMSecsSinceEpoch(), study->creation_date().toMSecsSinceEpoch());
+    EXPECT_EQ(opened->last_save_date().toMSecsSinceEpoch(), study->last_save_date().toMSecsSinceEpoch());
 
     const River& river = *opened->river();
     ASSERT_EQ(river.nodes_counts(), 3);
@@ -81,14 +80,14 @@ TEST_F(StudyTest, SaveAndOpenRoundTrip) {
     const auto& sets = river.sediment_layers()->sediment_layers();
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0]->to_string(), saved.sediment_layers()->get(0)->to_string());
-    EXPECT_EQ(sets[0]->height(), std::vector<double>({ 1.0, 0.5, 2.0 }))
-        << "reordered layers keep their order";
+    EXPECT_EQ(sets[0]->height(), std::vector<double>({ 1.0, 0.5, 2.0 })) << "reordered layers keep their order";
     EXPECT_EQ(sets[0]->names(), saved.sediment_layers()->get(0)->names());
     EXPECT_EQ(sets[0]->get(0)->name(), QStringLiteral("sand'y"));
     EXPECT_EQ(sets[1]->to_string(), QStringLiteral("empty (0)"));
 }
 
-TEST_F(StudyTest, LoadedIdsAreNeverHandedOutAgain) {
+TEST_F(StudyTest, LoadedIdsAreNeverHandedOutAgain)
+{
     const QString path = file("old.tavelo");
     write_old_study(path, QStringLiteral("0.0.9"));
     const qint64 nodes_before = RiverNode::_id_cnt().value();
@@ -103,7 +102,8 @@ TEST_F(StudyTest, LoadedIdsAreNeverHandedOutAgain) {
     EXPECT_EQ(reach->id(), std::max<qint64>(reaches_before, 3) + 1);
 }
 
-TEST_F(StudyTest, BackupSeriesRestartsWithEachOpening) {
+TEST_F(StudyTest, BackupSeriesRestartsWithEachOpening)
+{
     const QString path = file("a.tavelo");
     auto study = filled_study(path);
     const QByteArray schema_only = bytes_of(path);
@@ -124,7 +124,8 @@ TEST_F(StudyTest, BackupSeriesRestartsWithEachOpening) {
     EXPECT_EQ(bytes_of(Study::old_directory(path) + QStringLiteral("/a.tavelo.0")), third);
 }
 
-TEST_F(StudyTest, StudiesOfOneDirectoryKeepEachOthersCopies) {
+TEST_F(StudyTest, StudiesOfOneDirectoryKeepEachOthersCopies)
+{
     const QString a = file("a.tavelo"), b = file("b.tavelo");
     auto first = filled_study(a);
     ASSERT_TRUE(first->save());
@@ -140,7 +141,8 @@ TEST_F(StudyTest, StudiesOfOneDirectoryKeepEachOthersCopies) {
     EXPECT_EQ(old_copies(a), QStringList({ "a.tavelo.0", "a.tavelo.0.keep", "b.tavelo.0" }));
 }
 
-TEST_F(StudyTest, AnAutomaticBackupFileMakesNoCopy) {
+TEST_F(StudyTest, AnAutomaticBackupFileMakesNoCopy)
+{
     const QString path = file("a.tavelo.backup");
     auto study = filled_study(path);
     ASSERT_TRUE(study->save());
@@ -149,7 +151,8 @@ TEST_F(StudyTest, AnAutomaticBackupFileMakesNoCopy) {
     EXPECT_EQ(Study::open(path)->river()->nodes_counts(), 3);
 }
 
-TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
+TEST_F(StudyTest, SaveCountEqualsProgressCalls)
+{
     const QString path = file("count.tavelo");
     auto empty = Study::new_(QString(), QString());
     empty->set_filename(path);
@@ -171,7 +174,8 @@ TEST_F(StudyTest, SaveCountEqualsProgressCalls) {
     EXPECT_EQ(count, 36);
 }
 
-TEST_F(StudyTest, FilenameSetterSemantics) {
+TEST_F(StudyTest, FilenameSetterSemantics)
+{
     auto study = Study::new_(QStringLiteral("n"), QString());
     const QString first = file("first.tavelo"), second = file("second.tavelo");
     study->status()->save();
@@ -193,7 +197,8 @@ TEST_F(StudyTest, FilenameSetterSemantics) {
     EXPECT_FALSE(study->save());
 }
 
-TEST_F(StudyTest, OldVersionIsMigratedThenLoaded) {
+TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)
+{
     const QString path = file("old.tavelo");
     write_old_study(path, QStringLiteral("0.0.1"));
     ASSERT_FALSE(has_table(path, QStringLiteral("sedimentary_layer")));
@@ -221,7 +226,8 @@ struct BadFile {
     const char* reason;
 };
 
-TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched) {
+TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched)
+{
     const BadFile cases[] = {
         { "missing", [](const QString&) {}, "does not exist" },
         { "text",
@@ -231,8 +237,7 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched) {
                 f.write("river engineers' notes, not a database\n");
             },
             "not a study file" },
-        { "no info", [](const QString& p) { RawFile(p).run("CREATE TABLE other(x)"); },
-            "not a study file" },
+        { "no info", [](const QString& p) { RawFile(p).run("CREATE TABLE other(x)"); }, "not a study file" },
         { "no version",
             [](const QString& p) {
                 RawFile f(p);
@@ -241,9 +246,7 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched) {
             },
             "not a study file" },
         { "no description",
-            [](const QString& p) {
-                write_old_study(p, QStringLiteral("0.0.1"), QStringLiteral("description"));
-            },
+            [](const QString& p) { write_old_study(p, QStringLiteral("0.0.1"), QStringLiteral("description")); },
             "'description'" },
         { "bad date",
             [](const QString& p) {
@@ -251,14 +254,11 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched) {
             },
             "'yesterday' is not a number" },
         { "lost node",
-            [](const QString& p) {
-                write_old_study(p, QStringLiteral("0.0.1"), QString(), QStringLiteral("0.0"), 77);
-            },
+            [](const QString& p) { write_old_study(p, QStringLiteral("0.0.1"), QString(), QStringLiteral("0.0"), 77); },
             "node 77" },
     };
     for (const BadFile& bad : cases) {
-        const QString path
-            = dir.filePath(QString::fromLatin1(bad.name) + QStringLiteral(".tavelo"));
+        const QString path = dir.filePath(QString::fromLatin1(bad.name) + QStringLiteral(".tavelo"));
         bad.make(path);
         const bool existed = QFileInfo::exists(path);
         const QByteArray before = bytes_of(path);

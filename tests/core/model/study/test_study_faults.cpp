@@ -13,7 +13,8 @@ namespace {
 
 class StudyFaultTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         path = dir.filePath(QStringLiteral("study.tavelo"));
         auto study = Study::new_(QStringLiteral("before"), QString());
         study->river()->init_default_network();
@@ -23,13 +24,15 @@ protected:
     }
 
     // Changes the study a lot, so the save has many statements to fail in.
-    static void change(Study& study) {
+    static void change(Study& study)
+    {
         study.set_name(QStringLiteral("after"));
         for (int i = 0; i < 200; ++i)
             study.river()->add_node(i, i);
     }
 
-    void expect_previous_study() const {
+    void expect_previous_study() const
+    {
         EXPECT_EQ(bytes_of(path), previous);
         const auto reopened = Study::open(path);
         EXPECT_EQ(reopened->name(), QStringLiteral("before"));
@@ -37,22 +40,22 @@ protected:
         EXPECT_EQ(reopened->river()->edges_counts(), 1);
     }
 
-    QStringList files_beside() const {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    }
+    QStringList files_beside() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir dir;
     QString path;
     QByteArray previous;
 };
 
-TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile) {
+TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile)
+{
     auto study = Study::open(path);
     change(*study);
     const int half = study->sql_save_request_count() / 2;
     int calls = 0;
     EXPECT_THROW(study->save([&] {
-        if (++calls == half) throw std::runtime_error("write error");
+        if (++calls == half)
+            throw std::runtime_error("write error");
     }),
         std::runtime_error);
     EXPECT_FALSE(study->is_saved());
@@ -64,7 +67,8 @@ TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile) {
     EXPECT_EQ(Study::open(path)->name(), QStringLiteral("after"));
 }
 
-TEST_F(StudyFaultTest, AFailingStatementFailsTheSave) {
+TEST_F(StudyFaultTest, AFailingStatementFailsTheSave)
+{
     auto study = Study::open(path);
     change(*study);
     // Two layers with one id: the second insert breaks the primary key.
@@ -77,7 +81,8 @@ TEST_F(StudyFaultTest, AFailingStatementFailsTheSave) {
     EXPECT_EQ(files_beside(), QStringList({ "study.tavelo" }));
 }
 
-TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile) {
+TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile)
+{
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -86,14 +91,14 @@ TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile) {
         const int half = study->sql_save_request_count() / 2;
         int calls = 0;
         study->save([&] {
-            if (++calls == half) raise(SIGKILL);
+            if (++calls == half)
+                raise(SIGKILL);
         });
         _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child must die during its save";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child must die during its save";
     expect_previous_study();
 }
 

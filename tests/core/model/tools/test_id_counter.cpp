@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(IdCounterTest, OnlyGrows) {
+TEST(IdCounterTest, OnlyGrows)
+{
     IdCounter counter;
     EXPECT_EQ(counter.next(), 1);
     counter.raise_to(9);
@@ -18,7 +19,8 @@ TEST(IdCounterTest, OnlyGrows) {
     EXPECT_EQ(counter.value(), 11);
 }
 
-TEST(IdCounterTest, TakeLeavesTheCounterPastBoth) {
+TEST(IdCounterTest, TakeLeavesTheCounterPastBoth)
+{
     IdCounter counter;
     EXPECT_EQ(counter.take(std::nullopt), 0);
     EXPECT_EQ(counter.value(), 1);
@@ -31,7 +33,8 @@ TEST(IdCounterTest, TakeLeavesTheCounterPastBoth) {
 
 // A worker loading a copy of the study raises the counter while the editor
 // hands out ids: no id is given twice and none falls below a loaded one.
-TEST(IdCounterTest, ThreadsNeverShareAnId) {
+TEST(IdCounterTest, ThreadsNeverShareAnId)
+{
     IdCounter counter;
     constexpr int per_thread = 20000;
     std::vector<std::vector<qint64>> taken(4);

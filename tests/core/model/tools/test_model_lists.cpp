@@ -16,18 +16,21 @@ using ItemPtr = std::shared_ptr<Item>;
 class ItemList : public TaveloModelList<ItemList, Item> {
 public:
     using TaveloModelList::TaveloModelList;
-    static const std::vector<SqlSchema>& _sub_classes() {
+    static const std::vector<SqlSchema>& _sub_classes()
+    {
         static const std::vector<SqlSchema> none;
         return none;
     }
-    Element new_(int i) override {
+    Element new_(int i) override
+    {
         auto item = std::make_shared<Item>();
         insert(i, item);
         return item;
     }
 
 protected:
-    Less default_less() const override {
+    Less default_less() const override
+    {
         return [](const Item& a, const Item& b) { return a.name < b.name; };
     }
 };
@@ -41,31 +44,33 @@ public:
 class ItemDict : public TaveloModelDict<ItemDict, Item, Item> {
 public:
     using TaveloModelDict::TaveloModelDict;
-    Element new_(const Key& key) override {
+    Element new_(const Key& key) override
+    {
         ++created;
         return std::make_shared<Item>(Item { key->name + QStringLiteral(" data") });
     }
     int created = 0;
 };
 
-ItemPtr item(const char* name, int rank = 0) {
+ItemPtr item(const char* name, int rank = 0)
+{
     return std::make_shared<Item>(Item { QString::fromLatin1(name), rank });
 }
 
-QStringList names(const std::vector<ItemPtr>& items) {
+QStringList names(const std::vector<ItemPtr>& items)
+{
     QStringList result;
     for (const auto& i : items)
         result << i->name;
     return result;
 }
 
-QStringList abc() {
-    return { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
-}
+QStringList abc() { return { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }; }
 
 class ModelListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* n : { "a", "b", "c" })
             list.insert(list.len(), item(n));
         status->save();
@@ -74,7 +79,8 @@ protected:
     ItemList list { status };
 };
 
-TEST_F(ModelListTest, InsertAtOrPastTheEndAppends) {
+TEST_F(ModelListTest, InsertAtOrPastTheEndAppends)
+{
     list.insert(99, item("z"));
     list.insert(0, item("y"));
     list.insert(2, item("x"));
@@ -85,7 +91,8 @@ TEST_F(ModelListTest, InsertAtOrPastTheEndAppends) {
     EXPECT_EQ(empty.len(), 1);
 }
 
-TEST_F(ModelListTest, DeleteByPositions) {
+TEST_F(ModelListTest, DeleteByPositions)
+{
     const std::pair<std::set<int>, QStringList> cases[] = {
         { { 0, 2 }, { "b" } },
         { { 5 }, abc() },
@@ -103,14 +110,16 @@ TEST_F(ModelListTest, DeleteByPositions) {
     }
 }
 
-TEST_F(ModelListTest, DeleteAnAbsentElementIsAnErrorAndChangesNothing) {
+TEST_F(ModelListTest, DeleteAnAbsentElementIsAnErrorAndChangesNothing)
+{
     EXPECT_THROW(list.delete_({ list.get(0), item("a") }), std::invalid_argument);
     EXPECT_EQ(names(list.lst()), abc());
     EXPECT_THROW(list.index(item("b")), std::invalid_argument);
     EXPECT_EQ(list.index(list.get(2)), 2);
 }
 
-TEST_F(ModelListTest, MovesSwapNeighboursAndIgnoreTheEnds) {
+TEST_F(ModelListTest, MovesSwapNeighboursAndIgnoreTheEnds)
+{
     list.move_down(0);
     EXPECT_EQ(names(list.lst()), QStringList({ "b", "a", "c" }));
     list.move_up(1);
@@ -122,7 +131,8 @@ TEST_F(ModelListTest, MovesSwapNeighboursAndIgnoreTheEnds) {
     EXPECT_TRUE(status->is_saved());
 }
 
-TEST_F(ModelListTest, SortIsStableBothWays) {
+TEST_F(ModelListTest, SortIsStableBothWays)
+{
     ItemList l(status);
     for (auto [n, r] : { std::pair { "p", 2 }, { "q", 1 }, { "r", 2 }, { "s", 1 } })
         l.insert(l.len(), item(n, r));
@@ -135,7 +145,8 @@ TEST_F(ModelListTest, SortIsStableBothWays) {
     EXPECT_EQ(names(l.lst()), QStringList({ "p", "q", "r", "s" }));
 }
 
-TEST_F(ModelListTest, EveryChangeMarksTheStatus) {
+TEST_F(ModelListTest, EveryChangeMarksTheStatus)
+{
     const std::pair<const char*, std::function<void(ItemList&)>> changes[] = {
         { "set", [](ItemList& l) { l.set(1, item("x")); } },
         { "new", [](ItemList& l) { l.new_(1); } },
@@ -157,7 +168,8 @@ TEST_F(ModelListTest, EveryChangeMarksTheStatus) {
     EXPECT_TRUE(status->is_saved()) << "reading marks nothing";
 }
 
-TEST(ModelListNoStatusTest, AcceptsEveryOperation) {
+TEST(ModelListNoStatusTest, AcceptsEveryOperation)
+{
     ItemList l;
     l.new_(0);
     l.insert(1, item("b"));
@@ -169,7 +181,8 @@ TEST(ModelListNoStatusTest, AcceptsEveryOperation) {
     EXPECT_EQ(names(l.lst()), QStringList({ "b" }));
 }
 
-TEST(ModelListWithTabTest, SubListsAreIndependentAndNamed) {
+TEST(ModelListWithTabTest, SubListsAreIndependentAndNamed)
+{
     auto status = std::make_shared<SavedStatus>();
     ItemTabs tabs(status);
     const QString liquid = QStringLiteral("liquid"), solid = QStringLiteral("solid");
@@ -196,7 +209,8 @@ TEST(ModelListWithTabTest, SubListsAreIndependentAndNamed) {
     EXPECT_THROW(tabs.insert(QStringLiteral("gas"), 0, item("x")), std::invalid_argument);
 }
 
-TEST(ModelDictTest, GetCreatesOnceAndMarksModified) {
+TEST(ModelDictTest, GetCreatesOnceAndMarksModified)
+{
     auto status = std::make_shared<SavedStatus>();
     ItemDict dict(status);
     const auto reach = item("reach");
