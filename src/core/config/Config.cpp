@@ -166,12 +166,13 @@ void Config::_load()
         }
     }
 
-    stricklers.clear();
+    stricklers = std::make_shared<StricklersList>();
     if (const auto rows
         = execute_all(QStringLiteral("SELECT name, comment, minor, medium FROM stricklers ORDER BY rowid"))) {
         for (int r = 0; r < rows->size(); ++r)
-            stricklers.push_back({ rows->at(r, 0).toString(), rows->at(r, 1).toString(), rows->at(r, 2).toDouble(),
-                rows->at(r, 3).toDouble() });
+            stricklers->insert(stricklers->len(),
+                std::make_shared<Stricklers>(std::nullopt, rows->at(r, 0).toString(), rows->at(r, 1).toString(),
+                    rows->at(r, 2).toDouble(), rows->at(r, 3).toDouble()));
     }
 }
 
@@ -204,8 +205,9 @@ void Config::_save()
     commit();
 
     execute(QStringLiteral("DELETE FROM stricklers"));
-    for (const DefaultStrickler& s : stricklers)
-        execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"), { s.name, s.comment, s.minor, s.medium });
+    for (const StricklersPtr& s : stricklers->stricklers())
+        execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"),
+            { s->name(), s->comment(), s->minor(), s->medium() });
     commit();
 }
 

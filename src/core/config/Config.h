@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/stricklers/StricklersList.h"
 #include "core/solver/CommandLineSolver.h"
 #include "core/sql/SQL.h"
 
@@ -8,15 +9,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// A default Strickler coefficient offered beside each study's own list:
-// minor bed and medium bed.
-struct DefaultStrickler {
-    QString name;
-    QString comment;
-    double minor = 0.0;
-    double medium = 0.0;
-};
 
 using ConfigSolverPtr = std::shared_ptr<CommandLineSolver>;
 
@@ -56,7 +48,9 @@ public:
     QString backup_frequence = QStringLiteral("00:15:00");
     QString editor = QStringLiteral("editor @file");
     QString lang;
-    std::vector<DefaultStrickler> stricklers;
+    // The default coefficients offered beside each study's own list; the
+    // list has no study status.
+    std::shared_ptr<StricklersList> stricklers = std::make_shared<StricklersList>();
     QString last_study;
     bool close_correctly = false;
     QString last_solver_name;

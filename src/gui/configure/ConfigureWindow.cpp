@@ -53,7 +53,7 @@ ConfigureWindow::ConfigureWindow(Config* config, QWidget* parent)
     : TaveloDialog(window_class<ConfigureWindow>(), QCoreApplication::translate("Configure", "Configure"), nullptr,
         config, std::make_shared<ConfigureTranslate>(), parent)
     , _solvers(config->solvers())
-    , _stricklers(std::make_shared<DefaultStricklerList>(config->stricklers))
+    , _stricklers(std::make_shared<DefaultStricklerList>(*config->stricklers))
     , _solver_model(new QStandardItemModel(this))
 {
     _set_title();

@@ -6,42 +6,43 @@
 QVariant DefaultStricklerRow::get(const QString& key) const
 {
     if (key == QLatin1String("name"))
-        return _value.name;
+        return _value->stored_name();
     if (key == QLatin1String("minor"))
-        return _value.minor;
+        return _value->minor();
     if (key == QLatin1String("medium"))
-        return _value.medium;
+        return _value->medium();
     if (key == QLatin1String("comment"))
-        return _value.comment;
+        return _value->comment();
     throw std::invalid_argument("no Strickler field " + key.toStdString());
 }
 
 void DefaultStricklerRow::set(const QString& key, const QVariant& value)
 {
     if (key == QLatin1String("name"))
-        _value.name = value.toString();
+        _value->set_name(value.toString());
     else if (key == QLatin1String("minor"))
-        _value.minor = value.toDouble();
+        _value->set_minor(value);
     else if (key == QLatin1String("medium"))
-        _value.medium = value.toDouble();
+        _value->set_medium(value);
     else if (key == QLatin1String("comment"))
-        _value.comment = value.toString();
+        _value->set_comment(value.toString());
     else
         throw std::invalid_argument("no Strickler field " + key.toStdString());
 }
 
-DefaultStricklerList::DefaultStricklerList(const std::vector<DefaultStrickler>& values)
+DefaultStricklerList::DefaultStricklerList(const StricklersList& list)
 {
-    for (const DefaultStrickler& value : values)
-        _rows << std::make_shared<DefaultStricklerRow>(value);
+    for (const StricklersPtr& s : list.stricklers())
+        _rows << std::make_shared<DefaultStricklerRow>(
+            std::make_shared<Stricklers>(s->id(), s->stored_name(), s->comment(), s->minor(), s->medium()));
 }
 
-std::vector<DefaultStrickler> DefaultStricklerList::values() const
+std::shared_ptr<StricklersList> DefaultStricklerList::values() const
 {
-    std::vector<DefaultStrickler> values;
+    auto list = std::make_shared<StricklersList>();
     for (const DefaultStricklerRowPtr& row : _rows)
-        values.push_back(row->value());
-    return values;
+        list->insert(list->len(), row->value());
+    return list;
 }
 
 void DefaultStricklerList::insert(int i, const DefaultStricklerRowPtr& row)
@@ -66,7 +67,7 @@ void DefaultStricklerList::sort(bool reverse)
 {
     std::stable_sort(
         _rows.begin(), _rows.end(), [reverse](const DefaultStricklerRowPtr& a, const DefaultStricklerRowPtr& b) {
-            return reverse ? b->value().name < a->value().name : a->value().name < b->value().name;
+            return reverse ? b->value()->name() < a->value()->name() : a->value()->name() < b->value()->name();
         });
 }
 

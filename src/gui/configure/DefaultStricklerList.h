@@ -9,18 +9,18 @@
 // One default Strickler coefficient as the table framework edits it.
 class DefaultStricklerRow {
 public:
-    explicit DefaultStricklerRow(DefaultStrickler value = {})
+    explicit DefaultStricklerRow(StricklersPtr value = std::make_shared<Stricklers>())
         : _value(std::move(value))
     {
     }
 
-    const DefaultStrickler& value() const { return _value; }
+    const StricklersPtr& value() const { return _value; }
     // "name", "minor", "medium", "comment"; an unknown key throws.
     QVariant get(const QString& key) const;
     void set(const QString& key, const QVariant& value);
 
 private:
-    DefaultStrickler _value;
+    StricklersPtr _value;
 };
 
 using DefaultStricklerRowPtr = std::shared_ptr<DefaultStricklerRow>;
@@ -29,9 +29,11 @@ using DefaultStricklerRowPtr = std::shared_ptr<DefaultStricklerRow>;
 // nothing reaches the configuration until the dialog is accepted.
 class DefaultStricklerList {
 public:
-    explicit DefaultStricklerList(const std::vector<DefaultStrickler>& values = {});
+    // Copies of the entries, so that editing them changes nothing outside.
+    explicit DefaultStricklerList(const StricklersList& list);
 
-    std::vector<DefaultStrickler> values() const;
+    // A new list holding the edited entries, in table order.
+    std::shared_ptr<StricklersList> values() const;
 
     int size() const { return _rows.size(); }
     DefaultStricklerRowPtr get(int i) const { return _rows.at(i); }

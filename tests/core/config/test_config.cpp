@@ -128,8 +128,11 @@ TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes)
 {
     {
         auto conf = Config::load(path());
-        conf->stricklers = { { QStringLiteral("l'Isère"), QStringLiteral("lit d'été"), 25.5, 12.0 },
-            { QStringLiteral("b"), QString(), 30.0, 15.0 } };
+        conf->stricklers->insert(0,
+            std::make_shared<Stricklers>(
+                std::nullopt, QStringLiteral("l'Isère"), QStringLiteral("lit d'été"), 25.5, 12.0));
+        // An entry without a name is stored under its displayed name.
+        conf->stricklers->insert(1, std::make_shared<Stricklers>(std::nullopt, QString(), QString(), 30.0, 15.0));
         conf->backup_enable = false;
         conf->debug = true;
         conf->lang = QStringLiteral("fr");
@@ -144,11 +147,13 @@ TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes)
         conf->save();
     }
     auto conf = Config::load(path());
-    ASSERT_EQ(conf->stricklers.size(), 2u);
-    EXPECT_EQ(conf->stricklers[0].name, QStringLiteral("l'Isère"));
-    EXPECT_EQ(conf->stricklers[0].comment, QStringLiteral("lit d'été"));
-    EXPECT_DOUBLE_EQ(conf->stricklers[0].minor, 25.5);
-    EXPECT_DOUBLE_EQ(conf->stricklers[1].medium, 15.0);
+    ASSERT_EQ(conf->stricklers->len(), 2);
+    const StricklersPtr first = conf->stricklers->get(0);
+    EXPECT_EQ(first->name(), QStringLiteral("l'Isère"));
+    EXPECT_EQ(first->comment(), QStringLiteral("lit d'été"));
+    EXPECT_DOUBLE_EQ(first->minor(), 25.5);
+    EXPECT_DOUBLE_EQ(conf->stricklers->get(1)->medium(), 15.0);
+    EXPECT_TRUE(conf->stricklers->get(1)->stored_name().startsWith(QLatin1Char('K')));
     EXPECT_FALSE(conf->backup_enable);
     EXPECT_TRUE(conf->debug);
     EXPECT_EQ(conf->lang, QStringLiteral("fr"));
@@ -172,7 +177,7 @@ TEST_F(ConfigFile, ABrokenFileGivesTheDefaults)
     ASSERT_EQ(conf->solvers().size(), 1u);
     EXPECT_EQ(conf->solvers()[0]->name(), QStringLiteral("default-orva"));
     EXPECT_EQ(conf->editor, QStringLiteral("editor @file"));
-    EXPECT_TRUE(conf->stricklers.empty());
+    EXPECT_EQ(conf->stricklers->len(), 0);
 }
 
 TEST(ConfigLocation, TheFileLiesInTheCacheDirectory)

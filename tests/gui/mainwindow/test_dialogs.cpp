@@ -236,9 +236,17 @@ TEST_F(DialogTest, ConfigureSolversAddEditDelete)
 
 TEST_F(DialogTest, ConfigureStricklersUndoCancelAndAccept)
 {
-    conf->stricklers = { { QStringLiteral("river"), QStringLiteral("bed"), 30.0, 15.0 },
-        { QStringLiteral("forest"), QString(), 12.0, 8.0 } };
-    const std::vector<DefaultStrickler> before = conf->stricklers;
+    conf->stricklers->insert(
+        0, std::make_shared<Stricklers>(std::nullopt, QStringLiteral("river"), QStringLiteral("bed"), 30.0, 15.0));
+    conf->stricklers->insert(
+        1, std::make_shared<Stricklers>(std::nullopt, QStringLiteral("forest"), QString(), 12.0, 8.0));
+    const auto names = [this] {
+        QStringList result;
+        for (const StricklersPtr& s : conf->stricklers->stricklers())
+            result << s->name();
+        return result;
+    };
+    const QStringList before = names();
     auto window = make_window();
     for (bool accept : { false, true }) {
         trigger(*window, "action_menu_config");
@@ -252,22 +260,21 @@ TEST_F(DialogTest, ConfigureStricklersUndoCancelAndAccept)
         EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral("25.5")));
         EXPECT_EQ(model->index(0, 1).data().toDouble(), 25.5);
         dialog->undo_stack()->undo();
-        EXPECT_EQ(model->index(0, 1).data().toDouble(), 0.0);
+        EXPECT_EQ(model->index(0, 1).data().toDouble(), 35.0);
         dialog->undo_stack()->redo();
         dialog->findChild<QTableView*>(QStringLiteral("tableView_stricklers"))->selectRow(rows);
         dialog->delete_strickler();
         EXPECT_EQ(model->rowCount(), rows);
         if (!accept) {
             dialog->reject();
-            ASSERT_EQ(conf->stricklers.size(), before.size());
-            for (std::size_t i = 0; i < before.size(); ++i)
-                EXPECT_EQ(conf->stricklers[i].name, before[i].name);
+            EXPECT_EQ(names(), before);
+            EXPECT_EQ(conf->stricklers->get(0)->minor(), 30.0);
             continue;
         }
         dialog->accept();
-        ASSERT_EQ(conf->stricklers.size(), before.size());
-        EXPECT_EQ(conf->stricklers.front().name, QStringLiteral("aaa"));
-        EXPECT_EQ(conf->stricklers.front().minor, 25.5);
+        ASSERT_EQ(conf->stricklers->len(), before.size());
+        EXPECT_EQ(conf->stricklers->get(0)->name(), QStringLiteral("aaa"));
+        EXPECT_EQ(conf->stricklers->get(0)->minor(), 25.5);
     }
 }
 
