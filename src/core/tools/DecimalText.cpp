@@ -2,21 +2,25 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+
+char* put_decimal_text(char* at, double value)
+{
+    // std::to_chars gives the shortest round-trip digits without a locale or
+    // a second pass.
+    const double magnitude = std::fabs(value);
+    if (std::isfinite(value) && magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16))
+        return std::to_chars(at, at + decimal_text_room, value, std::chars_format::scientific).ptr;
+    char* end = std::to_chars(at, at + decimal_text_room, value, std::chars_format::fixed).ptr;
+    if (std::isfinite(value) && !std::memchr(at, '.', size_t(end - at))) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
 
 QString decimal_text(double value)
 {
-    if (!std::isfinite(value))
-        return QString::number(value);
-    // Saves write one of these per stored number: std::to_chars gives the
-    // shortest round-trip digits without a locale or a second pass.
-    char buffer[64];
-    const double magnitude = std::fabs(value);
-    const bool fixed = magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e16);
-    const auto end = std::to_chars(
-        buffer, buffer + sizeof buffer, value, fixed ? std::chars_format::fixed : std::chars_format::scientific)
-                         .ptr;
-    QString text = QString::fromLatin1(buffer, int(end - buffer));
-    if (fixed && !text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
+    char buffer[decimal_text_room];
+    return QString::fromLatin1(buffer, int(put_decimal_text(buffer, value) - buffer));
 }

@@ -1,5 +1,7 @@
 #include "core/solver/orva/OrvaFormat.h"
 
+#include "core/tools/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,17 +50,7 @@ char* align(char* at, int size, int width, bool left, bool cut)
 
 char* put_plain(char* at, double value, int width)
 {
-    const double magnitude = std::fabs(value);
-    char* end;
-    if (std::isfinite(value) && magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16)) {
-        end = std::to_chars(at, at + max_number, value, std::chars_format::scientific).ptr;
-    } else {
-        end = std::to_chars(at, at + max_number, value, std::chars_format::fixed).ptr;
-        if (std::isfinite(value) && !std::memchr(at, '.', size_t(end - at))) {
-            *end++ = '.';
-            *end++ = '0';
-        }
-    }
+    const char* end = put_decimal_text(at, value);
     return align(at, int(end - at), width, false, false);
 }
 
