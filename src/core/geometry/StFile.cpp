@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace st_file {
@@ -33,12 +34,14 @@ bool is_end_marker(const QStringList& fields)
     return fields[0].contains(QLatin1String("999.999")) && fields[1].contains(QLatin1String("999.999"));
 }
 
-// printf's fixed notation, then padded and cut to exactly `width`
-// characters, straight into the file's text.
+// printf's fixed notation in the C locale, then padded and cut to exactly
+// `width` characters, straight into the file's text. The application object
+// hands the C library the user's locale, whose decimal comma printf would
+// take.
 void append_fixed(QByteArray& out, double value, int decimals, int width, bool left)
 {
     char text[400];
-    const int n = std::min(std::snprintf(text, sizeof text, "%.*f", decimals, value), int(sizeof text) - 1);
+    const int n = int(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr - text);
     const int kept = std::min(n, width);
     if (!left)
         out.append(width - kept, ' ');

@@ -4,6 +4,7 @@
 #include "core/tools/Exceptions.h"
 
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +125,31 @@ TEST(StWriter, ExactLines)
     }
     EXPECT_EQ(st_file::point_line(PointXYZ(12345678.98765, 1.0, -1e12, QStringLiteral("longname"))),
         "12345678.987 1.0000       -10000000000 longname\n");
+}
+
+// The application object gives the C library the user's locale; a decimal
+// comma there must not reach the file.
+TEST(StWriter, NumbersKeepTheDecimalPointInACommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : { "fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8" })
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    auto profile = section({ { 0.5, -2.0, 101.25, "rg" } });
+    profile->set_kp(1500.25);
+    profile->set_name(QStringLiteral("P1"));
+    const QByteArray header = st_file::header_line(0, *profile);
+    const QByteArray point = st_file::point_line(*profile->points()[0]);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(header, "     0     0     0     1  1500.250000 P1\n");
+    EXPECT_EQ(point, "0.5000       -2.0000      101.2500     rg \n");
 }
 
 TEST(StWriter, VariantsDifferInFirstAndEndLines)

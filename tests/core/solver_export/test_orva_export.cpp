@@ -131,6 +131,7 @@ TEST(OrvaExport, TheSolverIsAskedForSedimentOnlyWhenACrossSectionHasLayers)
     EXPECT_EQ(solver.cmd_args(*full()), QStringList({ "-v", "-r", "-c=3" }));
 }
 
+// The name's field is three characters wide, not three bytes.
 TEST(OrvaExport, PointNamesAreWrittenWholeInUtf8)
 {
     auto study = minimal();
@@ -141,7 +142,7 @@ TEST(OrvaExport, PointNamesAreWrittenWholeInUtf8)
     const QByteArray text = orva_files::st_body(*reach->reach(), sediment);
     EXPECT_EQ(text,
         QByteArray("     1     0     0     2    10.000000 amont \n"
-                   "1.0000       2.0000       3.0000       \xc3\xa9  \n"
+                   "1.0000       2.0000       3.0000       \xc3\xa9   \n"
                    "1.0000       2.0000       3.0000       long_name \n"
                    "     999.9990     999.9990     999.9990\n"));
     EXPECT_FALSE(sediment);

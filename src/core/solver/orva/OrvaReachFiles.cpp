@@ -54,7 +54,8 @@ struct LayerColumns {
 };
 
 // Point names are short and nearly always plain ASCII; `at` has room for
-// three bytes per character and the padding.
+// three bytes per character and the padding. The field is three
+// characters wide, however many bytes an accented name takes.
 char* put_name(char* at, const QString& name)
 {
     char* p = at;
@@ -63,7 +64,9 @@ char* put_name(char* at, const QString& name)
             const QByteArray utf8 = name.toUtf8();
             std::memcpy(at, utf8.constData(), size_t(utf8.size()));
             p = at + utf8.size();
-            break;
+            for (int characters = name.toUcs4().size(); characters < 3; ++characters)
+                *p++ = ' ';
+            return p;
         }
         *p++ = char(c.unicode());
     }
