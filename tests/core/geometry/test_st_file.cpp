@@ -3,6 +3,7 @@
 #include "core/geometry/StFile.h"
 #include "core/tools/Exceptions.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -132,12 +133,24 @@ TEST(StWriter, ExactLines)
 TEST(StWriter, NumbersKeepTheDecimalPointInACommaLocale)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : { "fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8" })
-        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
-            comma = true;
-            break;
-        }
+    const auto comma_locale = [] {
+        for (const char* name : { "fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8" })
+            if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
+                return true;
+        return false;
+    };
+    // Machines without generated locales still have the sources: build one
+    // of our own where the C library looks first.
+    QTemporaryDir locales;
+    bool comma = comma_locale();
+    if (!comma
+        && QProcess::execute(QStringLiteral("localedef"),
+               { QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                   locales.filePath(QStringLiteral("fr_FR.UTF-8")) })
+            == 0) {
+        qputenv("LOCPATH", QFile::encodeName(locales.path()));
+        comma = comma_locale();
+    }
     if (!comma) {
         std::setlocale(LC_NUMERIC, before.c_str());
         GTEST_SKIP() << "no locale with a decimal comma is installed";
@@ -148,6 +161,7 @@ TEST(StWriter, NumbersKeepTheDecimalPointInACommaLocale)
     const QByteArray header = st_file::header_line(0, *profile);
     const QByteArray point = st_file::point_line(*profile->points()[0]);
     std::setlocale(LC_NUMERIC, before.c_str());
+    qunsetenv("LOCPATH");
     EXPECT_EQ(header, "     0     0     0     1  1500.250000 P1\n");
     EXPECT_EQ(point, "0.5000       -2.0000      101.2500     rg \n");
 }
