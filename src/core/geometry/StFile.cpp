@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace st_file {
@@ -37,6 +38,10 @@ bool is_end_marker(const QStringList& fields)
 // characters, straight into the file's text.
 void append_fixed(QByteArray& out, double value, int decimals, int width, bool left)
 {
+    // printf marks a NaN with its sign bit ("-nan", what 0/0 gives), which no
+    // reader converts back: the import would stop at that point.
+    if (std::isnan(value))
+        value = std::fabs(value);
     char text[400];
     const int n = std::min(std::snprintf(text, sizeof text, "%.*f", decimals, value), int(sizeof text) - 1);
     const int kept = std::min(n, width);
@@ -82,10 +87,14 @@ void append_point(QByteArray& out, const PointXYZ& point)
     out += ' ';
     append_fixed(out, point.z(), 4, 12, true);
     out += ' ';
-    if (point.name().isEmpty())
-        out += "   ";
-    else
-        out += point.name().toUtf8().leftJustified(3, ' ');
+    // Padded by characters, not by the bytes of their UTF-8 form.
+    const QString& name = point.name();
+    int characters = 0;
+    for (const QChar c : name)
+        characters += c.isLowSurrogate() ? 0 : 1;
+    out += name.toUtf8();
+    if (characters < 3)
+        out.append(3 - characters, ' ');
     out += '\n';
 }
 
