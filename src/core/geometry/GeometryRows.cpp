@@ -65,9 +65,9 @@ void GeometryRows::read_profiles(const SqlExec& execute)
     if (!rows)
         unreadable("cross-sections");
     for (int r = 0; r < rows->size(); ++r)
-        _profiles[rows->at(r, 8).toLongLong()].push_back(
-            { rows->at(r, 0).toLongLong(), rows->at(r, 1).toInt(), rows->at(r, 2).toString(), rows->at(r, 3).toDouble(),
-                rows->at(r, 4).toInt(), rows->at(r, 5).toInt(), rows->at(r, 6).toInt(), layer(rows->at(r, 7)) });
+        _profiles[rows->at(r, 8).toLongLong()].push_back({ rows->at(r, 0).toLongLong(), rows->at(r, 1).toInt(),
+            rows->at(r, 2).toString(), PointXYZ::from_stored(rows->at(r, 3)), rows->at(r, 4).toInt(),
+            rows->at(r, 5).toInt(), rows->at(r, 6).toInt(), layer(rows->at(r, 7)) });
 }
 
 void GeometryRows::read_points(const SqlExec& execute)

@@ -36,7 +36,7 @@ public:
 
     // A coordinate from a number or a numeric text (C locale).
     static double to_float(const QVariant& value);
-    // A stored coordinate: SQLite cannot hold NaN as a number, so it is
+    // A stored coordinate or KP: SQLite cannot hold NaN as a number, so it is
     // written as the text "nan" and read back from it.
     static QVariant to_stored(double value);
     static double from_stored(const QVariant& value);

@@ -4,6 +4,7 @@
 #include "core/geometry/Reorder.h"
 #include "core/geometry/Vector1d.h"
 #include "core/model/tools/ModelSequence.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Timers.h"
 
@@ -147,8 +148,11 @@ PointXYZPtr ProfileXYZ::get_point_by_name(const QString& name) const
     for (const PointXYZPtr& p : _points)
         if (p->is_named_as(wanted))
             return p;
-    throw std::out_of_range(
-        QStringLiteral("Invalid point name: %1 for profile (%2) kp = %3").arg(name).arg(id()).arg(kp()).toStdString());
+    throw std::out_of_range(QStringLiteral("Invalid point name: %1 for profile (%2) kp = %3")
+                                .arg(name)
+                                .arg(id())
+                                .arg(decimal_text(kp()))
+                                .toStdString());
 }
 
 void ProfileXYZ::add()
@@ -396,7 +400,7 @@ bool ProfileXYZ::_db_save(const SqlExec& execute, SqlData& data)
     bool ok = execute(QStringLiteral("INSERT OR REPLACE INTO geometry_profileXYZ(id, ind, name, "
                                      "reach, kp, num, code1, code2, sl) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { id(), data.ind, name(), reach_id, kp(), num(), code1(), code2(), sl_id(sl()) });
+        { id(), data.ind, name(), reach_id, PointXYZ::to_stored(kp()), num(), code1(), code2(), sl_id(sl()) });
     ok = execute(QStringLiteral("DELETE FROM geometry_pointXYZ WHERE profile = ?"), { id() }) && ok;
 
     ProfileXYZ* const owner = data.profile;

@@ -4,6 +4,7 @@
 #include "core/geometry/Reorder.h"
 #include "core/model/river/RiverReach.h"
 #include "core/model/tools/ModelSequence.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Timers.h"
 
@@ -338,7 +339,7 @@ double Reach::get_incline_median_mean() const
                 throw std::domain_error(QStringLiteral("cross-sections %1 and %2 share the KP %3")
                                             .arg(a.id())
                                             .arg(b.id())
-                                            .arg(a.kp())
+                                            .arg(decimal_text(a.kp()))
                                             .toStdString());
             slopes.push_back((b.z_min() - a.z_min()) / run);
         }

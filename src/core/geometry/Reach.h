@@ -71,8 +71,8 @@ public:
     std::vector<std::vector<double>> get_guidelines_y();
     std::vector<std::vector<double>> get_guidelines_z();
 
-    // Timed; the cross-sections read, in front of the existing ones; none
-    // when the file could not be read at all.
+    // Timed; the cross-sections read, in front of the existing ones; an
+    // empty list when the file cannot be opened or decoded.
     std::optional<std::vector<ProfileXYZPtr>> import_geometry(const QString& path);
     // Timed; none when the file cannot be read.
     std::optional<StContent> read_file_st(const QString& path) const;

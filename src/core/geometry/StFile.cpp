@@ -7,6 +7,7 @@
 #include <QTextCodec>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace st_file {
@@ -34,12 +35,16 @@ bool is_end_marker(const QStringList& fields)
     return fields[0].contains(QLatin1String("999.999")) && fields[1].contains(QLatin1String("999.999"));
 }
 
-// printf's fixed notation in the C locale, then padded and cut to exactly
+// Fixed notation in the C locale, then padded and cut to exactly
 // `width` characters, straight into the file's text. The application object
 // hands the C library the user's locale, whose decimal comma printf would
 // take.
 void append_fixed(QByteArray& out, double value, int decimals, int width, bool left)
 {
+    // A NaN keeps its sign bit ("-nan", what 0/0 gives), which no reader
+    // converts back: the import would stop at that point.
+    if (std::isnan(value))
+        value = std::fabs(value);
     char text[400];
     const int n = int(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr - text);
     const int kept = std::min(n, width);
@@ -85,10 +90,14 @@ void append_point(QByteArray& out, const PointXYZ& point)
     out += ' ';
     append_fixed(out, point.z(), 4, 12, true);
     out += ' ';
-    if (point.name().isEmpty())
-        out += "   ";
-    else
-        out += point.name().toUtf8().leftJustified(3, ' ');
+    // Padded by characters, not by the bytes of their UTF-8 form.
+    const QString& name = point.name();
+    int characters = 0;
+    for (const QChar c : name)
+        characters += c.isLowSurrogate() ? 0 : 1;
+    out += name.toUtf8();
+    if (characters < 3)
+        out.append(3 - characters, ' ');
     out += '\n';
 }
 

@@ -90,6 +90,22 @@ TEST_F(GeometryStorage, SaveAndOpenRoundTrip)
     EXPECT_EQ(edges[1]->reach()->profile(0)->z(), (std::vector<double> { 9 }));
 }
 
+TEST_F(GeometryStorage, ANaNKpKeepsItsCrossSection)
+{
+    // SQLite would store NULL for it, which the KP column refuses: the save
+    // went on without the cross-section.
+    const QString path = file("nan-kp.tavelo");
+    auto study = study_with_geometry(path);
+    first->reach()->profile(1)->set_kp(NaN);
+    ASSERT_TRUE(study->save());
+
+    const auto opened = Study::open(path);
+    const Reach& reach = *opened->river()->edges().at(0)->reach();
+    ASSERT_EQ(reach.number_profiles(), 2);
+    EXPECT_TRUE(std::isnan(reach.profile(1)->kp()));
+    EXPECT_EQ(reach.profile(1)->names(), QStringList({ "d'eau" }));
+}
+
 TEST_F(GeometryStorage, SaveCountEqualsProgressCalls)
 {
     auto study = study_with_geometry(file("count.tavelo"));

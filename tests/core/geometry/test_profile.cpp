@@ -104,7 +104,7 @@ TEST(ProfileBanks, DetectionAndWidth)
     EXPECT_DOUBLE_EQ(banks->width_approximation(), 5.0);
     EXPECT_EQ(banks->get_point_by_name(QStringLiteral("rg")), banks->points()[1]);
 
-    auto no_banks = section({ { 0, 0, 0 }, { 3, 4, 5, "rg1" }, { 3, 4, 12, "rd" } });
+    auto no_banks = section({ { 0, 0, 0 }, { 3, 4, 5, "rg1" }, { 3, 4, 12, "rd" } }, nullptr, 123456.789);
     EXPECT_FALSE(no_banks->has_standard_named_points());
     EXPECT_DOUBLE_EQ(no_banks->width_approximation(), 13.0);
     try {
@@ -112,7 +112,7 @@ TEST(ProfileBanks, DetectionAndWidth)
         FAIL() << "no point is named rg";
     } catch (const std::out_of_range& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-            QStringLiteral("Invalid point name: rg for profile (%1) kp = 0").arg(no_banks->id()));
+            QStringLiteral("Invalid point name: rg for profile (%1) kp = 123456.789").arg(no_banks->id()));
     }
 }
 

@@ -199,10 +199,10 @@ TEST(ReachSlope, TrimmedMean)
 
 TEST(ReachSlope, FailuresAreLoggedAndGiveZero)
 {
-    const auto same_kp_owner = reach_of({ { 5, 1 }, { 5, 2 } });
+    const auto same_kp_owner = reach_of({ { 1234567.5, 1 }, { 1234567.5, 2 } });
     Reach& same_kp = *same_kp_owner;
     const QString log = log_of([&] { EXPECT_EQ(same_kp.get_incline_median_mean(), 0.0); });
-    EXPECT_TRUE(log.contains(QStringLiteral("share the KP"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("share the KP 1234567.5"))) << log.toStdString();
 
     const auto hollow_owner = reach_of({ { 0, 1 } });
     Reach& hollow = *hollow_owner;

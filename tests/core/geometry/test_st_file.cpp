@@ -126,6 +126,11 @@ TEST(StWriter, ExactLines)
     }
     EXPECT_EQ(st_file::point_line(PointXYZ(12345678.98765, 1.0, -1e12, QStringLiteral("longname"))),
         "12345678.987 1.0000       -10000000000 longname\n");
+    // Names pad by characters; a NaN is "nan" whatever its sign bit.
+    EXPECT_EQ(st_file::point_line(PointXYZ(1, 2, 3, QStringLiteral("\u00e9"))),
+        "1.0000       2.0000       3.0000       \xc3\xa9  \n");
+    EXPECT_EQ(st_file::point_line(PointXYZ(std::copysign(NaN, -1.0), 2, 3, QStringLiteral("rg"))),
+        "nan          2.0000       3.0000       rg \n");
 }
 
 // The application object gives the C library the user's locale; a decimal
@@ -213,6 +218,24 @@ TEST(StImport, RoundTripKeepsThePrecisionRules)
     EXPECT_EQ(b.num(), 2);
     EXPECT_EQ(b.reach(), &copy);
     EXPECT_NE(b.id(), p2->id());
+}
+
+TEST(StImport, NaNCoordinatesReadBackAsGaps)
+{
+    QTemporaryDir dir;
+    Reach source;
+    // A NaN with its sign bit set, as 0/0 gives on common hardware.
+    source.insert_profile(0, section({ { 0, 0, 5 }, { 1, 0, std::copysign(NaN, -1.0) }, { 2, 0, 5 } }, nullptr, 10));
+    source.insert_profile(1, section({ { 0, 1, 4 } }, nullptr, 20));
+    const QString path = dir.filePath(QStringLiteral("gap.st"));
+    source.export_reach(path);
+
+    Reach copy;
+    const auto imported = copy.import_geometry(path);
+    ASSERT_TRUE(imported);
+    ASSERT_EQ(imported->size(), 2u);
+    EXPECT_TRUE(std::isnan((*imported)[0]->z()[1]));
+    EXPECT_EQ((*imported)[1]->z(), (std::vector<double> { 4 }));
 }
 
 TEST(StImport, GoesInFrontAndRenumbers)
