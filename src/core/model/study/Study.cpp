@@ -252,8 +252,11 @@ bool Study::write_file(const QString& path, const Progress* progress)
     const QString written = temporary.fileName();
     temporary.close();
 
-    // Whatever went wrong, the study goes on with the file it had.
+    // Whatever went wrong, the study goes on with the file it had, and with
+    // the date of the save that made it.
+    const QDateTime previous_save = _last_save_date;
     const auto give_up = [&] {
+        _last_save_date = previous_save;
         _disconnect();
         QFile::remove(written);
         QFile::remove(written + QStringLiteral("-journal"));
@@ -280,6 +283,9 @@ bool Study::write_file(const QString& path, const Progress* progress)
             return false;
         }
         _disconnect();
+        // Whoever could read or write the study before still can.
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(written, QFile::permissions(path));
         if (!replace_file(written, path)) {
             logger::error(QStringLiteral("Cannot replace '%1'").arg(path));
             give_up();
