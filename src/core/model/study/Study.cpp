@@ -16,6 +16,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("time_system"),
@@ -39,7 +43,15 @@ QDateTime from_timestamp(double seconds)
 // Atomic on POSIX: readers see the old file or the new one, never neither.
 bool replace_file(const QString& from, const QString& to)
 {
+#if defined(Q_OS_WIN)
+    // rename() refuses a target that exists there, which every study file does.
+    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+               reinterpret_cast<const wchar_t*>(target.utf16()), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        != 0;
+#else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 }
