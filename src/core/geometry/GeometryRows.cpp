@@ -22,13 +22,6 @@ template <class T> void order_by_ind(std::vector<int>& ind, std::vector<T>& item
 
 // A study without geometry tables has no geometry; one whose rows cannot be
 // read must not open, or its next save would write it without them.
-bool has_table(const SqlExec& execute, const QString& table)
-{
-    const auto row = execute.row(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), { table });
-    return row && row->at(0).toInt() > 0;
-}
-
 [[noreturn]] void unreadable(const char* what)
 {
     throw std::runtime_error(std::string("the ") + what + " of the study cannot be read");
@@ -43,10 +36,10 @@ std::shared_ptr<GeometryRows> GeometryRows::read(const SqlExec& execute, const S
     if (data.sediment_layers_list)
         for (const SedimentLayerPtr& sl : data.sediment_layers_list->sediment_layers())
             rows->_layers.insert(sl->id(), sl);
-    if (!has_table(execute, QStringLiteral("geometry_profileXYZ")))
+    if (!execute.has_table(QStringLiteral("geometry_profileXYZ")))
         return rows;
     rows->read_profiles(execute);
-    if (has_table(execute, QStringLiteral("geometry_pointXYZ")))
+    if (execute.has_table(QStringLiteral("geometry_pointXYZ")))
         rows->read_points(execute);
     return rows;
 }

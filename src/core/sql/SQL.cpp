@@ -110,6 +110,7 @@ bool SQL::_connect(const QString& path, bool create)
     }
     _db = db;
     _path = path;
+    _last_error.clear();
     return true;
 }
 
@@ -291,6 +292,7 @@ std::optional<SqlRows> SQL::execute_all(const QString& statement, SqlParams para
 
 void SQL::log_error(const QString& statement, const QString& error) const
 {
+    _last_error = error;
     logger_exception(QStringLiteral("SQL - ") + statement + QStringLiteral(": ") + error);
 }
 

@@ -76,3 +76,10 @@ bool SqlExec::each(const QString& statement, SqlParams params, const std::functi
     done();
     return ok;
 }
+
+bool SqlExec::has_table(const QString& table) const
+{
+    const auto found
+        = row(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), { table });
+    return found && found->at(0).toInt() > 0;
+}

@@ -47,6 +47,10 @@ public:
 
     bool is_counting() const { return _counts != nullptr; }
 
+    // Whether the file has the table: a loader tells a study written before
+    // the table existed (nothing to read) from rows it cannot read.
+    bool has_table(const QString& table) const;
+
 private:
     SqlExec(SQL* store, SaveCounts* counts, const Progress* progress)
         : _store(store)

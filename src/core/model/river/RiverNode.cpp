@@ -1,5 +1,7 @@
 #include "core/model/river/RiverNode.h"
 
+#include <stdexcept>
+
 RiverNode::RiverNode(qint64 id, const QString& name, double x, double y, SavedStatusPtr status)
     : Node(id, name, x, y, std::move(status), _id_cnt())
 {
@@ -26,8 +28,12 @@ std::vector<RiverNodePtr> RiverNode::_db_load(const SqlExec& execute, SqlData& d
 {
     std::vector<RiverNodePtr> nodes;
     const auto rows = execute.rows(QStringLiteral("SELECT id, name, x, y FROM river_node"));
-    if (!rows)
+    if (!rows) {
+        // Opened without them, the study's next save would drop them.
+        if (execute.has_table(QStringLiteral("river_node")))
+            throw std::runtime_error("the nodes of the study cannot be read");
         return nodes;
+    }
     qint64 largest = 0;
     for (int r = 0; r < rows->size(); ++r)
         largest = std::max(largest, rows->at(r, 0).toLongLong());

@@ -50,8 +50,12 @@ std::vector<RiverReachPtr> RiverReach::_db_load(const SqlExec& execute, SqlData&
 {
     std::vector<RiverReachPtr> reaches;
     const auto rows = execute.rows(QStringLiteral("SELECT id, name, enable, node1, node2 FROM river_reach"));
-    if (!rows)
+    if (!rows) {
+        // Opened without them, the study's next save would drop them.
+        if (execute.has_table(QStringLiteral("river_reach")))
+            throw std::runtime_error("the reaches of the study cannot be read");
         return reaches;
+    }
     QHash<qint64, NodePtr> nodes;
     if (data.nodes)
         for (const RiverNodePtr& node : *data.nodes)

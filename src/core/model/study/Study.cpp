@@ -16,6 +16,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("time_system"),
@@ -39,7 +43,15 @@ QDateTime from_timestamp(double seconds)
 // Atomic on POSIX: readers see the old file or the new one, never neither.
 bool replace_file(const QString& from, const QString& to)
 {
+#if defined(Q_OS_WIN)
+    // rename() refuses a target that exists there, which every study file does.
+    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+               reinterpret_cast<const wchar_t*>(target.utf16()), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        != 0;
+#else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 }
@@ -252,8 +264,11 @@ bool Study::write_file(const QString& path, const Progress* progress)
     const QString written = temporary.fileName();
     temporary.close();
 
-    // Whatever went wrong, the study goes on with the file it had.
+    // Whatever went wrong, the study goes on with the file it had, and with
+    // the date of the save that made it.
+    const QDateTime previous_save = _last_save_date;
     const auto give_up = [&] {
+        _last_save_date = previous_save;
         _disconnect();
         QFile::remove(written);
         QFile::remove(written + QStringLiteral("-journal"));
@@ -280,6 +295,9 @@ bool Study::write_file(const QString& path, const Progress* progress)
             return false;
         }
         _disconnect();
+        // Whoever could read or write the study before still can.
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(written, QFile::permissions(path));
         if (!replace_file(written, path)) {
             logger::error(QStringLiteral("Cannot replace '%1'").arg(path));
             give_up();

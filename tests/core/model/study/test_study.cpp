@@ -151,6 +151,17 @@ TEST_F(StudyTest, AnAutomaticBackupFileMakesNoCopy)
     EXPECT_EQ(Study::open(path)->river()->nodes_counts(), 3);
 }
 
+TEST_F(StudyTest, ASaveKeepsWhoMayReadAndWriteTheFile)
+{
+    const QString path = file("shared.tavelo");
+    auto study = filled_study(path);
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+        | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    ASSERT_TRUE(study->save());
+    EXPECT_EQ(QFile::permissions(path), shared);
+}
+
 TEST_F(StudyTest, SaveCountEqualsProgressCalls)
 {
     const QString path = file("count.tavelo");
@@ -236,8 +247,9 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched)
                 f.open(QIODevice::WriteOnly);
                 f.write("river engineers' notes, not a database\n");
             },
-            "not a study file" },
-        { "no info", [](const QString& p) { RawFile(p).run("CREATE TABLE other(x)"); }, "not a study file" },
+            "not a study file: file is not a database" },
+        { "no info", [](const QString& p) { RawFile(p).run("CREATE TABLE other(x)"); },
+            "not a study file: no such table: info" },
         { "no version",
             [](const QString& p) {
                 RawFile f(p);
@@ -256,6 +268,21 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched)
         { "lost node",
             [](const QString& p) { write_old_study(p, QStringLiteral("0.0.1"), QString(), QStringLiteral("0.0"), 77); },
             "node 77" },
+        // Opened without its rows, the next save would drop them.
+        { "unreadable nodes",
+            [](const QString& p) {
+                write_old_study(p, QStringLiteral("0.0.9"));
+                RawFile f(p);
+                f.run("ALTER TABLE river_node RENAME COLUMN x TO east");
+            },
+            "nodes of the study cannot be read" },
+        { "unreadable reaches",
+            [](const QString& p) {
+                write_old_study(p, QStringLiteral("0.0.9"));
+                RawFile f(p);
+                f.run("ALTER TABLE river_reach RENAME COLUMN enable TO active");
+            },
+            "reaches of the study cannot be read" },
     };
     for (const BadFile& bad : cases) {
         const QString path = dir.filePath(QString::fromLatin1(bad.name) + QStringLiteral(".tavelo"));

@@ -67,6 +67,15 @@ TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile)
     EXPECT_EQ(Study::open(path)->name(), QStringLiteral("after"));
 }
 
+TEST_F(StudyFaultTest, AFailedSaveKeepsTheDateOfTheLastSave)
+{
+    const QString old = dir.filePath(QStringLiteral("old.tavelo"));
+    write_old_study(old, QStringLiteral("0.0.9"));
+    auto study = Study::open(old);
+    EXPECT_THROW(study->save([] { throw std::runtime_error("write error"); }), std::runtime_error);
+    EXPECT_EQ(study->last_save_date().toMSecsSinceEpoch(), 1700000001250);
+}
+
 TEST_F(StudyFaultTest, AFailingStatementFailsTheSave)
 {
     auto study = Study::open(path);
