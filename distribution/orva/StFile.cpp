@@ -15,9 +15,11 @@ bool is_end_marker(const std::vector<std::string_view>& fields)
 }
 
 // A layer list "count v1 v2 v3 v4 ..." starting at fields[start] and running to
-// the end of the line, or nothing when the tail has another shape.
+// the end of the line, or nothing when the tail has another shape. A tail of
+// that shape with a NaN or an infinity among its values is a layer without a
+// value, refused rather than taken for a name.
 std::optional<std::vector<std::vector<double>>> layer_columns(
-    const std::vector<std::string_view>& fields, std::size_t start)
+    const TextFile& file, const std::vector<std::string_view>& fields, std::size_t start)
 {
     if (start >= fields.size())
         return std::nullopt;
@@ -25,16 +27,22 @@ std::optional<std::vector<std::vector<double>>> layer_columns(
     if (!count || *count < 0 || fields.size() - start - 1 != static_cast<std::size_t>(*count) * 4)
         return std::nullopt;
     std::vector<std::vector<double>> layers;
+    std::optional<std::string_view> missing;
     for (long k = 0; k < *count; ++k) {
         std::vector<double> values;
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto value = to_double(fields[start + 1 + 4 * k + i]);
-            if (!value)
+            const auto field = fields[start + 1 + 4 * k + i];
+            const auto value = to_double(field);
+            if (!value && !is_non_finite(field))
                 return std::nullopt;
-            values.push_back(*value);
+            if (!value && !missing)
+                missing = field;
+            values.push_back(value.value_or(0.0));
         }
         layers.push_back(values);
     }
+    if (missing)
+        file.fail("'" + std::string(*missing) + "' is not a sediment layer value");
     return layers;
 }
 
@@ -56,7 +64,7 @@ void read_header(
     // Names may hold blanks: the sediment columns are the tail that has the
     // shape "count (height d50 sigma constraint) x count".
     for (std::size_t start = 6; start < fields.size(); ++start) {
-        if (const auto layers = layer_columns(fields, start)) {
+        if (const auto layers = layer_columns(file, fields, start)) {
             for (const auto& values : *layers)
                 section.layers.push_back({ values[0], values[1], values[2] });
             break;
@@ -84,9 +92,9 @@ SectionPoint read_point(const TextFile& file, const std::vector<std::string_view
     std::optional<std::vector<std::vector<double>>> layers;
     if (fields.size() == 4) {
         point.name = std::string(fields[3]);
-    } else if ((layers = layer_columns(fields, 4))) {
+    } else if ((layers = layer_columns(file, fields, 4))) {
         point.name = std::string(fields[3]);
-    } else if (!(layers = layer_columns(fields, 3))) {
+    } else if (!(layers = layer_columns(file, fields, 3))) {
         file.fail("a point line holds x, y, z, a name without blanks and its sediment columns");
     }
     if (layers) {
