@@ -376,7 +376,9 @@ void Reader::read_times()
         bound_grid("timestep_tra", _model.log_step, init, final, "time lines in the TRA file");
     for (std::size_t k = 0;; ++k) {
         const double t = init + static_cast<double>(k) * step;
-        if (t > final + 1e-9 * std::max(1.0, std::fabs(final)))
+        // A margin of the step's size, not of the time's: late in a long
+        // calendar one of the time's would run far past the final time.
+        if (t > final + 1e-9 * step)
             break;
         _model.times.push_back(t);
     }
