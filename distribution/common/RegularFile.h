@@ -60,7 +60,7 @@ public:
 inline std::optional<ReadFault> read_regular_file(const std::string& path, std::string& text)
 {
     text.clear();
-    struct stat status {};
+    struct stat status { };
     // The type is known before opening: opening a FIFO would wait for a writer.
     if (::stat(path.c_str(), &status) != 0)
         return ReadFault { ReadFault::cannot_open, detail::system_reason(errno) };

@@ -2,6 +2,8 @@
 
 #include "TextFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <optional>
 
 namespace orva {
@@ -46,6 +48,18 @@ std::optional<std::vector<std::vector<double>>> layer_columns(
     return layers;
 }
 
+// KPs and coordinates go to the BIN file in single precision, where a larger
+// value would turn into an infinity.
+double position(const TextFile& file, std::string_view field, const char* what)
+{
+    const auto value = to_double(field);
+    if (!value)
+        file.fail("'" + std::string(field) + "' is not a " + what);
+    if (std::fabs(*value) > FLT_MAX)
+        file.fail("'" + std::string(field) + "' is beyond the single-precision range of the results");
+    return *value;
+}
+
 void read_header(
     const TextFile& file, const std::vector<std::string_view>& fields, CrossSection& section, long& announced)
 {
@@ -55,10 +69,7 @@ void read_header(
         if (!to_int(fields[i]))
             file.fail("'" + std::string(fields[i]) + "' is not an integer in the cross-section header");
     announced = *to_int(fields[3]);
-    const auto kp = to_double(fields[4]);
-    if (!kp)
-        file.fail("'" + std::string(fields[4]) + "' is not a KP");
-    section.kp = *kp;
+    section.kp = position(file, fields[4], "KP");
     if (fields.size() > 5)
         section.name = std::string(fields[5]);
     // Names may hold blanks: the sediment columns are the tail that has the
@@ -78,12 +89,8 @@ SectionPoint read_point(const TextFile& file, const std::vector<std::string_view
         file.fail("a point line needs x, y and z");
     SectionPoint point;
     double* coordinates[] = { &point.x, &point.y, &point.z };
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto value = to_double(fields[i]);
-        if (!value)
-            file.fail("'" + std::string(fields[i]) + "' is not a coordinate");
-        *coordinates[i] = *value;
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        *coordinates[i] = position(file, fields[i], "coordinate");
     if (fields.size() == 3)
         return point;
     // An empty name is written as blanks and vanishes, so the sediment

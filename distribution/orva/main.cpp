@@ -156,9 +156,8 @@ void Run::compute(const Model& model)
             // Counted from the start rather than added up: a step below the
             // spacing of the doubles near `time` would never move it on.
             const double start = model.times.front();
-            next_line = model.log_step > 0
-                ? start + (std::floor((time - start) / model.log_step) + 1) * model.log_step
-                : HUGE_VAL;
+            next_line = model.log_step > 0 ? start + (std::floor((time - start) / model.log_step) + 1) * model.log_step
+                                           : HUGE_VAL;
         }
     }
     bin.close();

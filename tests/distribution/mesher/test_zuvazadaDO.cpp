@@ -365,12 +365,13 @@ TEST_F(ZuvazadaDO, AnStPathThatIsNoFileIsRefusedAtOnce)
     const struct {
         QString path;
         const char* what;
-    } cases[] = { { QStringLiteral("/dev/zero"), "a character device" }, { fifo, "a FIFO" },
-        { dir.path(), "a directory" } };
+    } cases[]
+        = { { QStringLiteral("/dev/zero"), "a character device" }, { fifo, "a FIFO" }, { dir.path(), "a directory" } };
     const Options o;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const MesherRun result = run({ c.path, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
+        const MesherRun result
+            = run({ c.path, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
         EXPECT_EQ(result.status, 2);
         const QString message
             = QStringLiteral("the geometry file '%1' is %2, not a regular file").arg(c.path, QLatin1String(c.what));

@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
         BadInput { "kp_nan",
             [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4          nan p001 "); },
             "net/Reach_001.ST", 2, "'nan' is not a KP" },
+        // The BIN file holds them in single precision.
+        BadInput { "kp_beyond_single_precision",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4         1e39 p001 "); },
+            "net/Reach_001.ST", 2, "'1e39' is beyond the single-precision range" },
+        BadInput { "coordinate_beyond_single_precision",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 3, "0.0000       -4e38        110.0000     "); },
+            "net/Reach_001.ST", 3, "'-4e38' is beyond the single-precision range" },
         BadInput { "section_layer_nan",
             [](OrvaCase& s) {
                 set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4     0.000000 p001  1 0.5 -nan 1.0 0");
@@ -157,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
             "case.HYD", 5, "two numbers" },
         BadInput { "hydrograph_time_beyond_doubles",
             [](OrvaCase& s) { set_line(s, "case.HYD", 5, "     1e999      10.0"); }, "case.HYD", 5, "two numbers" },
-        BadInput { "hydrograph_value_blank",
-            [](OrvaCase& s) { set_line(s, "case.HYD", 5, "       0.0          "); }, "case.HYD", 5, "two numbers" },
+        BadInput { "hydrograph_value_blank", [](OrvaCase& s) { set_line(s, "case.HYD", 5, "       0.0          "); },
+            "case.HYD", 5, "two numbers" },
         BadInput { "strickler_nan",
             [](OrvaCase& s) { set_line(s, "case.RUG", 2, "K  1         0.000  1000.000       nan    15.000"); },
             "case.RUG", 2, "friction line holds" },
@@ -166,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
             "'nan' is not a number" },
         BadInput { "lateral_kp_inf",
             [](OrvaCase& s) {
-                s.files["case.LAT"] = std::string(OrvaCase::comment) + "$  1     0.0000        inf\n       0.0       1.0\n";
+                s.files["case.LAT"]
+                    = std::string(OrvaCase::comment) + "$  1     0.0000        inf\n       0.0       1.0\n";
                 s.write_inputs();
             },
             "case.LAT", 2, "reach number, begin KP and end KP" },
         // Only regular files are read: a device never ends, a FIFO blocks.
         BadInput { "input_is_a_device", [](OrvaCase& s) { replace_in(s, "case.REP", "LAT case.LAT", "LAT /dev/zero"); },
             "/dev/zero", 0, "this is a character device, not a regular file" },
-        BadInput { "st_is_a_device",
-            [](OrvaCase& s) { replace_in(s, "case.NET", "net/Reach_001.ST", "/dev/urandom"); }, "/dev/urandom", 0,
-            "this is a character device, not a regular file" },
+        BadInput { "st_is_a_device", [](OrvaCase& s) { replace_in(s, "case.NET", "net/Reach_001.ST", "/dev/urandom"); },
+            "/dev/urandom", 0, "this is a character device, not a regular file" },
         BadInput { "input_is_a_fifo",
             [](OrvaCase& s) {
                 QFile::remove(s.path("case.RUG"));

@@ -35,8 +35,8 @@ TEST_P(Overflowing, StopsAtTheFirstUnwritableValue)
     const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
     ASSERT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
-    const QString expected = QStringLiteral("ERROR: time %1 s, reach Reach_001, section 1 (KP 0.000): ")
-                                 .arg(c.fault_time, 0, 'f', 1)
+    const QString expected
+        = QStringLiteral("ERROR: time %1 s, reach Reach_001, section 1 (KP 0.000): ").arg(c.fault_time, 0, 'f', 1)
         + QString::fromUtf8(c.reason);
     EXPECT_TRUE(run.err.startsWith(expected)) << run.err.toStdString();
     EXPECT_TRUE(run.tra.contains(QStringLiteral("Computation stopped")));
@@ -82,8 +82,8 @@ TEST_P(TimeGrid, TooFineAStepIsRefusedAtOnce)
     ASSERT_FALSE(run.crashed) << "still running after 30 s";
     EXPECT_EQ(run.status, 1);
     const QString line = QString::number(c.par + 2); // after the comment line
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("ERROR: file 'case.PAR', line ") + line + QStringLiteral(": ")
-        + QString::fromUtf8(c.refusal)))
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("ERROR: file 'case.PAR', line ") + line + QStringLiteral(": ") + QString::fromUtf8(c.refusal)))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(study.path("case.BIN")));
 }
@@ -108,8 +108,8 @@ TEST(TimeGrid, StepBelowTheSpacingOfLateTimesEnds)
     make_channel(study);
     const double start = 999999999999960; // a whole number of minutes
     study.hydrograph("xx1", { { start, 10 }, { start + 3600, 10 } });
-    study.par = { "init_time " + plain(start), "final_time " + plain(start + 3600), "timestep 300.0",
-        "timestep_bin 0", "timestep_tra 0.05" };
+    study.par = { "init_time " + plain(start), "final_time " + plain(start + 3600), "timestep 300.0", "timestep_bin 0",
+        "timestep_tra 0.05" };
     const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
     ASSERT_FALSE(run.crashed) << "still running after 30 s";
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
