@@ -1,6 +1,7 @@
 #include "StFile.h"
 
 #include "Numbers.h"
+#include "RegularFile.h"
 
 #include <array>
 #include <charconv>
@@ -41,17 +42,17 @@ public:
 
     Bief read()
     {
-        std::ifstream in(_path, std::ios::binary);
-        if (!in)
-            throw MeshError("cannot open the geometry file '" + _path + "'");
+        const std::string text = whole_file();
         Bief bief;
         bool in_section = false;
         std::size_t section_line = 0;
-        std::string line;
-        while (std::getline(in, line)) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t end = std::min(text.find('\n', pos), text.size());
+            std::string_view line(text.data() + pos, end - pos);
+            pos = end + 1;
             ++_line;
             if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+                line.remove_suffix(1);
             if (line.empty() || line[0] == '#' || line[0] == '*')
                 continue;
             const auto fields = split_fields(line);
@@ -71,8 +72,6 @@ public:
                     fail("more than " + std::to_string(max_points_per_reach) + " points");
             }
         }
-        if (in.bad())
-            throw MeshError("cannot read the geometry file '" + _path + "'");
         if (in_section) {
             _line = section_line;
             fail("the cross-section has no end line (999.999 999.999 999.999)");
@@ -83,6 +82,23 @@ public:
     }
 
 private:
+    std::string whole_file() const
+    {
+        std::string text;
+        const auto fault = distribution::read_regular_file(_path, text);
+        if (!fault)
+            return text;
+        switch (fault->kind) {
+        case distribution::ReadFault::cannot_open:
+            throw MeshError("cannot open the geometry file '" + _path + "': " + fault->reason);
+        case distribution::ReadFault::not_regular:
+            throw MeshError("the geometry file '" + _path + "' is " + fault->reason + ", not a regular file");
+        case distribution::ReadFault::cannot_read:
+            break;
+        }
+        throw MeshError("cannot read the geometry file '" + _path + "': " + fault->reason);
+    }
+
     Section header(const std::vector<std::string_view>& fields)
     {
         if (fields.size() < 5)

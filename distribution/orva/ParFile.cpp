@@ -60,4 +60,12 @@ double ParFile::number(const std::string& name, double fallback) const
     return *value;
 }
 
+void ParFile::fail(const std::string& name, const std::string& message) const
+{
+    const auto it = _values.find(name);
+    if (it == _values.end())
+        throw InputError(message);
+    throw InputError(_shown, it->second.line, message);
+}
+
 } // namespace orva

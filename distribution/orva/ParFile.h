@@ -15,6 +15,8 @@ public:
     // A duration "DDD:HH:MM:SS" or a number of seconds.
     double duration(const std::string& name, double fallback) const;
     double number(const std::string& name, double fallback) const;
+    // Refuses the value of `name`, at its line when the file gives it.
+    [[noreturn]] void fail(const std::string& name, const std::string& message) const;
 
 private:
     struct Entry {

@@ -1,9 +1,13 @@
 #include "QuasiSteady.h"
 
+#include "InputError.h"
 #include "StandardStep.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace orva {
 
@@ -30,8 +34,29 @@ void QuasiSteady::compute(double time)
 {
     compute_discharges(time);
     compute_levels(time);
+    check_results(time);
     _previous_z = _z;
     _has_previous = true;
+}
+
+void QuasiSteady::check_results(double time) const
+{
+    // The BIN file holds single-precision values: beyond their range a
+    // finite double would be written as an infinity.
+    const auto unfit = [](double value) { return !(std::fabs(value) <= FLT_MAX); };
+    for (const ReachModel& reach : _model.reaches)
+        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
+            const std::size_t g = reach.first + i;
+            for (const auto& [value, what, unit] :
+                { std::make_tuple(_q[g], "discharge", "m3/s"), std::make_tuple(_z[g], "water level", "m") }) {
+                if (!unfit(value))
+                    continue;
+                char text[120];
+                std::snprintf(text, sizeof text, ": the computed %s %g %s %s", what, value, unit,
+                    std::isfinite(value) ? "is beyond the range of the results" : "is not a finite number");
+                throw InputError(describe(time, reach, i) + text);
+            }
+        }
 }
 
 void QuasiSteady::compute_discharges(double time)

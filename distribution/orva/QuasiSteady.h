@@ -15,6 +15,7 @@ public:
     QuasiSteady(const Model& model, Log& log);
 
     // Levels and discharges of every section, in global section order.
+    // Throws InputError when one of them is not a number the results can hold.
     void compute(double time);
     const std::vector<double>& levels() const { return _z; }
     const std::vector<double>& discharges() const { return _q; }
@@ -23,6 +24,7 @@ private:
     void compute_discharges(double time);
     void compute_levels(double time);
     double outlet_level(const ReachModel& reach, double discharge, double time) const;
+    void check_results(double time) const;
     void warn_clamped(double time, const ReachModel& reach, std::size_t section, const char* where);
 
     const Model& _model;

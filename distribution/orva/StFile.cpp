@@ -2,6 +2,8 @@
 
 #include "TextFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <optional>
 
 namespace orva {
@@ -15,9 +17,11 @@ bool is_end_marker(const std::vector<std::string_view>& fields)
 }
 
 // A layer list "count v1 v2 v3 v4 ..." starting at fields[start] and running to
-// the end of the line, or nothing when the tail has another shape.
+// the end of the line, or nothing when the tail has another shape. A tail of
+// that shape with a NaN or an infinity among its values is a layer without a
+// value, refused rather than taken for a name.
 std::optional<std::vector<std::vector<double>>> layer_columns(
-    const std::vector<std::string_view>& fields, std::size_t start)
+    const TextFile& file, const std::vector<std::string_view>& fields, std::size_t start)
 {
     if (start >= fields.size())
         return std::nullopt;
@@ -25,17 +29,35 @@ std::optional<std::vector<std::vector<double>>> layer_columns(
     if (!count || *count < 0 || fields.size() - start - 1 != static_cast<std::size_t>(*count) * 4)
         return std::nullopt;
     std::vector<std::vector<double>> layers;
+    std::optional<std::string_view> missing;
     for (long k = 0; k < *count; ++k) {
         std::vector<double> values;
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto value = to_double(fields[start + 1 + 4 * k + i]);
-            if (!value)
+            const auto field = fields[start + 1 + 4 * k + i];
+            const auto value = to_double(field);
+            if (!value && !is_non_finite(field))
                 return std::nullopt;
-            values.push_back(*value);
+            if (!value && !missing)
+                missing = field;
+            values.push_back(value.value_or(0.0));
         }
         layers.push_back(values);
     }
+    if (missing)
+        file.fail("'" + std::string(*missing) + "' is not a sediment layer value");
     return layers;
+}
+
+// KPs and coordinates go to the BIN file in single precision, where a larger
+// value would turn into an infinity.
+double position(const TextFile& file, std::string_view field, const char* what)
+{
+    const auto value = to_double(field);
+    if (!value)
+        file.fail("'" + std::string(field) + "' is not a " + what);
+    if (std::fabs(*value) > FLT_MAX)
+        file.fail("'" + std::string(field) + "' is beyond the single-precision range of the results");
+    return *value;
 }
 
 void read_header(
@@ -47,16 +69,13 @@ void read_header(
         if (!to_int(fields[i]))
             file.fail("'" + std::string(fields[i]) + "' is not an integer in the cross-section header");
     announced = *to_int(fields[3]);
-    const auto kp = to_double(fields[4]);
-    if (!kp)
-        file.fail("'" + std::string(fields[4]) + "' is not a KP");
-    section.kp = *kp;
+    section.kp = position(file, fields[4], "KP");
     if (fields.size() > 5)
         section.name = std::string(fields[5]);
     // Names may hold blanks: the sediment columns are the tail that has the
     // shape "count (height d50 sigma constraint) x count".
     for (std::size_t start = 6; start < fields.size(); ++start) {
-        if (const auto layers = layer_columns(fields, start)) {
+        if (const auto layers = layer_columns(file, fields, start)) {
             for (const auto& values : *layers)
                 section.layers.push_back({ values[0], values[1], values[2] });
             break;
@@ -70,12 +89,8 @@ SectionPoint read_point(const TextFile& file, const std::vector<std::string_view
         file.fail("a point line needs x, y and z");
     SectionPoint point;
     double* coordinates[] = { &point.x, &point.y, &point.z };
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto value = to_double(fields[i]);
-        if (!value)
-            file.fail("'" + std::string(fields[i]) + "' is not a coordinate");
-        *coordinates[i] = *value;
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        *coordinates[i] = position(file, fields[i], "coordinate");
     if (fields.size() == 3)
         return point;
     // An empty name is written as blanks and vanishes, so the sediment
@@ -84,9 +99,9 @@ SectionPoint read_point(const TextFile& file, const std::vector<std::string_view
     std::optional<std::vector<std::vector<double>>> layers;
     if (fields.size() == 4) {
         point.name = std::string(fields[3]);
-    } else if ((layers = layer_columns(fields, 4))) {
+    } else if ((layers = layer_columns(file, fields, 4))) {
         point.name = std::string(fields[3]);
-    } else if (!(layers = layer_columns(fields, 3))) {
+    } else if (!(layers = layer_columns(file, fields, 3))) {
         file.fail("a point line holds x, y, z, a name without blanks and its sediment columns");
     }
     if (layers) {

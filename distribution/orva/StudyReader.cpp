@@ -20,7 +20,8 @@ namespace {
 // Friction of sections that no zone covers: the application's default pair.
 constexpr double default_minor = 35.0;
 constexpr double default_medium = 15.0;
-// Beyond this the output would not be of use and the run would not end soon.
+// Beyond this the output would not be of use and the run would not end soon;
+// the same bound holds for the TRA file's time lines.
 constexpr double max_output_times = 10'000'000;
 
 // Sections whose bed fixes the slope for the normal depth at an outlet.
@@ -98,6 +99,8 @@ private:
     void read_checked();
     void read_parameters();
     void read_times();
+    // Refuses a time step that gives a grid of more times than can be of use.
+    void bound_grid(const char* name, double step, double init, double final, const char* what) const;
     void report_not_modelled();
 
     const RepFile& _rep;
@@ -334,14 +337,28 @@ void Reader::read_parameters()
     }
 }
 
+void Reader::bound_grid(const char* name, double step, double init, double final, const char* what) const
+{
+    if (!((final - init) / step > max_output_times))
+        return;
+    char text[400];
+    std::snprintf(text, sizeof text,
+        "the step %s %g s gives more than %.0f %s from %g s to %g s: it must be at least %g s", name, step,
+        max_output_times, what, init, final, (final - init) / max_output_times);
+    _par.fail(name, text);
+}
+
 void Reader::read_times()
 {
     const ParFile& par = _par;
     const double init = par.duration("init_time", 0.0);
     double final = par.duration("final_time", HUGE_VAL);
-    double step = par.number("timestep_bin", 0.0);
-    if (step <= 0)
-        step = par.number("timestep", 300.0);
+    const char* step_name = "timestep_bin";
+    double step = par.number(step_name, 0.0);
+    if (step <= 0) {
+        step_name = "timestep";
+        step = par.number(step_name, 300.0);
+    }
     if (step <= 0)
         throw InputError("the output time step must be positive");
     _model.log_step = par.number("timestep_tra", 3600.0);
@@ -354,11 +371,14 @@ void Reader::read_times()
     if (final < init)
         throw InputError(
             "the final time " + fixed(final, 1) + " s is before the initial time " + fixed(init, 1) + " s");
-    if ((final - init) / step > max_output_times)
-        throw InputError("more than " + fixed(max_output_times, 0) + " output times: choose a larger output step");
+    bound_grid(step_name, step, init, final, "output times");
+    if (_model.log_step > 0)
+        bound_grid("timestep_tra", _model.log_step, init, final, "time lines in the TRA file");
     for (std::size_t k = 0;; ++k) {
         const double t = init + static_cast<double>(k) * step;
-        if (t > final + 1e-9 * std::max(1.0, std::fabs(final)))
+        // A margin of the step's size, not of the time's: late in a long
+        // calendar one of the time's would run far past the final time.
+        if (t > final + 1e-9 * step)
             break;
         _model.times.push_back(t);
     }

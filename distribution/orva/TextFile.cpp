@@ -1,25 +1,26 @@
 #include "TextFile.h"
 
 #include "InputError.h"
+#include "RegularFile.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace orva {
 
 TextFile::TextFile(const std::string& path, std::string shown)
     : _shown(std::move(shown))
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw InputError(_shown, 0, "cannot open the file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throw InputError(_shown, 0, "cannot read the file");
-    _text = buffer.str();
+    if (const auto fault = distribution::read_regular_file(path, _text)) {
+        switch (fault->kind) {
+        case distribution::ReadFault::cannot_open:
+            throw InputError(_shown, 0, "cannot open the file: " + fault->reason);
+        case distribution::ReadFault::not_regular:
+            throw InputError(_shown, 0, "this is " + fault->reason + ", not a regular file");
+        case distribution::ReadFault::cannot_read:
+            throw InputError(_shown, 0, "cannot read the file: " + fault->reason);
+        }
+    }
 }
 
 bool TextFile::next(std::string_view& line)
@@ -80,6 +81,16 @@ std::optional<double> to_double(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool is_non_finite(std::string_view text)
+{
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && end == text.data() + text.size()
+        && (error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(value)));
 }
 
 std::optional<long> to_int(std::string_view text)

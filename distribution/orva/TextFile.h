@@ -38,6 +38,9 @@ std::vector<std::string_view> split_fields(std::string_view line);
 // no infinity or NaN).
 std::optional<double> to_double(std::string_view text);
 std::optional<long> to_int(std::string_view text);
+// A text that reads as a NaN, an infinity or a number beyond the doubles:
+// a value that was missing where it was written.
+bool is_non_finite(std::string_view text);
 
 // Columns written right-aligned in `width` without separators touch when a
 // value fills or overflows its width: split at blanks first, then fall back to

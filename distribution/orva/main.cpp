@@ -153,10 +153,11 @@ void Run::compute(const Model& model)
         }
         if (time >= next_line || k + 1 == model.times.size()) {
             _log.line(time_line(model, flow, time));
-            while (model.log_step > 0 && next_line <= time)
-                next_line += model.log_step;
-            if (model.log_step <= 0)
-                next_line = HUGE_VAL;
+            // Counted from the start rather than added up: a step below the
+            // spacing of the doubles near `time` would never move it on.
+            const double start = model.times.front();
+            next_line = model.log_step > 0 ? start + (std::floor((time - start) / model.log_step) + 1) * model.log_step
+                                           : HUGE_VAL;
         }
     }
     bin.close();

@@ -2,6 +2,8 @@
 #include "support/PrismaticChannel.h"
 #include "support/RunTavelo.h"
 
+#include "core/scripts/ScriptRun.h"
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -279,5 +281,40 @@ TEST_F(RunAndResults, LateralInflowAddsAlongItsInterval)
     }
     EXPECT_EQ(values.back().samples.back().q, 46.0);
 }
+
+struct Refusal {
+    const char* name;
+    double discharge;
+    const char* tra_step;
+    const char* reason; // in the solver's output
+};
+class SolverRefusal : public RunAndResults, public ::testing::WithParamInterface<Refusal> { };
+
+// A discharge the results cannot hold and a TRA step too fine to ever end
+// stop the solver with its reason: the run fails with the solver-step status,
+// in good time.
+TEST_P(SolverRefusal, FailsTheSolverStep)
+{
+    const Refusal& c = GetParam();
+    const auto up = b.node(1, "Up");
+    const auto down = b.node(2, "Down");
+    reach(0, "Channel", up, down, 1000, 100);
+    inflow(up, c.discharge);
+    study->river()
+        ->get_params(QStringLiteral("orva8"))
+        ->set_value(QStringLiteral("orva_timestep_tra"), QString::fromUtf8(c.tra_step));
+    const QString file = dir.filePath(QStringLiteral("refused.tavelo"));
+    study->set_filename(file);
+    ASSERT_TRUE(study->save());
+    const TaveloRun run = run_tavelo(home.path(), { QStringLiteral("run"), QStringLiteral("default-orva"), file });
+    EXPECT_EQ(run.status, int(ScriptRun::STEP_FAILED)) << run.err.toStdString();
+    EXPECT_TRUE(strip_ansi(run.out + run.err).contains(QString::fromUtf8(c.reason))) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, SolverRefusal,
+    ::testing::Values(Refusal { "huge_discharge", 1e300, "3600",
+                          "the computed discharge 1e+300 m3/s is beyond the range of the results" },
+        Refusal { "tra_step", 30, "1e-10", "the step timestep_tra 1e-10 s gives more than 10000000 time lines" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -206,12 +207,17 @@ TEST_F(ZezezidLibrary, BadFilesLeaveNoReachAndSayWhy)
     const QString missing = dir.filePath(QStringLiteral("missing.ST"));
     const QString broken = dir.filePath(QStringLiteral("broken.ST"));
     write_text(broken, QStringLiteral("0 0 0 1 0.0 P1\n1 2 zz\n999.999 999.999 999.999\n"));
+    // Inside the host program a FIFO would block it and a device fill its memory.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ST"));
+    ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
     const struct {
         QString path;
         const char* message;
     } cases[] = {
         { missing, "cannot open the geometry file" },
         { broken, "broken.ST:2: z 'zz' is not a number" },
+        { fifo, "fifo.ST' is a FIFO, not a regular file" },
+        { QStringLiteral("/dev/zero"), "the geometry file '/dev/zero' is a character device, not a regular file" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -353,6 +354,30 @@ TEST_F(ZuvazadaDO, BadStFilesAreRefused)
     const MesherRun missing = mesh(Options());
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.err.contains(QLatin1String("cannot open the geometry file"))) << missing.err.toStdString();
+}
+
+// Only a regular file is read: a device never ends, a FIFO would wait for a
+// writer, a directory is no file.
+TEST_F(ZuvazadaDO, AnStPathThatIsNoFileIsRefusedAtOnce)
+{
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ST"));
+    ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* what;
+    } cases[]
+        = { { QStringLiteral("/dev/zero"), "a character device" }, { fifo, "a FIFO" }, { dir.path(), "a directory" } };
+    const Options o;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MesherRun result
+            = run({ c.path, m, o.step, o.first, o.last, o.guide1, o.guide2, o.lplan, o.lm, o.linear });
+        EXPECT_EQ(result.status, 2);
+        const QString message
+            = QStringLiteral("the geometry file '%1' is %2, not a regular file").arg(c.path, QLatin1String(c.what));
+        EXPECT_TRUE(result.err.contains(message)) << result.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m));
+    }
 }
 
 TEST_F(ZuvazadaDO, UnwritableMFileIsReported)

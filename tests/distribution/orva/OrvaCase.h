@@ -215,16 +215,17 @@ public:
 
     QString path(const std::string& name) const { return _dir.filePath(QString::fromStdString(name)); }
 
-    OrvaRun run(const QStringList& arguments = { QStringLiteral("-r") })
+    // A run still going after `timeout_ms` is stopped and counts as a crash.
+    OrvaRun run(const QStringList& arguments = { QStringLiteral("-r") }, int timeout_ms = 120000)
     {
         if (!_written)
             write_inputs();
         QProcess process;
         process.setWorkingDirectory(_dir.path());
         process.start(QStringLiteral(TAVELO_SOLVER_DIST "/orva"), arguments + QStringList { rep_name() });
-        process.waitForFinished(120000);
+        const bool finished = process.waitForFinished(timeout_ms);
         OrvaRun result;
-        result.crashed = process.exitStatus() != QProcess::NormalExit;
+        result.crashed = !finished || process.exitStatus() != QProcess::NormalExit;
         result.status = process.exitCode();
         result.out = QString::fromUtf8(process.readAllStandardOutput());
         result.tra = read(base + ".TRA");

@@ -1,8 +1,28 @@
 #include "Channel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+// Puts `text` in place of line `number` (from 1) of one input and writes the
+// inputs again.
+void set_line(OrvaCase& s, const std::string& file, int number, const std::string& text)
+{
+    std::string& content = s.files[file];
+    std::size_t begin = 0;
+    for (int i = 1; i < number; ++i)
+        begin = content.find('\n', begin) + 1;
+    content.replace(begin, content.find('\n', begin) - begin, text);
+    s.write_inputs();
+}
+
+void replace_in(OrvaCase& s, const std::string& file, const std::string& from, const std::string& to)
+{
+    std::string& content = s.files[file];
+    content.replace(content.find(from), from.size(), to);
+    s.write_inputs();
+}
 
 void make_valid(OrvaCase& study)
 {
@@ -30,7 +50,7 @@ TEST_P(Refused, StopsWithTheReasonInErrAndTra)
     make_valid(study);
     study.write_inputs();
     c.spoil(study);
-    const OrvaRun run = study.run();
+    const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
     ASSERT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
     const QString where = QStringLiteral("file '") + QString::fromUtf8(c.file) + QStringLiteral("'")
@@ -114,7 +134,63 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
                     + "     999.9990     999.9990     999.9990\n" + st.substr(first_section.size());
                 s.write_inputs();
             },
-            "net/Reach_001.ST", 2, "no width" }),
+            "net/Reach_001.ST", 2, "no width" },
+        // A value that was missing where the file was written (a NaN, an
+        // infinity, a number beyond the doubles, a blank) is never read as 0.
+        BadInput { "coordinate_nan",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 3, "0.0000       0.0000       nan          "); },
+            "net/Reach_001.ST", 3, "'nan' is not a coordinate" },
+        BadInput { "kp_nan",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4          nan p001 "); },
+            "net/Reach_001.ST", 2, "'nan' is not a KP" },
+        // The BIN file holds them in single precision.
+        BadInput { "kp_beyond_single_precision",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4         1e39 p001 "); },
+            "net/Reach_001.ST", 2, "'1e39' is beyond the single-precision range" },
+        BadInput { "coordinate_beyond_single_precision",
+            [](OrvaCase& s) { set_line(s, "net/Reach_001.ST", 3, "0.0000       -4e38        110.0000     "); },
+            "net/Reach_001.ST", 3, "'-4e38' is beyond the single-precision range" },
+        BadInput { "section_layer_nan",
+            [](OrvaCase& s) {
+                set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4     0.000000 p001  1 0.5 -nan 1.0 0");
+            },
+            "net/Reach_001.ST", 2, "'-nan' is not a sediment layer value" },
+        BadInput { "point_layer_inf",
+            [](OrvaCase& s) {
+                set_line(s, "net/Reach_001.ST", 3, "0.0000       0.0000       110.0000     rg  1 109.0 inf 1.0 0");
+            },
+            "net/Reach_001.ST", 3, "'inf' is not a sediment layer value" },
+        BadInput { "hydrograph_value_nan", [](OrvaCase& s) { set_line(s, "case.HYD", 5, "       0.0       nan"); },
+            "case.HYD", 5, "two numbers" },
+        BadInput { "hydrograph_time_beyond_doubles",
+            [](OrvaCase& s) { set_line(s, "case.HYD", 5, "     1e999      10.0"); }, "case.HYD", 5, "two numbers" },
+        BadInput { "hydrograph_value_blank", [](OrvaCase& s) { set_line(s, "case.HYD", 5, "       0.0          "); },
+            "case.HYD", 5, "two numbers" },
+        BadInput { "strickler_nan",
+            [](OrvaCase& s) { set_line(s, "case.RUG", 2, "K  1         0.000  1000.000       nan    15.000"); },
+            "case.RUG", 2, "friction line holds" },
+        BadInput { "parameter_nan", [](OrvaCase& s) { set_line(s, "case.PAR", 4, "timestep nan"); }, "case.PAR", 4,
+            "'nan' is not a number" },
+        BadInput { "lateral_kp_inf",
+            [](OrvaCase& s) {
+                s.files["case.LAT"]
+                    = std::string(OrvaCase::comment) + "$  1     0.0000        inf\n       0.0       1.0\n";
+                s.write_inputs();
+            },
+            "case.LAT", 2, "reach number, begin KP and end KP" },
+        // Only regular files are read: a device never ends, a FIFO blocks.
+        BadInput { "input_is_a_device", [](OrvaCase& s) { replace_in(s, "case.REP", "LAT case.LAT", "LAT /dev/zero"); },
+            "/dev/zero", 0, "this is a character device, not a regular file" },
+        BadInput { "st_is_a_device", [](OrvaCase& s) { replace_in(s, "case.NET", "net/Reach_001.ST", "/dev/urandom"); },
+            "/dev/urandom", 0, "this is a character device, not a regular file" },
+        BadInput { "input_is_a_fifo",
+            [](OrvaCase& s) {
+                QFile::remove(s.path("case.RUG"));
+                ASSERT_EQ(::mkfifo(s.path("case.RUG").toUtf8().constData(), 0600), 0);
+            },
+            "case.RUG", 0, "this is a FIFO, not a regular file" },
+        BadInput { "st_is_a_directory", [](OrvaCase& s) { replace_in(s, "case.NET", "net/Reach_001.ST", "net"); },
+            "net", 0, "this is a directory, not a regular file" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // -o sends the results to another file than the one the REP file names.
@@ -142,6 +218,21 @@ TEST(Refused, MissingRepFile)
     ASSERT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("file 'case.REP': cannot open"))) << run.err.toStdString();
+}
+
+// A REP file that is a FIFO is refused at once rather than waited on.
+TEST(Refused, RepFileIsAFifo)
+{
+    OrvaCase study;
+    make_valid(study);
+    study.write_inputs();
+    QFile::remove(study.path("case.REP"));
+    ASSERT_EQ(::mkfifo(study.path("case.REP").toUtf8().constData(), 0600), 0);
+    const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
+    ASSERT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("file 'case.REP': this is a FIFO, not a regular file")))
+        << run.err.toStdString();
 }
 
 // With -c=3 and bed layers in the ST files, the GRA file carries the layers of
