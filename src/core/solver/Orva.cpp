@@ -37,7 +37,7 @@ QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(st
 
 QString Orva::file_stem() const
 {
-    return _study ? QString(_study->name()).replace(QLatin1Char(' '), QLatin1Char('_')) : QString();
+    return _study ? orva_format::base_name(_study->name()) : QString();
 }
 
 QString Orva::input_param() const { return file_stem() + QStringLiteral(".REP"); }

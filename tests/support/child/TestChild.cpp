@@ -2,12 +2,14 @@
 //   print <text>   writes the text and a line break
 //   bytes          writes a line with a byte that is not UTF-8
 //   tick <n>       writes "tick <i>" every 20 ms, n times
+//   pid            writes "pid <its process id>"
 //   exit <code>    ends with that status
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
             ++i;
+        } else if (std::strcmp(action, "pid") == 0) {
+            std::printf("pid %ld\n", long(::getpid()));
         } else if (std::strcmp(action, "exit") == 0) {
             std::fflush(stdout);
             return std::atoi(value);
