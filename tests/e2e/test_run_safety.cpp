@@ -61,6 +61,22 @@ public:
         }
         return _err;
     }
+    // The rest of the first whole log line that holds `text`; empty when
+    // none came.
+    QByteArray line_after(const QByteArray& text, int ms = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int at = -1;
+        while ((at = _err.indexOf(text)) < 0 || _err.indexOf('\n', at) < 0) {
+            if (_process.state() == QProcess::NotRunning || clock.elapsed() > ms)
+                return QByteArray();
+            _process.waitForReadyRead(100);
+            _err += _process.readAllStandardError();
+        }
+        const int start = at + text.size();
+        return _err.mid(start, _err.indexOf('\n', at) - start);
+    }
     TaveloRun finish()
     {
         _process.waitForFinished(60000);
@@ -159,13 +175,11 @@ TEST_F(Scripts, ASecondRunInTheSameWorkingDirectoryFailsAtOnceAndLosesNothing)
 // A stopped or killed run leaves no solver running on.
 TEST_F(Scripts, ASignalledRunLeavesNoOrphanSolver)
 {
-    declare(QString(), QStringLiteral("@path pid tick 2500"), QStringLiteral("@path print out"));
+    // Silent: a child that writes dies of the broken pipe anyway.
+    declare(QString(), QStringLiteral("@path pid sleep 60000"), QStringLiteral("@path print out"));
     for (const int number : { SIGTERM, SIGINT, SIGKILL }) {
         Started run(home.path(), { QStringLiteral("run"), QStringLiteral("child"), study_file });
-        const QByteArray log = strip_ansi(QString::fromUtf8(run.wait_for("tick 0"))).toUtf8();
-        const int at = log.indexOf("] pid ");
-        ASSERT_GE(at, 0) << log.toStdString();
-        const qint64 child_pid = log.mid(at + 6, log.indexOf('\n', at) - at - 6).toLongLong();
+        const qint64 child_pid = run.line_after("] pid ").toLongLong();
         ASSERT_GT(child_pid, 0);
         ::kill(pid_t(run.process().processId()), number);
         const TaveloRun ended_run = run.finish();
