@@ -22,8 +22,8 @@ void save_study(const QString& file, const QString& name, const QString& descrip
 std::set<QString> entries_under(const QString& dir)
 {
     std::set<QString> entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         entries.insert(QDir(dir).relativeFilePath(it.next()));
     return entries;
@@ -132,7 +132,8 @@ TEST_F(Scripts, HostileStudyNamesWriteOnlyInsideTheStudysFolder)
                 EXPECT_TRUE(messages(run).contains(safe + QStringLiteral(".REP"))) << run.err.toStdString();
             }
         }
-        EXPECT_TRUE(QFileInfo::exists(home.filePath(inside + QStringLiteral("/child/") + safe + QStringLiteral(".REP"))));
+        EXPECT_TRUE(
+            QFileInfo::exists(home.filePath(inside + QStringLiteral("/child/") + safe + QStringLiteral(".REP"))));
         for (const QString& entry : entries_under(home.path()))
             if (!before.count(entry) && !entry.startsWith(QStringLiteral(".cache/"))) {
                 EXPECT_TRUE(entry == inside || entry.startsWith(inside + QLatin1Char('/')))
@@ -190,8 +191,9 @@ TEST_F(Scripts, ASignalledRunLeavesNoOrphanSolver)
         if (number == SIGKILL)
             continue;
         EXPECT_EQ(ended_run.status, 7) << ended_run.err.toStdString();
-        EXPECT_TRUE(messages(ended_run, QStringLiteral("ERROR"))
-                        .contains(QStringLiteral("The run was stopped by signal %1 during the solver step").arg(number)))
+        EXPECT_TRUE(
+            messages(ended_run, QStringLiteral("ERROR"))
+                .contains(QStringLiteral("The run was stopped by signal %1 during the solver step").arg(number)))
             << ended_run.err.toStdString();
         EXPECT_FALSE(messages(ended_run).contains(QStringLiteral("out"))) << "the chain went on";
     }
@@ -202,7 +204,8 @@ TEST_F(Scripts, AReachIdWithNoFileNameFailsTheExport)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(study_file).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE river_reach SET id = 9223372036854775807", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "UPDATE river_reach SET id = 9223372036854775807", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     const TaveloRun run = tavelo({ QStringLiteral("export"), QStringLiteral("default-orva"), study_file });
     EXPECT_EQ(run.status, 3) << run.err.toStdString();

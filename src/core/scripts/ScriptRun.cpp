@@ -39,7 +39,7 @@ public:
     StopSignals()
     {
         stop_signal = 0;
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = on_stop_signal;
         sigemptyset(&action.sa_mask);
         for (size_t i = 0; i < std::size(numbers); ++i)

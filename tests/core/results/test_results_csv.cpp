@@ -113,8 +113,9 @@ TEST(ResultsCsv, ReachesSharingAFileNameGetTheirIds)
         edge->set(QStringLiteral("name"), names[i]);
         res.river().add(i);
         const QString id = QString::number(edge->id());
-        expected << (i == 4 ? QStringLiteral("reach_Other.csv")
-                            : QStringLiteral("reach_%1_%2.csv").arg(i < 2 ? QStringLiteral("Same") : QStringLiteral("a-b"), id));
+        expected << (i == 4
+                ? QStringLiteral("reach_Other.csv")
+                : QStringLiteral("reach_%1_%2.csv").arg(i < 2 ? QStringLiteral("Same") : QStringLiteral("a-b"), id));
     }
     res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
     QTemporaryDir dir;
@@ -123,7 +124,8 @@ TEST(ResultsCsv, ReachesSharingAFileNameGetTheirIds)
     const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
     for (int i = 0; i < 5; ++i) {
         // Each file lists its own reach's cross-section.
-        EXPECT_EQ(read(dir.filePath(expected[i])).substr(0, 24), QStringLiteral("name,kp,data-file\r\nr%1s0,").arg(i).toStdString())
+        EXPECT_EQ(read(dir.filePath(expected[i])).substr(0, 24),
+            QStringLiteral("name,kp,data-file\r\nr%1s0,").arg(i).toStdString())
             << expected[i].toStdString();
     }
     EXPECT_TRUE(log.contains(QStringLiteral("Reaches share the name 'Same': the results of reach %1 are in '%2'")
@@ -140,7 +142,8 @@ TEST(ResultsCsv, AUniqueNameNeverMeetsAnotherReachsName)
     Results res(*study, nullptr, QStringLiteral("/tmp"));
     const auto& edges = study->river()->edges();
     const QString clash = QStringLiteral("Same_%1").arg(edges[1]->id());
-    for (const auto& [i, name] : { std::pair { 0, clash }, { 1, QStringLiteral("Same") }, { 2, QStringLiteral("Same") } }) {
+    for (const auto& [i, name] :
+        { std::pair { 0, clash }, { 1, QStringLiteral("Same") }, { 2, QStringLiteral("Same") } }) {
         edges[size_t(i)]->set(QStringLiteral("name"), name);
         res.river().add(i);
     }

@@ -20,8 +20,8 @@ TEST(FileWrite, AFailedWriteGivesTheSystemsReason)
     ASSERT_TRUE(QDir().mkpath(read_only));
     ASSERT_TRUE(QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     // Permissions do not stop root; sysfs refuses new files to root as well.
-    const QString denied = ::geteuid() == 0 ? QStringLiteral("/sys/tavelo-test.txt")
-                                             : read_only + QStringLiteral("/file.txt");
+    const QString denied
+        = ::geteuid() == 0 ? QStringLiteral("/sys/tavelo-test.txt") : read_only + QStringLiteral("/file.txt");
     const std::pair<QString, QString> cases[] = {
         { QStringLiteral("/dev/full"), QStringLiteral("No space left on device") },
         { regular.fileName() + QStringLiteral("/sub/file.txt"), QStringLiteral("Not a directory") },

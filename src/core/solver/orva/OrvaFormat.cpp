@@ -112,11 +112,10 @@ QString reach_stem(qint64 reach_id)
 {
     // A study file is hostile input: its ids may be anything SQLite stores.
     if (reach_id < 0 || reach_id == std::numeric_limits<qint64>::max())
-        throw std::runtime_error(
-            QStringLiteral("Reach id %1 cannot name a solver file: reach ids run from 0 to %2")
-                .arg(reach_id)
-                .arg(std::numeric_limits<qint64>::max() - 1)
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("Reach id %1 cannot name a solver file: reach ids run from 0 to %2")
+                                     .arg(reach_id)
+                                     .arg(std::numeric_limits<qint64>::max() - 1)
+                                     .toStdString());
     return QStringLiteral("Reach_") + QString::number(reach_id + 1).rightJustified(3, QLatin1Char('0'));
 }
 
