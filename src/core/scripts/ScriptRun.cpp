@@ -164,7 +164,7 @@ int ScriptRun::run()
 int ScriptRun::run_chain(
     CommandLineSolver& solver, Study& study, const QString& directory, const std::shared_ptr<OutputQueue>& queue)
 {
-    const StopSignals signals_;
+    const StopSignals stop_signals;
     ChildProcess process;
     process.setWorkingDirectory(directory);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -183,7 +183,7 @@ int ScriptRun::run_chain(
         });
 
     solver.run(&study, &process, queue);
-    const auto over = [&] { return solver.is_stoped() || solver.error().has_value() || signals_.received(); };
+    const auto over = [&] { return solver.is_stoped() || solver.error().has_value() || stop_signals.received(); };
     if (!over()) {
         QEventLoop loop;
         QTimer poll;
@@ -195,7 +195,7 @@ int ScriptRun::run_chain(
         poll.start(100);
         loop.exec();
     }
-    if (const int number = signals_.received()) {
+    if (const int number = stop_signals.received()) {
         // Stopped as the user's stop would: the step ends, no next step starts.
         solver.stop();
         if (!process.waitForFinished(stop_grace_ms)) {

@@ -107,6 +107,7 @@ std::vector<QString> CommandLineSolver::export_additional_files(
                                 .arg(file.path));
             continue;
         }
+        QDir().mkpath(QFileInfo(*path).absolutePath());
         QString text = file.text;
         text.replace(QStringLiteral("@version"), version).replace(QStringLiteral("@date"), date);
         write_file_or_throw(*path, { text.toUtf8() });

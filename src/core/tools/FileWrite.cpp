@@ -1,8 +1,6 @@
 #include "core/tools/FileWrite.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <stdexcept>
@@ -18,9 +16,6 @@ QString failure_reason(const QFileDevice& file)
 
 std::optional<QString> write_file(const QString& path, std::initializer_list<QByteArray> parts)
 {
-    // A folder that cannot be made is reported by the open below, with the
-    // reason of the component at fault.
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     // Unbuffered, so a full disk fails the write itself instead of a close
     // that nobody checks.

@@ -12,9 +12,9 @@ class QFileDevice;
 // device", "Permission denied", "Not a directory"), never "Unknown error".
 QString failure_reason(const QFileDevice& file);
 
-// Writes `parts` one after the other into `path`, created or truncated, its
-// folders made when missing. The reason when it cannot, none when written:
-// each caller words its own error around it.
+// Writes `parts` one after the other into `path`, created or truncated. The
+// reason when it cannot, none when written: each caller words its own error
+// around it.
 [[nodiscard]] std::optional<QString> write_file(const QString& path, std::initializer_list<QByteArray> parts);
 
 // The same, as a std::runtime_error "Cannot write '<path>': <reason>".

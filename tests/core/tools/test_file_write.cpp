@@ -39,12 +39,11 @@ TEST(FileWrite, AFailedWriteGivesTheSystemsReason)
     }
 }
 
-TEST(FileWrite, WritesThePartsInOrderAndMakesTheFolders)
+TEST(FileWrite, WritesThePartsInOrderOverTheOldContent)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a/b/file.txt"));
-    QFile old(dir.filePath(QStringLiteral("a/b/file.txt")));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
+    const QString path = dir.filePath(QStringLiteral("file.txt"));
+    QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("a longer old content");
     old.close();

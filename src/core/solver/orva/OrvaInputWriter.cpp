@@ -5,6 +5,7 @@
 #include "core/tools/FileWrite.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -33,6 +34,8 @@ void OrvaInputWriter::progress(const QString& text) const
 void OrvaInputWriter::write(const QString& relative, const QByteArray& body, bool listed)
 {
     const QString path = QDir(_directory).filePath(relative);
+    // A folder that cannot be made fails the write, which names the reason.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     write_file_or_throw(path, { orva_format::comment_line(path), body });
     if (listed)
         list(relative);
