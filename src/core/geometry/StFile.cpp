@@ -1,6 +1,7 @@
 #include "core/geometry/StFile.h"
 
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileWrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -203,10 +204,10 @@ void write(const QString& path, const std::vector<ProfileXYZPtr>& profiles, Vari
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileFormatError(path, file.errorString());
+        throw FileFormatError(path, failure_reason(file));
     file.write(format(profiles, variant));
     if (!file.commit())
-        throw FileFormatError(path, file.errorString());
+        throw FileFormatError(path, failure_reason(file));
 }
 
 }

@@ -2,12 +2,16 @@
 
 #include "core/results/Results.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileWrite.h"
+#include "core/tools/Logger.h"
 
 #include <QDir>
-#include <QFile>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -55,10 +59,8 @@ QString field(const QString& text)
 class CsvFile {
 public:
     explicit CsvFile(const QString& path)
-        : _file(path)
+        : _path(path)
     {
-        if (!_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw FileFormatError(path, QStringLiteral("cannot be written: ") + _file.errorString());
     }
     void row(const QStringList& fields)
     {
@@ -69,14 +71,12 @@ public:
     }
     void close()
     {
-        const QByteArray bytes = _text.toUtf8();
-        if (_file.write(bytes) != bytes.size() || !_file.flush())
-            throw FileFormatError(_file.fileName(), QStringLiteral("cannot be written: ") + _file.errorString());
-        _file.close();
+        if (const auto reason = write_file(_path, { _text.toUtf8() }))
+            throw FileFormatError(_path, QStringLiteral("cannot be written: ") + *reason);
     }
 
 private:
-    QFile _file;
+    QString _path;
     QString _text;
 };
 
@@ -89,6 +89,33 @@ QString file_name_part(QString name)
     return name;
 }
 
+// The reach files' names, in order: a name that more than one reach would
+// write gets the reach's id, or the last reach's file would hide the others.
+std::vector<QString> reach_file_names(const std::vector<results::ReachPtr>& reaches)
+{
+    std::map<QString, int> uses;
+    for (const results::ReachPtr& reach : reaches)
+        ++uses[file_name_part(reach->name())];
+    std::vector<QString> names;
+    std::set<QString> taken;
+    for (const results::ReachPtr& reach : reaches) {
+        const QString part = file_name_part(reach->name());
+        QString name = part;
+        const QString id = QLatin1Char('_') + QString::number(reach->geometry()->id());
+        if (uses[part] > 1)
+            name += id;
+        // A name made unique may still meet a reach named like it.
+        while (taken.count(name))
+            name += id;
+        if (name != part)
+            logger::warning(QStringLiteral("Reaches share the name '%1': the results of reach %2 are in 'reach_%3.csv'")
+                                .arg(reach->name(), QString::number(reach->geometry()->id()), name));
+        taken.insert(name);
+        names.push_back(QStringLiteral("reach_") + name + QStringLiteral(".csv"));
+    }
+    return names;
+}
+
 // An absent value (a time only other keys have) is an empty field.
 QString value_text(const std::optional<double>& value) { return value ? number(float(*value)) : QString(); }
 
@@ -98,13 +125,15 @@ QStringList export_results_csv(const Results& results, const QString& directory)
 {
     const QDir dir(QDir(directory).absolutePath());
     if (!dir.mkpath(QStringLiteral(".")))
-        throw FileFormatError(dir.path(), QStringLiteral("the directory cannot be made"));
+        throw FileFormatError(dir.path(), QStringLiteral("the directory cannot be made: ") + qt_error_string(errno));
     const std::set<double> times = results.times(QStringLiteral("timestamps")).value_or(std::set<double> {});
     const TimeAxis& axis = *results.river().times();
     QStringList written;
-    for (const results::ReachPtr& reach : results.river().reachs()) {
-        const QString reach_path
-            = dir.filePath(QStringLiteral("reach_") + file_name_part(reach->name()) + QStringLiteral(".csv"));
+    const std::vector<results::ReachPtr> reaches = results.river().reachs();
+    const std::vector<QString> names = reach_file_names(reaches);
+    for (size_t i = 0; i < reaches.size(); ++i) {
+        const results::ReachPtr& reach = reaches[i];
+        const QString reach_path = dir.filePath(names[i]);
         CsvFile reach_file(reach_path);
         reach_file.row({ QStringLiteral("name"), QStringLiteral("kp"), QStringLiteral("data-file") });
         for (const results::ProfilePtr& profile : reach->profiles()) {

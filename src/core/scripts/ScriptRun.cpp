@@ -2,7 +2,10 @@
 
 #include "core/config/Config.h"
 #include "core/model/study/Study.h"
+#include "core/solver/ChildProcess.h"
 #include "core/solver/CommandLineSolver.h"
+#include "core/solver/WorkingDirectoryLock.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/Logger.h"
 
 #include <QCoreApplication>
@@ -11,15 +14,55 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <csignal>
+#include <iterator>
 
 namespace {
 
 const QString steps[]
     = { QStringLiteral("input formatter"), QStringLiteral("solver"), QStringLiteral("output formatter") };
 
+// How long a stopped step may take to end before it is killed.
+constexpr int stop_grace_ms = 5000;
+
 QString separator(const QString& head) { return head + QString(45 - head.size(), QLatin1Char('~')); }
 
-QString underscored(QString text) { return text.replace(QLatin1Char(' '), QLatin1Char('_')); }
+#if defined(Q_OS_UNIX)
+volatile std::sig_atomic_t stop_signal = 0;
+
+extern "C" void on_stop_signal(int number) { stop_signal = number; }
+
+// SIGTERM and SIGINT, which would end us and leave the solver running on,
+// only ask for a stop while a chain runs.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        stop_signal = 0;
+        struct sigaction action { };
+        action.sa_handler = on_stop_signal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(numbers); ++i)
+            sigaction(numbers[i], &action, &_previous[i]);
+    }
+    ~StopSignals()
+    {
+        for (size_t i = 0; i < std::size(numbers); ++i)
+            sigaction(numbers[i], &_previous[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    int received() const { return stop_signal; }
+
+private:
+    static constexpr int numbers[] = { SIGTERM, SIGINT };
+    struct sigaction _previous[std::size(numbers)];
+};
+#else
+struct StopSignals {
+    int received() const { return 0; }
+};
+#endif
 
 void log_queue(OutputQueue& queue)
 {
@@ -38,14 +81,15 @@ void ScriptRun::usage()
     logger::info(QStringLiteral("Usage : %1 %2 <SOLVER> <STUDY>").arg(_args.value(0), _args.value(1)));
     logger::info(QStringLiteral("Status : 0 done, 1 missing argument, 2 unknown solver, "
                                 "3 export failed, 4 a solver step failed or its program is missing, "
-                                "5 study file not opened"));
+                                "5 study file not opened, 6 working directory in use by another export or run, "
+                                "7 run stopped by a signal"));
 }
 
 QString ScriptRun::working_directory(const Study& study, const QString& solver_name)
 {
     const QDir base = QFileInfo(study.filename().value_or(QString())).absoluteDir();
     const QString dir = base.filePath(
-        QStringLiteral("_TAVELO_/") + underscored(study.name()) + QLatin1Char('/') + underscored(solver_name));
+        QStringLiteral("_TAVELO_/") + safe_file_name(study.name()) + QLatin1Char('/') + safe_file_name(solver_name));
     QDir().mkpath(dir);
     return dir;
 }
@@ -80,6 +124,17 @@ int ScriptRun::run()
         QStringLiteral("Run %1 (%2) on study '%3' (%4)").arg(solver->name(), solver->type(), study->name(), file));
     const QString directory = working_directory(*study, solver->name());
     logger::info(QStringLiteral("Set working dir to ") + directory);
+    const WorkingDirectoryLock lock(directory);
+    if (lock.busy()) {
+        logger::error(lock.error());
+        return DIRECTORY_IN_USE;
+    }
+    // A directory that cannot take the lock cannot take the export either.
+    if (!lock.held()) {
+        logger::error(lock.error());
+        logger::error(QStringLiteral("Export failed"));
+        return EXPORT_FAILED;
+    }
 
     // Child processes report through the event loop, which needs an
     // application object even without a window.
@@ -109,7 +164,8 @@ int ScriptRun::run()
 int ScriptRun::run_chain(
     CommandLineSolver& solver, Study& study, const QString& directory, const std::shared_ptr<OutputQueue>& queue)
 {
-    QProcess process;
+    const StopSignals stop_signals;
+    ChildProcess process;
     process.setWorkingDirectory(directory);
     process.setProcessChannelMode(QProcess::MergedChannels);
 
@@ -127,7 +183,7 @@ int ScriptRun::run_chain(
         });
 
     solver.run(&study, &process, queue);
-    const auto over = [&] { return solver.is_stoped() || solver.error().has_value(); };
+    const auto over = [&] { return solver.is_stoped() || solver.error().has_value() || stop_signals.received(); };
     if (!over()) {
         QEventLoop loop;
         QTimer poll;
@@ -138,6 +194,19 @@ int ScriptRun::run_chain(
         });
         poll.start(100);
         loop.exec();
+    }
+    if (const int number = stop_signals.received()) {
+        // Stopped as the user's stop would: the step ends, no next step starts.
+        solver.stop();
+        if (!process.waitForFinished(stop_grace_ms)) {
+            solver.kill();
+            process.waitForFinished();
+        }
+        log_queue(*queue);
+        logger::error(QStringLiteral("The run was stopped by signal %1 during the %2 step")
+                          .arg(number)
+                          .arg(steps[qBound(0, solver.step(), 2)]));
+        return INTERRUPTED;
     }
     log_queue(*queue);
 

@@ -24,19 +24,23 @@ public:
         EXPORT_FAILED = 3,
         STEP_FAILED = 4,
         STUDY_NOT_OPENED = 5,
+        DIRECTORY_IN_USE = 6,
+        INTERRUPTED = 7,
     };
 
     using AScript::AScript;
     void usage() override;
     int run() override;
 
-    // D/"_TAVELO_"/N/S beside the study file, blanks made "_"; created.
+    // D/"_TAVELO_"/N/S beside the study file, N and S made safe file names
+    // (blanks made "_"); created.
     static QString working_directory(const Study& study, const QString& solver_name);
     // The first configured solver of that name; none (logged) otherwise.
     static std::shared_ptr<CommandLineSolver> find_solver(const Config& conf, const QString& name);
 
 private:
-    // Waits for the whole chain, logging the queue as it fills.
+    // Waits for the whole chain, logging the queue as it fills; SIGTERM and
+    // SIGINT stop the running step and the chain.
     int run_chain(
         CommandLineSolver& solver, Study& study, const QString& directory, const std::shared_ptr<OutputQueue>& queue);
 };

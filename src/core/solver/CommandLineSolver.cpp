@@ -5,15 +5,14 @@
 #include "core/tools/CommandLine.h"
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileWrite.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <stdexcept>
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
@@ -39,13 +38,6 @@ std::optional<QString> inside(const QString& directory, const QString& relative)
     if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
         return std::nullopt;
     return QDir(directory).filePath(clean);
-}
-
-void write_text(const QString& path, const QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
-        throw std::runtime_error(QStringLiteral("Cannot write '%1': %2").arg(path, file.errorString()).toStdString());
 }
 
 }
@@ -118,7 +110,7 @@ std::vector<QString> CommandLineSolver::export_additional_files(
         QDir().mkpath(QFileInfo(*path).absolutePath());
         QString text = file.text;
         text.replace(QStringLiteral("@version"), version).replace(QStringLiteral("@date"), date);
-        write_text(*path, text);
+        write_file_or_throw(*path, { text.toUtf8() });
         written.push_back(file.path);
     }
     return written;
@@ -126,7 +118,8 @@ std::vector<QString> CommandLineSolver::export_additional_files(
 
 void CommandLineSolver::export_study_description(Study& study, const QString& directory)
 {
-    write_text(QDir(directory).filePath(QStringLiteral("tavelo-study-description.txt")), study.description());
+    write_file_or_throw(
+        QDir(directory).filePath(QStringLiteral("tavelo-study-description.txt")), { study.description().toUtf8() });
 }
 
 QStringList CommandLineSolver::_format_command(Study& study, const QString& command, const QString& path)

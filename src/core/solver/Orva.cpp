@@ -35,10 +35,7 @@ Checkers Orva::checkers_of(const QString& version)
 
 QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(study) << QStringLiteral("-r"); }
 
-QString Orva::file_stem() const
-{
-    return _study ? QString(_study->name()).replace(QLatin1Char(' '), QLatin1Char('_')) : QString();
-}
+QString Orva::file_stem() const { return _study ? orva_format::base_name(_study->name()) : QString(); }
 
 QString Orva::input_param() const { return file_stem() + QStringLiteral(".REP"); }
 QString Orva::output_param() const { return file_stem() + QStringLiteral(".BIN"); }

@@ -318,8 +318,22 @@ TEST(StExport, EditorVariantAndUnwritablePath)
     const QString path = dir.filePath(QStringLiteral("editor.st"));
     st_file::write(path, { profile }, st_file::Variant::Editor);
     EXPECT_TRUE(read_bytes(path).startsWith("# Exported from Tavelo2\n     0"));
+    QFile regular(dir.filePath(QStringLiteral("regular")));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    const std::pair<QString, QString> unwritable[] = {
+        { dir.filePath(QStringLiteral("no/such/dir/x.st")), QStringLiteral("No such file or directory") },
+        { regular.fileName() + QStringLiteral("/x.st"), QStringLiteral("Not a directory") },
+    };
     Reach reach;
-    EXPECT_THROW(reach.export_reach(dir.filePath(QStringLiteral("no/such/dir/x.st"))), FileFormatError);
+    for (const auto& [where, reason] : unwritable) {
+        try {
+            reach.export_reach(where);
+            ADD_FAILURE() << where.toStdString() << " written";
+        } catch (const FileFormatError& error) {
+            EXPECT_EQ(error.reason(), reason) << where.toStdString();
+        }
+    }
 }
 
 }

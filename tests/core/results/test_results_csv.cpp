@@ -72,7 +72,12 @@ TEST(ResultsCsv, UnwritableDirectoryIsAFileFormatError)
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     blocker.open(QIODevice::WriteOnly);
-    EXPECT_THROW(export_results_csv(res, blocker.fileName() + QStringLiteral("/sub")), FileFormatError);
+    try {
+        export_results_csv(res, blocker.fileName() + QStringLiteral("/sub"));
+        ADD_FAILURE() << "written";
+    } catch (const FileFormatError& error) {
+        EXPECT_EQ(error.reason(), QStringLiteral("the directory cannot be made: Not a directory"));
+    }
 }
 
 // A reach name is the user's text: a path separator in it named a folder
@@ -92,4 +97,59 @@ TEST(ResultsCsv, ReachFilesStayInTheChosenDirectory)
     EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_..-..-up.csv"))));
     EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_a-b-c-d.csv"))));
     EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), files.size());
+}
+
+// Reaches of one name, or of names one after cleaning, wrote one file over
+// the others.
+TEST(ResultsCsv, ReachesSharingAFileNameGetTheirIds)
+{
+    const QString names[] = { QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("a b"),
+        QStringLiteral("a-b"), QStringLiteral("Other") };
+    auto study = study_with({ 1, 1, 1, 1, 1 });
+    Results res(*study, nullptr, QStringLiteral("/tmp"));
+    QStringList expected;
+    for (int i = 0; i < 5; ++i) {
+        const auto& edge = study->river()->edges()[size_t(i)];
+        edge->set(QStringLiteral("name"), names[i]);
+        res.river().add(i);
+        const QString id = QString::number(edge->id());
+        expected << (i == 4
+                ? QStringLiteral("reach_Other.csv")
+                : QStringLiteral("reach_%1_%2.csv").arg(i < 2 ? QStringLiteral("Same") : QStringLiteral("a-b"), id));
+    }
+    res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
+    QTemporaryDir dir;
+    testing::internal::CaptureStderr();
+    export_results_csv(res, dir.path());
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+    for (int i = 0; i < 5; ++i) {
+        // Each file lists its own reach's cross-section.
+        EXPECT_EQ(read(dir.filePath(expected[i])).substr(0, 24),
+            QStringLiteral("name,kp,data-file\r\nr%1s0,").arg(i).toStdString())
+            << expected[i].toStdString();
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("Reaches share the name 'Same': the results of reach %1 are in '%2'")
+                                 .arg(study->river()->edges()[0]->id())
+                                 .arg(expected[0])))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Other")));
+}
+
+// The name made unique must not meet a reach already named so.
+TEST(ResultsCsv, AUniqueNameNeverMeetsAnotherReachsName)
+{
+    auto study = study_with({ 1, 1, 1 });
+    Results res(*study, nullptr, QStringLiteral("/tmp"));
+    const auto& edges = study->river()->edges();
+    const QString clash = QStringLiteral("Same_%1").arg(edges[1]->id());
+    for (const auto& [i, name] :
+        { std::pair { 0, clash }, { 1, QStringLiteral("Same") }, { 2, QStringLiteral("Same") } }) {
+        edges[size_t(i)]->set(QStringLiteral("name"), name);
+        res.river().add(i);
+    }
+    res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
+    QTemporaryDir dir;
+    const QStringList files = export_results_csv(res, dir.path());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files.size()) << files.join(' ').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("reach_*") }).size(), 3);
 }

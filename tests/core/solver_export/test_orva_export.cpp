@@ -103,7 +103,7 @@ TEST(OrvaExport, AFailedStepStopsTheExportAndKeepsTheFilesBeforeIt)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Failed to export study to orva8"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("my_river.PAR"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("my_river.PAR': Is a directory"))) << text.toStdString();
 }
 
 TEST(OrvaExport, AWorkingDirectoryNamedLikeAnStFileGivesEveryFileTheHashComment)

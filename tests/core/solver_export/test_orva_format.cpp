@@ -123,6 +123,11 @@ TEST(OrvaFormat, NamesOfFilesNodesAndReaches)
     EXPECT_EQ(reach_stem(0), QStringLiteral("Reach_001"));
     EXPECT_EQ(reach_stem(41), QStringLiteral("Reach_042"));
     EXPECT_EQ(reach_stem(999), QStringLiteral("Reach_1000"));
+    // A hostile study file's name and ids.
+    EXPECT_EQ(base_name(QStringLiteral("../-h --help")), QStringLiteral(".._-h_--help"));
+    EXPECT_EQ(reach_stem(std::numeric_limits<qint64>::max() - 1), QStringLiteral("Reach_9223372036854775807"));
+    for (const qint64 id : { std::numeric_limits<qint64>::max(), qint64(-1), std::numeric_limits<qint64>::min() })
+        EXPECT_THROW(reach_stem(id), std::runtime_error) << id;
 }
 
 TEST(OrvaFormat, CommentCharacterFollowsTheFullPath)

@@ -2,12 +2,15 @@
 //   print <text>   writes the text and a line break
 //   bytes          writes a line with a byte that is not UTF-8
 //   tick <n>       writes "tick <i>" every 20 ms, n times
+//   pid            writes "pid <its process id>"
+//   sleep <ms>     waits silently, as a solver writing only its own files
 //   exit <code>    ends with that status
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -25,6 +28,12 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
+            ++i;
+        } else if (std::strcmp(action, "pid") == 0) {
+            std::printf("pid %ld\n", long(::getpid()));
+        } else if (std::strcmp(action, "sleep") == 0) {
+            std::fflush(stdout);
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(value)));
             ++i;
         } else if (std::strcmp(action, "exit") == 0) {
             std::fflush(stdout);

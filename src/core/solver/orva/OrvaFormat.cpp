@@ -1,11 +1,14 @@
 #include "core/solver/orva/OrvaFormat.h"
 
 #include "core/tools/DecimalText.h"
+#include "core/tools/FileNames.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace orva_format {
 
@@ -100,12 +103,19 @@ char* put_right(char* at, qint64 value, int width)
     return align(at, int(end - at), width, false, false);
 }
 
-QString base_name(const QString& study_name) { return QString(study_name).replace(QLatin1Char(' '), QLatin1Char('_')); }
+// Room for the extension the writer adds (".REP", ".BIN").
+QString base_name(const QString& study_name) { return safe_file_name(study_name, 4); }
 
 QByteArray node_code(qint64 node_id) { return QByteArray::number(node_id).rightJustified(3, 'x'); }
 
 QString reach_stem(qint64 reach_id)
 {
+    // A study file is hostile input: its ids may be anything SQLite stores.
+    if (reach_id < 0 || reach_id == std::numeric_limits<qint64>::max())
+        throw std::runtime_error(QStringLiteral("Reach id %1 cannot name a solver file: reach ids run from 0 to %2")
+                                     .arg(reach_id)
+                                     .arg(std::numeric_limits<qint64>::max() - 1)
+                                     .toStdString());
     return QStringLiteral("Reach_") + QString::number(reach_id + 1).rightJustified(3, QLatin1Char('0'));
 }
 

@@ -12,7 +12,8 @@ QString base_name(const QString& study_name);
 // "xx1" for node 1, "x12" for node 12, "1234" for node 1234.
 QByteArray node_code(qint64 node_id);
 // "Reach_001" for reach id 0: named after the id, so a file keeps its name
-// when other reaches are disabled.
+// when other reaches are disabled. std::runtime_error for an id that has no
+// such name (negative, or the largest).
 QString reach_stem(qint64 reach_id);
 // The first line of every generated file; the geometry files take the
 // comment character of the ST format.

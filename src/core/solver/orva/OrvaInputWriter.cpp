@@ -2,11 +2,10 @@
 
 #include "core/model/rep_line/REPLineList.h"
 #include "core/solver/orva/OrvaFormat.h"
+#include "core/tools/FileWrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace {
 
@@ -35,12 +34,9 @@ void OrvaInputWriter::progress(const QString& text) const
 void OrvaInputWriter::write(const QString& relative, const QByteArray& body, bool listed)
 {
     const QString path = QDir(_directory).filePath(relative);
-    const QString parent = QFileInfo(path).absolutePath();
-    QFile file(path);
-    if (!QDir().mkpath(parent) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(orva_format::comment_line(path)) < 0 || file.write(body) != body.size()) {
-        throw std::runtime_error(QStringLiteral("Cannot write '%1': %2").arg(path, file.errorString()).toStdString());
-    }
+    // A folder that cannot be made fails the write, which names the reason.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    write_file_or_throw(path, { orva_format::comment_line(path), body });
     if (listed)
         list(relative);
 }
