@@ -51,7 +51,7 @@ CheckListWindow::CheckListWindow(
         for (const CheckerPtr& check : type->checkers())
             _checkers.push_back(check);
     for (const CheckerPtr& check : _checkers)
-        _rows << Row { check->name(), check->status(), check->summary() };
+        _rows << Row { check->name(), check->status(), check->summary(), check->message() };
 
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     view->setModel(_model);
@@ -96,11 +96,12 @@ void CheckListWindow::start_worker()
         Qt::QueuedConnection);
     connect(
         worker, &CheckListWorker::checked, this,
-        [this, worker](int index, int status, const QString& summary) {
+        [this, worker](int index, int status, const QString& summary, const QString& message) {
             if (worker != _worker || index >= _rows.size())
                 return;
             _rows[index].status = status_of_value(status);
             _rows[index].summary = summary;
+            _rows[index].message = message;
         },
         Qt::QueuedConnection);
     if (!has_file) {
@@ -183,8 +184,9 @@ void CheckListWindow::update_table()
         { QCoreApplication::translate("CheckList", "Name"), QCoreApplication::translate("CheckList", "Status") });
     for (const Row& row : _rows) {
         auto* name = new QStandardItem(row.name);
-        auto* status = new QStandardItem(row.summary);
+        auto* status = new QStandardItem(row.message);
         status->setForeground(status_color(row.status));
+        status->setToolTip(row.summary);
         _model->appendRow({ name, status });
     }
 }
@@ -197,10 +199,9 @@ void CheckListWindow::update_status_bar()
         warning += row.status == STATUS::WARNING;
         error += row.status == STATUS::ERROR;
     }
-    _status_label->setText(QStringLiteral("<font color=\"green\">Ok: %1 </font> |"
-                                          "<font color=\"orange\">Warning: %2 </font> |"
-                                          "<font color=\"red\">Error: %3</font>")
-                               .arg(ok)
-                               .arg(warning)
-                               .arg(error));
+    _status_label->setText(QStringLiteral("<font color=\"green\">%1 </font> |<font color=\"orange\">%2 </font> |"
+                                          "<font color=\"red\">%3</font>")
+                               .arg(QCoreApplication::translate("CheckList", "Ok: %1").arg(ok),
+                                   QCoreApplication::translate("CheckList", "Warning: %1").arg(warning),
+                                   QCoreApplication::translate("CheckList", "Error: %1").arg(error)));
 }
