@@ -155,6 +155,14 @@ TEST_F(ChecksTest, CheckListRunsTheChecksAndHandsOverWithoutError)
                 << c.label << " " << row.name.toStdString();
             EXPECT_EQ(row.summary, c.reach_enabled ? QStringLiteral("ok") : QStringLiteral("no_reach_defined"));
         }
+        // The status column shows the sentence; the code is its tool tip.
+        const auto* table = list->findChild<QTableView*>(QStringLiteral("tableView"))->model();
+        EXPECT_EQ(table->index(0, 1).data().toString(),
+            c.reach_enabled ? QStringLiteral("No problem found")
+                            : QStringLiteral("The network has no enabled reach: add a reach in the network editor, or "
+                                             "enable one"))
+            << c.label;
+        EXPECT_EQ(table->index(0, 1).data(Qt::ToolTipRole).toString(), list->rows()[0].summary) << c.label;
         EXPECT_TRUE(list->findChild<QPushButton*>(QStringLiteral("pushButton_retry"))->isEnabled());
         EXPECT_EQ(list->findChild<QPushButton*>(QStringLiteral("pushButton_ok"))->isEnabled(), c.reach_enabled);
         const auto* progress = list->findChild<QProgressBar*>(QStringLiteral("progressBar"));
