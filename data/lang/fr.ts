@@ -299,6 +299,7 @@
 <context>
     <name>Checker</name>
     <message><source>“%1”</source><translation>« %1 »</translation></message>
+    <message><source>%1: %2</source><translation>%1 : %2</translation></message>
     <message><source>Not checked yet</source><translation>Pas encore vérifié</translation></message>
     <message><source>No problem found</source><translation>Aucun problème trouvé</translation></message>
     <message><source>OK</source><translation>OK</translation></message>

@@ -56,7 +56,11 @@ CheckListWindow::CheckListWindow(
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     view->setModel(_model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The messages are sentences: they wrap rather than end in "...".
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideNone);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     find<QProgressBar>(QStringLiteral("progressBar"))->setRange(0, int(_checkers.size()));
     _status_label->setTextFormat(Qt::RichText);
     statusBar()->addPermanentWidget(_status_label);

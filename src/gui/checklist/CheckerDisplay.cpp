@@ -38,7 +38,7 @@ QString status_text(const STATUS& status)
 QString check_line(const QString& name, const STATUS& status, const QString& message)
 {
     if (status == STATUS::ERROR || status == STATUS::WARNING)
-        return name + QStringLiteral(": ") + message;
+        return QCoreApplication::translate("Checker", "%1: %2").arg(name, message);
     return name;
 }
 

@@ -42,8 +42,13 @@ WidgetChecker::WidgetChecker(Study* study, Config* config, QWidget* parent)
     view->setModel(_table);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    find<QListView>(QStringLiteral("listView_current"))->setModel(_current);
-    find<QListView>(QStringLiteral("listView_errors"))->setModel(_errors);
+    for (const auto& [name, model] : { std::pair { "listView_current", _current }, std::pair { "listView_errors", _errors } }) {
+        auto* list = find<QListView>(QString::fromLatin1(name));
+        list->setModel(model);
+        // The messages are sentences: they wrap rather than end in "...".
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+    }
     update_table();
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_current(); });
 

@@ -93,9 +93,11 @@ MainWindowQuestions with_defaults(MainWindowQuestions q)
 {
     if (!q.reopen)
         q.reopen = [](QWidget* parent, const QString& path) {
+            // Asked while the main window is being built, before it shows: placed
+            // over that hidden window the box would sit in the screen's corner.
             QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Last open study"),
                 QCoreApplication::translate("MainWindow", "Do you want to open again the last open study?"),
-                QMessageBox::Ok | QMessageBox::Cancel, parent);
+                QMessageBox::Ok | QMessageBox::Cancel, parent->isVisible() ? parent : nullptr);
             const QString file = QDir::toNativeSeparators(path);
             box.setInformativeText(path.endsWith(QLatin1String(".backup"))
                     ? QCoreApplication::translate("MainWindow", "Automatic backup: %1").arg(file)
