@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-QString quoted(const QString& name) { return QCoreApplication::translate("Checker", "“%1”").arg(name); }
+QString quoted_name(const QString& name) { return QCoreApplication::translate("Checker", "“%1”").arg(name); }
 
 QString AbstractModelChecker::not_run_message() { return QCoreApplication::translate("Checker", "Not checked yet"); }
 

@@ -59,7 +59,7 @@ private:
 };
 
 // “name”, as every message quotes a reach or a node.
-QString quoted(const QString& name);
+QString quoted_name(const QString& name);
 
 using CheckerPtr = std::shared_ptr<AbstractModelChecker>;
 using Checkers = std::vector<CheckerPtr>;

@@ -16,7 +16,7 @@ QStringList names_of(const Reach::GuideNames& names)
 {
     QStringList list;
     for (const QString& name : names)
-        list << quoted(name);
+        list << quoted_name(name);
     return list;
 }
 
@@ -39,7 +39,7 @@ bool OrvaGeometryGuideLineChecker::run(const Study* study)
     QString different;
     for (const RiverReachPtr& river_reach : study->river()->enable_edges()) {
         const ReachPtr& reach = river_reach->reach();
-        const QString name = quoted(river_reach->name());
+        const QString name = quoted_name(river_reach->name());
         const auto guides = reach->compute_guidelines();
         const Reach::GuideNames complete = guides ? guides->first : Reach::GuideNames {};
         if (!guides || !guides->second.empty()) {

@@ -93,7 +93,7 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river)
         [&](const RiverReachPtr& r) { return visited.count(r->node1().get()) == 0; });
     set(checker::STATUS::ERROR, QStringLiteral("network_connectivity"),
         QCoreApplication::translate("Checker", "Reach %1 is not connected to the rest of the network: connect it in the network editor, or disable it")
-            .arg(quoted((*apart)->name())));
+            .arg(quoted_name((*apart)->name())));
 }
 
 void OrvaNetworkGraphChecker::_cycle(const River& river)
@@ -114,7 +114,7 @@ void OrvaNetworkGraphChecker::_cycle(const River& river)
         if (cycle) {
             set(checker::STATUS::ERROR, QStringLiteral("cycle_detected"),
                 QCoreApplication::translate("Checker", "The network has a loop through node %1: reverse or disable one of its reaches in the network editor so that water flows downstream only")
-                    .arg(quoted(start->name())));
+                    .arg(quoted_name(start->name())));
             return;
         }
     }

@@ -21,7 +21,7 @@ bool StudyGeometryChecker::run(const Study* study)
     QStringList bare;
     for (const RiverReachPtr& reach : study->river()->enable_edges())
         if (reach->reach()->number_profiles() < 2)
-            bare << quoted(reach->name());
+            bare << quoted_name(reach->name());
     if (bare.isEmpty()) {
         set_ok();
         return true;
