@@ -67,6 +67,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message><source>Automatic backup: %1</source><translation>Sauvegarde automatique : %1</translation></message>
+    <message><source>Study file: %1</source><translation>Fichier de l&apos;étude : %1</translation></message>
+    <message><source>Close study</source><translation>Fermer l&apos;étude</translation></message>
+    <message><source>Do you want to save the study “%1” before closing it?</source><translation>Voulez-vous enregistrer l&apos;étude « %1 » avant de la fermer ?</translation></message>
     <message><source>Summary</source><translation>Résumé</translation></message>
     <message><source>Checks</source><translation>Vérifications</translation></message>
     <message><source>Open debug window</source><translation>Ouvrir la fenêtre de débogage</translation></message>
@@ -279,6 +283,9 @@
 </context>
 <context>
     <name>CheckList</name>
+    <message><source>Ok: %1</source><translation>Ok : %1</translation></message>
+    <message><source>Warning: %1</source><translation>Avertissement : %1</translation></message>
+    <message><source>Error: %1</source><translation>Erreur : %1</translation></message>
     <message><source>Check list</source><translation>Liste de vérifications</translation></message>
     <message><source>Check list - %1</source><translation>Liste de vérifications - %1</translation></message>
     <message><source>Starting ...</source><translation>Démarrage ...</translation></message>
@@ -291,6 +298,27 @@
 </context>
 <context>
     <name>Checker</name>
+    <message><source>“%1”</source><translation>« %1 »</translation></message>
+    <message><source>%1: %2</source><translation>%1 : %2</translation></message>
+    <message><source>Not checked yet</source><translation>Pas encore vérifié</translation></message>
+    <message><source>No problem found</source><translation>Aucun problème trouvé</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>WARNING</source><translation>AVERTISSEMENT</translation></message>
+    <message><source>ERROR</source><translation>ERREUR</translation></message>
+    <message><source>UNKNOWN</source><translation>INCONNU</translation></message>
+    <message><source>The study file cannot be read: save the study, then run the checks again</source><translation>Le fichier de l&apos;étude ne peut pas être lu : enregistrez l&apos;étude, puis relancez les vérifications</translation></message>
+    <message><source>The study has no river network: draw one in the network editor</source><translation>L&apos;étude n&apos;a pas de réseau hydrographique : dessinez-en un dans l&apos;éditeur de réseau</translation></message>
+    <message><source>The network has no enabled reach: add a reach in the network editor, or enable one</source><translation>Le réseau n&apos;a aucun bief actif : ajoutez un bief dans l&apos;éditeur de réseau, ou activez-en un</translation></message>
+    <message><source>Reach %1 has guide lines missing on some cross-sections (%2): name these points on every cross-section of the reach, or on none, in the geometry editor</source><translation>Le bief %1 a des lignes directrices absentes de certaines sections en travers (%2) : nommez ces points sur toutes les sections en travers du bief, ou sur aucune, dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>The guide lines of reach %1 cannot be computed: check the named points of its cross-sections in the geometry editor</source><translation>Les lignes directrices du bief %1 ne peuvent pas être calculées : vérifiez les points nommés de ses sections en travers dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>Reach %1: the cross-section at KP %2 lacks the bank points named “rg” and “rd”: name them in the cross-section editor</source><translation>Bief %1 : la section en travers au PK %2 n&apos;a pas les points de berge nommés « rg » et « rd » : nommez-les dans l&apos;éditeur de section en travers</translation></message>
+    <message><source>Reach %1: %3 cross-sections, the first at KP %2, lack the bank points named “rg” and “rd”: name them in the cross-section editor</source><translation>Bief %1 : %3 sections en travers, la première au PK %2, n&apos;ont pas les points de berge nommés « rg » et « rd » : nommez-les dans l&apos;éditeur de section en travers</translation></message>
+    <message><source>Reach %1 does not have the same guide lines as reach %2: give the cross-sections of every reach the same named points in the geometry editor</source><translation>Le bief %1 n&apos;a pas les mêmes lignes directrices que le bief %2 : donnez les mêmes points nommés aux sections en travers de tous les biefs dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>Reach %1 has fewer than two cross-sections: import an ST file or add cross-sections in the geometry editor</source><translation>Le bief %1 a moins de deux sections en travers : importez un fichier ST ou ajoutez des sections en travers dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>Reaches %1 have fewer than two cross-sections each: import an ST file or add cross-sections in the geometry editor</source><translation>Les biefs %1 ont chacun moins de deux sections en travers : importez un fichier ST ou ajoutez des sections en travers dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>The network has no upstream node, every node receives a reach: reverse or disable a reach in the network editor so that the river has a source</source><translation>Le réseau n&apos;a pas de nœud amont, chaque nœud reçoit un bief : inversez ou désactivez un bief dans l&apos;éditeur de réseau pour que la rivière ait une source</translation></message>
+    <message><source>Reach %1 is not connected to the rest of the network: connect it in the network editor, or disable it</source><translation>Le bief %1 n&apos;est pas relié au reste du réseau : reliez-le dans l&apos;éditeur de réseau, ou désactivez-le</translation></message>
+    <message><source>The network has a loop through node %1: reverse or disable one of its reaches in the network editor so that water flows downstream only</source><translation>Le réseau a une boucle passant par le nœud %1 : inversez ou désactivez un de ses biefs dans l&apos;éditeur de réseau pour que l&apos;eau ne s&apos;écoule que vers l&apos;aval</translation></message>
     <message><source>Type</source><translation>Type</translation></message>
     <message><source>Study</source><translation>Étude</translation></message>
     <message><source>Study network reach checker</source><translation>Vérification des biefs du réseau de l&apos;étude</translation></message>

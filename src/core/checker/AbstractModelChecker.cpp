@@ -4,7 +4,13 @@
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 
-void AbstractModelChecker::reset() { set(checker::STATUS::UNKNOWN, QStringLiteral("Unknown")); }
+#include <QCoreApplication>
+
+QString quoted_name(const QString& name) { return QCoreApplication::translate("Checker", "“%1”").arg(name); }
+
+QString AbstractModelChecker::not_run_message() { return QCoreApplication::translate("Checker", "Not checked yet"); }
+
+void AbstractModelChecker::reset() { set(checker::STATUS::UNKNOWN, QStringLiteral("Unknown"), not_run_message()); }
 
 bool AbstractModelChecker::run(const Study*) { throw NotImplementedMethodeError::of(*this, QStringLiteral("run")); }
 
@@ -23,24 +29,35 @@ bool AbstractModelChecker::_run(const Study& study)
     return run(copy.get());
 }
 
-void AbstractModelChecker::set(checker::STATUS status, const QString& summary)
+void AbstractModelChecker::set(checker::STATUS status, const QString& summary, const QString& message)
 {
     _status = status;
     _summary = summary;
+    _message = message;
+    if (status == checker::STATUS::ERROR || status == checker::STATUS::WARNING)
+        logger::info(QStringLiteral("CHECKER: %1: %2 %3: %4").arg(_name, status.name(), summary, message));
+}
+
+void AbstractModelChecker::set_ok()
+{
+    set(checker::STATUS::OK, QStringLiteral("ok"), QCoreApplication::translate("Checker", "No problem found"));
 }
 
 bool AbstractModelChecker::check_study(const Study* study)
 {
     if (!study) {
-        set(checker::STATUS::ERROR, QStringLiteral("invalid_study"));
+        set(checker::STATUS::ERROR, QStringLiteral("invalid_study"),
+            QCoreApplication::translate("Checker", "The study file cannot be read: save the study, then run the checks again"));
         return false;
     }
     if (!study->river()) {
-        set(checker::STATUS::ERROR, QStringLiteral("no_river_found"));
+        set(checker::STATUS::ERROR, QStringLiteral("no_river_found"),
+            QCoreApplication::translate("Checker", "The study has no river network: draw one in the network editor"));
         return false;
     }
     if (study->river()->enable_edges().empty()) {
-        set(checker::STATUS::ERROR, QStringLiteral("no_reach_defined"));
+        set(checker::STATUS::ERROR, QStringLiteral("no_reach_defined"),
+            QCoreApplication::translate("Checker", "The network has no enabled reach: add a reach in the network editor, or enable one"));
         return false;
     }
     return true;

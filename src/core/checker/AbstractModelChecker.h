@@ -9,8 +9,9 @@
 
 class Study;
 
-// A check of the study before a run: after `run`, a status and a short
-// summary code.
+// A check of the study before a run: after `run`, a status, a short
+// summary code (for the log and tool tips) and a message in the user's
+// language that says what is wrong, where, and what to do about it.
 class AbstractModelChecker {
 public:
     AbstractModelChecker() = default;
@@ -19,6 +20,7 @@ public:
     const QString& name() const { return _name; }
     const QString& description() const { return _description; }
     const QString& summary() const { return _summary; }
+    const QString& message() const { return _message; }
     const QString& solver() const { return _solver; }
     Modules modules() const { return _modules; }
     checker::STATUS status() const { return _status; }
@@ -40,7 +42,9 @@ protected:
     // The beginning every check shares: a study with a river and at least
     // one enabled reach. False (with the error set) otherwise.
     bool check_study(const Study* study);
-    void set(checker::STATUS status, const QString& summary);
+    // A warning or an error is logged with its code and message.
+    void set(checker::STATUS status, const QString& summary, const QString& message);
+    void set_ok();
 
     QString _name;
     QString _description;
@@ -48,7 +52,14 @@ protected:
     Modules _modules = Modules::NONE;
     checker::STATUS _status = checker::STATUS::UNKNOWN;
     QString _summary = QStringLiteral("Unknown");
+    QString _message = not_run_message();
+
+private:
+    static QString not_run_message();
 };
+
+// “name”, as every message quotes a reach or a node.
+QString quoted_name(const QString& name);
 
 using CheckerPtr = std::shared_ptr<AbstractModelChecker>;
 using Checkers = std::vector<CheckerPtr>;

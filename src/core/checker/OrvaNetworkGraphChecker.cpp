@@ -4,6 +4,7 @@
 #include "core/tools/Timers.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -49,7 +50,7 @@ bool OrvaNetworkGraphChecker::run(const Study* study)
 {
     if (!check_study(study))
         return false;
-    set(checker::STATUS::OK, QStringLiteral("ok"));
+    set_ok();
     const River& river = *study->river();
     if (_connectivity_mode)
         connectivity_timer([&] { _connectivity(river); });
@@ -73,7 +74,8 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river)
             break;
         }
     if (!start) {
-        set(checker::STATUS::ERROR, QStringLiteral("no_upstream_node"));
+        set(checker::STATUS::ERROR, QStringLiteral("no_upstream_node"),
+            QCoreApplication::translate("Checker", "The network has no upstream node, every node receives a reach: reverse or disable a reach in the network editor so that the river has a source"));
         return;
     }
     const auto visited = walk(start, [&](const Node* node, std::vector<const Node*>& out) {
@@ -85,8 +87,13 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river)
         }
         return true;
     });
-    if (visited.size() != nodes.size())
-        set(checker::STATUS::ERROR, QStringLiteral("network_connectivity"));
+    if (visited.size() == nodes.size())
+        return;
+    const auto apart = std::find_if(reaches.begin(), reaches.end(),
+        [&](const RiverReachPtr& r) { return visited.count(r->node1().get()) == 0; });
+    set(checker::STATUS::ERROR, QStringLiteral("network_connectivity"),
+        QCoreApplication::translate("Checker", "Reach %1 is not connected to the rest of the network: connect it in the network editor, or disable it")
+            .arg(quoted_name((*apart)->name())));
 }
 
 void OrvaNetworkGraphChecker::_cycle(const River& river)
@@ -105,7 +112,9 @@ void OrvaNetworkGraphChecker::_cycle(const River& river)
             return !cycle;
         });
         if (cycle) {
-            set(checker::STATUS::ERROR, QStringLiteral("cycle_detected"));
+            set(checker::STATUS::ERROR, QStringLiteral("cycle_detected"),
+                QCoreApplication::translate("Checker", "The network has a loop through node %1: reverse or disable one of its reaches in the network editor so that water flows downstream only")
+                    .arg(quoted_name(start->name())));
             return;
         }
     }

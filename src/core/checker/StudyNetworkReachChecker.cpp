@@ -13,6 +13,6 @@ bool StudyNetworkReachChecker::run(const Study* study)
 {
     if (!check_study(study))
         return false;
-    set(checker::STATUS::OK, QStringLiteral("ok"));
+    set_ok();
     return true;
 }

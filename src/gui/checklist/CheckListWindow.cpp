@@ -51,12 +51,16 @@ CheckListWindow::CheckListWindow(
         for (const CheckerPtr& check : type->checkers())
             _checkers.push_back(check);
     for (const CheckerPtr& check : _checkers)
-        _rows << Row { check->name(), check->status(), check->summary() };
+        _rows << Row { check->name(), check->status(), check->summary(), check->message() };
 
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     view->setModel(_model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The messages are sentences: they wrap rather than end in "...".
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideNone);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     find<QProgressBar>(QStringLiteral("progressBar"))->setRange(0, int(_checkers.size()));
     _status_label->setTextFormat(Qt::RichText);
     statusBar()->addPermanentWidget(_status_label);
@@ -96,11 +100,12 @@ void CheckListWindow::start_worker()
         Qt::QueuedConnection);
     connect(
         worker, &CheckListWorker::checked, this,
-        [this, worker](int index, int status, const QString& summary) {
+        [this, worker](int index, int status, const QString& summary, const QString& message) {
             if (worker != _worker || index >= _rows.size())
                 return;
             _rows[index].status = status_of_value(status);
             _rows[index].summary = summary;
+            _rows[index].message = message;
         },
         Qt::QueuedConnection);
     if (!has_file) {
@@ -183,8 +188,9 @@ void CheckListWindow::update_table()
         { QCoreApplication::translate("CheckList", "Name"), QCoreApplication::translate("CheckList", "Status") });
     for (const Row& row : _rows) {
         auto* name = new QStandardItem(row.name);
-        auto* status = new QStandardItem(row.summary);
+        auto* status = new QStandardItem(row.message);
         status->setForeground(status_color(row.status));
+        status->setToolTip(row.summary);
         _model->appendRow({ name, status });
     }
 }
@@ -197,10 +203,9 @@ void CheckListWindow::update_status_bar()
         warning += row.status == STATUS::WARNING;
         error += row.status == STATUS::ERROR;
     }
-    _status_label->setText(QStringLiteral("<font color=\"green\">Ok: %1 </font> |"
-                                          "<font color=\"orange\">Warning: %2 </font> |"
-                                          "<font color=\"red\">Error: %3</font>")
-                               .arg(ok)
-                               .arg(warning)
-                               .arg(error));
+    _status_label->setText(QStringLiteral("<font color=\"green\">%1 </font> |<font color=\"orange\">%2 </font> |"
+                                          "<font color=\"red\">%3</font>")
+                               .arg(QCoreApplication::translate("CheckList", "Ok: %1").arg(ok),
+                                   QCoreApplication::translate("CheckList", "Warning: %1").arg(warning),
+                                   QCoreApplication::translate("CheckList", "Error: %1").arg(error)));
 }

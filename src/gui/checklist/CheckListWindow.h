@@ -28,6 +28,7 @@ public:
         QString name;
         checker::STATUS status;
         QString summary;
+        QString message;
     };
     const QVector<Row>& rows() const { return _rows; }
     bool is_running() const { return _running; }

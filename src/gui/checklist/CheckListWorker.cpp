@@ -30,7 +30,7 @@ void CheckListWorker::process()
         } else {
             check->run(_live);
         }
-        emit checked(i, check->status().value(), check->summary());
+        emit checked(i, check->status().value(), check->summary(), check->message());
         emit message(QStringLiteral("progress"));
     }
     emit message(QStringLiteral("end"));

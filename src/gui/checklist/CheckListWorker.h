@@ -26,7 +26,7 @@ signals:
     // "start", a check's name, "progress", "end".
     void message(const QString& text);
     // The outcome of the check at that index, for the window's own rows.
-    void checked(int index, int status, const QString& summary);
+    void checked(int index, int status, const QString& summary, const QString& message);
 
 private:
     Checkers _checkers;

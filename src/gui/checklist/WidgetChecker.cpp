@@ -42,8 +42,13 @@ WidgetChecker::WidgetChecker(Study* study, Config* config, QWidget* parent)
     view->setModel(_table);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    find<QListView>(QStringLiteral("listView_current"))->setModel(_current);
-    find<QListView>(QStringLiteral("listView_errors"))->setModel(_errors);
+    for (const auto& [name, model] : { std::pair { "listView_current", _current }, std::pair { "listView_errors", _errors } }) {
+        auto* list = find<QListView>(QString::fromLatin1(name));
+        list->setModel(model);
+        // The messages are sentences: they wrap rather than end in "...".
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+    }
     update_table();
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_current(); });
 
@@ -129,7 +134,7 @@ void WidgetChecker::update_table()
         _table->setItem(r, 0, new QStandardItem(QCoreApplication::translate("Modules", name.constData())));
         for (int c = 0; c < _columns.size(); ++c) {
             const STATUS status = cell_status(areas[r], _columns[c]);
-            auto* cell = new QStandardItem(status.name());
+            auto* cell = new QStandardItem(status_text(status));
             cell->setForeground(status_color(status));
             _table->setItem(r, c + 1, cell);
         }
@@ -147,9 +152,7 @@ void WidgetChecker::update_current()
         if (index.column() == 0 || index.row() >= areas.size())
             continue;
         for (const CheckerPtr& check : cell_checkers(areas[index.row()], _columns[index.column() - 1])) {
-            auto* line = new QStandardItem(check_line(check->name(), check->status(), check->summary()));
-            line->setForeground(status_color(check->status()));
-            _current->appendRow(line);
+            _current->appendRow(check_item(*check));
         }
     }
 }
@@ -160,9 +163,7 @@ void WidgetChecker::update_errors()
     for (const CheckerPtr& check : _checkers) {
         if (!check->is_error() && !check->is_warning())
             continue;
-        auto* line = new QStandardItem(check_line(check->name(), check->status(), check->summary()));
-        line->setForeground(status_color(check->status()));
-        _errors->appendRow(line);
+        _errors->appendRow(check_item(*check));
     }
     update_current();
 }

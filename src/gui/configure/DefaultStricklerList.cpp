@@ -6,7 +6,7 @@
 QVariant DefaultStricklerRow::get(const QString& key) const
 {
     if (key == QLatin1String("name"))
-        return _value->stored_name();
+        return _value->name();
     if (key == QLatin1String("minor"))
         return _value->minor();
     if (key == QLatin1String("medium"))

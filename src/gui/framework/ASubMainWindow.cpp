@@ -14,3 +14,9 @@ ASubMainWindow::ASubMainWindow(const QString& name, const QString& ui, QWidget* 
     if (auto* registry = dynamic_cast<ListedSubWindow*>(parent))
         registry->sub_win_add(name, this);
 }
+
+void ASubMainWindow::showEvent(QShowEvent* event)
+{
+    centre_over_owner(this);
+    QMainWindow::showEvent(event);
+}

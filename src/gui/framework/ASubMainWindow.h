@@ -21,6 +21,9 @@ public:
     QString name() const { return _name; }
     QString ui_name() const { return _ui; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString _name;
     QString _ui;

@@ -13,3 +13,9 @@ ASubWindow::ASubWindow(const QString& name, const QString& ui, QWidget* parent)
     if (auto* registry = dynamic_cast<ListedSubWindow*>(parent))
         registry->sub_win_add(name, this);
 }
+
+void ASubWindow::showEvent(QShowEvent* event)
+{
+    centre_over_owner(this);
+    QDialog::showEvent(event);
+}

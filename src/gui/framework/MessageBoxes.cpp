@@ -2,7 +2,7 @@
 
 #include "core/tools/Exceptions.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -19,8 +19,8 @@ void show_critical(QWidget* parent, const QString& title, const QString& text, c
 void install_message_box_alerts()
 {
     ExeceptionWithMessageBox::set_alert_handler([](const ExeceptionWithMessageBox& error) {
-        show_critical(
-            nullptr, error.title(), error.header() + QStringLiteral(" : ") + error.short_message(), error.message());
+        // Over the window the user was working in, not in a corner of the screen.
+        show_critical(QApplication::activeWindow(), error.title(), error.header() + QStringLiteral(" : ") + error.short_message(), error.message());
     });
 }
 

@@ -43,6 +43,10 @@ bool UiLoader::load_into(QWidget* base, const QString& path)
         logger::error(QStringLiteral("Failed to load form '%1': %2").arg(path, loader.errorString()));
         return false;
     }
+    // The form's position is where the designer drew it, not a place on the
+    // screen: left marked as moved, the window would open in the corner.
+    if (root->isWindow())
+        root->setAttribute(Qt::WA_Moved, false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 
 void WindowToolKit::copyTableIntoClipboard(const QVector<QVariantList>& rows)
 {
@@ -46,6 +47,32 @@ bool WindowToolKit::run_action(const std::function<void()>& action)
         logger_exception(error);
     }
     return false;
+}
+
+void WindowToolKit::centre_over_owner(QWidget* window)
+{
+    if (window->testAttribute(Qt::WA_Moved) || !window->parentWidget())
+        return;
+    const QWidget* owner = window->parentWidget()->window();
+    // The new window has no frame yet; the owner's is the best guess of it.
+    const QRect inner = owner->geometry();
+    const QRect outer = owner->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom());
+    QRect box(QPoint(), window->size().grownBy(frame));
+    box.moveCenter(outer.center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (box.right() > room.right())
+            box.moveRight(room.right());
+        if (box.bottom() > room.bottom())
+            box.moveBottom(room.bottom());
+        if (box.left() < room.left())
+            box.moveLeft(room.left());
+        if (box.top() < room.top())
+            box.moveTop(room.top());
+    }
+    window->move(box.topLeft());
 }
 
 void WindowToolKit::message_box(

@@ -76,14 +76,33 @@ QString user_doc_address()
     return QString::fromUtf8(file.readLine()).trimmed();
 }
 
+// Whether to save a modified study first.
+QMessageBox::StandardButton save_question(
+    QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(QMessageBox::Save);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 MainWindowQuestions with_defaults(MainWindowQuestions q)
 {
     if (!q.reopen)
-        q.reopen = [](QWidget* parent) {
-            return QMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Last open study"),
-                       QCoreApplication::translate("MainWindow", "Do you want to open again the last open study?"),
-                       QMessageBox::Ok | QMessageBox::Cancel)
-                == QMessageBox::Ok;
+        q.reopen = [](QWidget* parent, const QString& path) {
+            // Asked while the main window is being built, before it shows: placed
+            // over that hidden window the box would sit in the screen's corner.
+            QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Last open study"),
+                QCoreApplication::translate("MainWindow", "Do you want to open again the last open study?"),
+                QMessageBox::Ok | QMessageBox::Cancel, parent->isVisible() ? parent : nullptr);
+            const QString file = QDir::toNativeSeparators(path);
+            box.setInformativeText(path.endsWith(QLatin1String(".backup"))
+                    ? QCoreApplication::translate("MainWindow", "Automatic backup: %1").arg(file)
+                    : QCoreApplication::translate("MainWindow", "Study file: %1").arg(file));
+            return box.exec() == QMessageBox::Ok;
         };
     if (!q.open_file)
         q.open_file = [](QWidget* parent, const QString& directory) {
@@ -104,17 +123,17 @@ MainWindowQuestions with_defaults(MainWindowQuestions q)
         };
     if (!q.close)
         q.close = [](QWidget* parent, bool with_cancel) {
-            QMessageBox box(parent);
-            box.setIcon(QMessageBox::Warning);
-            box.setWindowTitle(QCoreApplication::translate("MainWindow", "Close TAVELO without saving study"));
-            box.setText(
-                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"));
             QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
             if (with_cancel)
                 buttons |= QMessageBox::Cancel;
-            box.setStandardButtons(buttons);
-            box.setDefaultButton(QMessageBox::Save);
-            return QMessageBox::StandardButton(box.exec());
+            return save_question(parent, QCoreApplication::translate("MainWindow", "Close TAVELO without saving study"),
+                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"), buttons);
+        };
+    if (!q.close_study)
+        q.close_study = [](QWidget* parent, const QString& study) {
+            return save_question(parent, QCoreApplication::translate("MainWindow", "Close study"),
+                QCoreApplication::translate("MainWindow", "Do you want to save the study “%1” before closing it?").arg(study),
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         };
     return q;
 }
@@ -211,8 +230,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_save", [this] { save_study(); } },
         { "action_toolBar_save", [this] { save_study(); } },
         { "action_menu_save_as", [this] { save_as_study(); } },
-        { "action_menu_close", [this] { close_model(); } },
-        { "action_toolBar_close", [this] { close_model(); } },
+        { "action_menu_close", [this] { close_study(); } },
+        { "action_toolBar_close", [this] { close_study(); } },
         { "action_menu_quit", [this] { close(); } },
         { "action_toolBar_run_solver", [this] { run_lasest_solver(); } },
         { "action_menu_tavelo_users_wiki", [this] { open_doc(user_doc_address()); } },
@@ -344,6 +363,25 @@ void ApplicationWindow::close_model()
     _tab_widget_checker->update(Modules::STUDY);
 }
 
+bool ApplicationWindow::close_study()
+{
+    if (!_study)
+        return true;
+    if (!_study->is_saved()) {
+        const QMessageBox::StandardButton answer = _questions.close_study(this, _study->name());
+        if (answer != QMessageBox::Save && answer != QMessageBox::Discard)
+            return false;
+        if (answer == QMessageBox::Save) {
+            save_study();
+            // A cancelled save dialog or a failed save keeps the work.
+            if (!_study->is_saved())
+                return false;
+        }
+    }
+    close_model();
+    return true;
+}
+
 bool ApplicationWindow::open_study(const QString& path)
 {
     std::unique_ptr<Study> study;
@@ -372,16 +410,17 @@ void ApplicationWindow::open_model()
 
 void ApplicationWindow::dialog_reopen_study()
 {
-    if (!_questions.reopen(this))
-        return;
     const QString last = _conf->last_study;
     QString path = last;
     const QFileInfo study_file(last);
     const QFileInfo backup_file(last + QStringLiteral(".backup"));
     if (backup_file.exists() && (!study_file.exists() || backup_file.lastModified() > study_file.lastModified())) {
         path = backup_file.filePath();
-        logger::info(QStringLiteral("Select backup (%1)").arg(path));
     }
+    if (!_questions.reopen(this, path))
+        return;
+    if (path != last)
+        logger::info(QStringLiteral("Select backup (%1)").arg(path));
     if (!open_study(path))
         return;
     // The next save writes the real file, even after reading the backup.

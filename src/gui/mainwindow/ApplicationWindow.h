@@ -24,13 +24,17 @@ class WidgetInfo;
 // The questions the main window asks the user. Each one left empty asks
 // with the usual dialog; tests answer them instead.
 struct MainWindowQuestions {
-    // True for OK.
-    std::function<bool(QWidget* parent)> reopen;
+    // True for OK; the path is the file it would open (the study or its
+    // newer backup).
+    std::function<bool(QWidget* parent, const QString& path)> reopen;
     // The chosen file, or empty when cancelled.
     std::function<QString(QWidget* parent, const QString& directory)> open_file;
     std::function<QString(QWidget* parent)> save_file;
     // Save, Discard (quit without saving) or Cancel (only when offered).
     std::function<QMessageBox::StandardButton(QWidget* parent, bool with_cancel)> close;
+    // Save, Discard (close the study without saving) or Cancel (keep it
+    // open), for the modified study of that name.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& study)> close_study;
 };
 
 // The program's one primary window: it owns the open study, the study file
@@ -56,6 +60,10 @@ public:
     Study* get_model() const { return _study.get(); }
     void set_model(std::unique_ptr<Study> study);
     void close_model();
+    // The close-study command: asks about a modified study as quitting
+    // does; false when the study stays open (Cancel, or a save that did
+    // not happen).
+    bool close_study();
     // False (after the error box) when the file does not open.
     bool open_study(const QString& path);
     void open_model();

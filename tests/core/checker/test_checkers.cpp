@@ -158,6 +158,54 @@ TEST_F(NetworkChecks, NoStudyIsInvalidAndResetForgetsTheOutcome)
     EXPECT_EQ(check.summary(), QStringLiteral("Unknown"));
 }
 
+// The user reads a sentence that names the place and the remedy; the code
+// stays for the log and the tool tip.
+TEST_F(NetworkChecks, MessagesNameTheReachOrNodeAndWhatToDo)
+{
+    const auto named_edge = [this](const River::NodePtr& a, const River::NodePtr& b, const char* name) {
+        const RiverReachPtr reach = river().add_edge(a, b);
+        reach->set(QStringLiteral("name"), QString::fromUtf8(name));
+        return reach;
+    };
+    const auto named_node = [this](const char* name) {
+        const River::NodePtr n = node();
+        n->set(QStringLiteral("name"), QString::fromUtf8(name));
+        return n;
+    };
+    const River::NodePtr a = named_node("A"), b = named_node("B"), c = named_node("C"), d = named_node("D");
+    named_edge(a, b, "Main");
+    named_edge(c, d, "Side arm");
+    const CheckerPtr geometry = Study::checkers()[1];
+    OrvaNetworkGraphChecker connected(true, QStringLiteral("orva8"));
+    OrvaNetworkGraphChecker acyclic(false, QStringLiteral("orva8"));
+    connected.run(study.get());
+    EXPECT_EQ(connected.message(),
+        QStringLiteral("Reach “Side arm” is not connected to the rest of the network: connect it in the network "
+                       "editor, or disable it"));
+    geometry->run(study.get());
+    EXPECT_EQ(geometry->summary(), QStringLiteral("no_geometry_defined"));
+    EXPECT_EQ(geometry->message(),
+        QStringLiteral("Reaches “Main”, “Side arm” have fewer than two cross-sections each: import an ST file or "
+                       "add cross-sections in the geometry editor"));
+
+    named_edge(b, a, "Back");
+    acyclic.run(study.get());
+    EXPECT_EQ(acyclic.message(),
+        QStringLiteral("The network has a loop through node “A”: reverse or disable one of its reaches in the "
+                       "network editor so that water flows downstream only"));
+
+    for (const RiverReachPtr& reach : river().edges())
+        reach->disable();
+    geometry->run(study.get());
+    EXPECT_EQ(geometry->message(),
+        QStringLiteral("The network has no enabled reach: add a reach in the network editor, or enable one"));
+    geometry->reset();
+    EXPECT_EQ(geometry->message(), QStringLiteral("Not checked yet"));
+    EXPECT_FALSE(geometry->run(nullptr));
+    EXPECT_EQ(geometry->message(),
+        QStringLiteral("The study file cannot be read: save the study, then run the checks again"));
+}
+
 TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea)
 {
     const Checkers solver_checks = Orva8::checkers();
@@ -214,21 +262,33 @@ struct GuideLineCase {
     const char* what;
     std::vector<std::vector<QStringList>> reaches;
     const char* expected;
+    // The reaches are named "R1", "R2"... and the cross-sections' KPs are 0.0.
+    const char* message;
 };
 
 TEST(GuideLineChecks, NamedPointsAlongTheReaches)
 {
     const QStringList banks = { "a", "rg", "rd", "b" };
     const GuideLineCase cases[] = {
-        { "banks everywhere", { { banks, banks } }, "OK ok" },
-        { "a guide line stops", { { banks, { "rg", "rd" } } }, "WARNING incomplete_guideline" },
+        { "banks everywhere", { { banks, banks } }, "OK ok", "No problem found" },
+        { "a guide line stops", { { banks, { "rg", "rd" } } }, "WARNING incomplete_guideline",
+            "Reach “R1” has guide lines missing on some cross-sections (“a”, “b”): name these points on every "
+            "cross-section of the reach, or on none, in the geometry editor" },
         // The section check comes after the guide-line check and has the last word.
-        { "one section lacks a bank", { { banks, { "a", "rg", "b" } } }, "WARNING no_standard_guileline_defined" },
+        { "one section lacks a bank", { { banks, { "a", "rg", "b" } } }, "WARNING no_standard_guileline_defined",
+            "Reach “R1”: the cross-section at KP 0.0 lacks the bank points named “rg” and “rd”: name them in the "
+            "cross-section editor" },
         { "complete but not the standard names", { { { "x", "y" }, { "x", "y" } } },
-            "WARNING no_standard_guileline_defined" },
-        { "a single section", { { banks } }, "ERROR no_geometry_defined" },
+            "WARNING no_standard_guileline_defined",
+            "Reach “R1”: 2 cross-sections, the first at KP 0.0, lack the bank points named “rg” and “rd”: name them "
+            "in the cross-section editor" },
+        { "a single section", { { banks } }, "ERROR no_geometry_defined",
+            "Reach “R1” has fewer than two cross-sections: import an ST file or add cross-sections in the geometry "
+            "editor" },
         { "reaches with other guide lines", { { banks, banks }, { { "rg", "rd" }, { "rg", "rd" } } },
-            "WARNING no_all_reaches_do_not_have_same_defined" },
+            "WARNING no_all_reaches_do_not_have_same_defined",
+            "Reach “R2” does not have the same guide lines as reach “R1”: give the cross-sections of every reach the "
+            "same named points in the geometry editor" },
     };
     for (const GuideLineCase& c : cases) {
         auto study = Study::new_(QStringLiteral("s"), QString());
@@ -236,7 +296,9 @@ TEST(GuideLineChecks, NamedPointsAlongTheReaches)
         River::NodePtr down = river.add_node();
         for (const auto& sections : c.reaches) {
             River::NodePtr up = river.add_node();
-            add_sections(river.add_edge(up, down), sections);
+            const RiverReachPtr reach = river.add_edge(up, down);
+            reach->set(QStringLiteral("name"), QStringLiteral("R%1").arg(river.edges().size()));
+            add_sections(reach, sections);
             down = up;
         }
         OrvaGeometryGuideLineChecker check(QStringLiteral("orva8"));
@@ -244,6 +306,7 @@ TEST(GuideLineChecks, NamedPointsAlongTheReaches)
         EXPECT_EQ(check.status().name() + QLatin1Char(' ') + check.summary(), QString::fromLatin1(c.expected))
             << c.what;
         EXPECT_EQ(passed, check.is_ok()) << c.what;
+        EXPECT_EQ(check.message(), QString::fromUtf8(c.message)) << c.what;
     }
 }
 

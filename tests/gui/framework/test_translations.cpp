@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -126,15 +130,36 @@ TEST(Translate, FrenchCatalogueCoversEveryText)
             << t.context.toStdString() << ": " << t.source.toStdString();
 }
 
-TEST(Translate, InstalledCatalogueTranslatesTheTables)
+TEST(Translate, InstalledCataloguesTranslateOursAndQtsOwnDialogs)
 {
-    QTranslator* translator = install_translator(*QCoreApplication::instance(), QStringLiteral("fr"), install);
+    const auto qt_file = qt_translation_file(QStringLiteral("fr"), QLocale(QStringLiteral("en_GB")));
+    ASSERT_TRUE(qt_file.has_value());
+    EXPECT_TRUE(QFileInfo::exists(*qt_file)) << qt_file->toStdString();
+    EXPECT_FALSE(qt_translation_file(QString(), QLocale(QStringLiteral("en_GB"))).has_value());
+
+    const QList<QTranslator*> translators
+        = install_translator(*QCoreApplication::instance(), QStringLiteral("fr"), install);
+    ASSERT_EQ(translators.size(), 2);
     const MainTranslate trad;
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QString save = box.button(QMessageBox::Save)->text();
+    const QString cancel = box.button(QMessageBox::Cancel)->text();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList labels { dialog.labelText(QFileDialog::FileName), dialog.labelText(QFileDialog::Accept),
+        dialog.labelText(QFileDialog::Reject) };
+    for (QTranslator* translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
     EXPECT_EQ(trad[QStringLiteral("name")], QStringLiteral("Nom"));
     EXPECT_EQ(trad[QStringLiteral("unit_kp")], QStringLiteral("PK (m)"));
     EXPECT_EQ(MainTranslate()[QStringLiteral("name")], QStringLiteral("Name"));
+    EXPECT_EQ(save, QStringLiteral("Enregistrer"));
+    EXPECT_EQ(cancel, QStringLiteral("Annuler"));
+    EXPECT_EQ(labels, (QStringList { QStringLiteral("&Nom de fichier :"), QStringLiteral("&Ouvrir"),
+                          QStringLiteral("Annuler") }));
 }
 
 }

@@ -26,14 +26,16 @@ struct MainWindowTest : ::testing::Test {
     QString open_answer;
     bool reopen_answer = true;
     int reopen_asked = 0;
+    QString reopen_path;
     QMessageBox::StandardButton close_answer = QMessageBox::Cancel;
     QVector<bool> close_asked; // with_cancel of each question
 
     MainWindowQuestions questions()
     {
         MainWindowQuestions q;
-        q.reopen = [this](QWidget*) {
+        q.reopen = [this](QWidget*, const QString& path) {
             ++reopen_asked;
+            reopen_path = path;
             return reopen_answer;
         };
         q.open_file = [this](QWidget*, const QString&) { return open_answer; };

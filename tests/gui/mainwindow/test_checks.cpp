@@ -70,9 +70,15 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
         EXPECT_EQ(cell_text(tab, Modules::GEOMETRY, column), QStringLiteral("ERROR"));
         EXPECT_EQ(cell_text(tab, Modules::FRICTION, column), QStringLiteral("UNKNOWN"));
     }
+    // A sentence for the user, the code for the tool tip.
+    const QString bare = QStringLiteral("Reach “%1” has fewer than two cross-sections: import an ST file or add "
+                                        "cross-sections in the geometry editor")
+                             .arg(window->get_model()->river()->edges()[0]->name());
     EXPECT_EQ(list_lines(tab, "listView_errors"),
-        QStringList({ QStringLiteral("Study geometry checker: no_geometry_defined"),
-            QStringLiteral("Orva geometry guide line checker: no_geometry_defined") }));
+        QStringList({ QStringLiteral("Study geometry checker: ") + bare,
+            QStringLiteral("Orva geometry guide line checker: ") + bare }));
+    const auto* errors_model = tab->findChild<QListView*>(QStringLiteral("listView_errors"))->model();
+    EXPECT_EQ(errors_model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("no_geometry_defined"));
 
     // Only the checks of the changed area run again.
     window->get_model()->river()->edges()[0]->disable();
@@ -86,7 +92,8 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 2), QStringLiteral("ERROR"));
     const QStringList errors = list_lines(tab, "listView_errors");
     EXPECT_EQ(errors.size(), 5);
-    EXPECT_TRUE(errors.contains(QStringLiteral("Study network reach checker: no_reach_defined")));
+    EXPECT_TRUE(errors.contains(QStringLiteral("Study network reach checker: The network has no enabled reach: add a "
+                                               "reach in the network editor, or enable one")));
 
     // The selected cell lists its checks.
     tab->findChild<QTableView*>(QStringLiteral("tableView_checker"))
@@ -148,6 +155,14 @@ TEST_F(ChecksTest, CheckListRunsTheChecksAndHandsOverWithoutError)
                 << c.label << " " << row.name.toStdString();
             EXPECT_EQ(row.summary, c.reach_enabled ? QStringLiteral("ok") : QStringLiteral("no_reach_defined"));
         }
+        // The status column shows the sentence; the code is its tool tip.
+        const auto* table = list->findChild<QTableView*>(QStringLiteral("tableView"))->model();
+        EXPECT_EQ(table->index(0, 1).data().toString(),
+            c.reach_enabled ? QStringLiteral("No problem found")
+                            : QStringLiteral("The network has no enabled reach: add a reach in the network editor, or "
+                                             "enable one"))
+            << c.label;
+        EXPECT_EQ(table->index(0, 1).data(Qt::ToolTipRole).toString(), list->rows()[0].summary) << c.label;
         EXPECT_TRUE(list->findChild<QPushButton*>(QStringLiteral("pushButton_retry"))->isEnabled());
         EXPECT_EQ(list->findChild<QPushButton*>(QStringLiteral("pushButton_ok"))->isEnabled(), c.reach_enabled);
         const auto* progress = list->findChild<QProgressBar*>(QStringLiteral("progressBar"));

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QTextBrowser>
@@ -278,6 +279,23 @@ TEST_F(DialogTest, ConfigureStricklersUndoCancelAndAccept)
     }
 }
 
+TEST_F(DialogTest, ConfigureShowsTheNameOfANewStricklerRowAtOnce)
+{
+    auto window = make_window();
+    trigger(*window, "action_menu_config");
+    auto* dialog = window->get_sub_window<ConfigureWindow>({ nullptr, conf.get() });
+    ASSERT_NE(dialog, nullptr);
+    dialog->add_strickler();
+    const QString shown = dialog->stricklers_model()->index(0, 0).data().toString();
+    EXPECT_TRUE(shown.startsWith(QLatin1Char('K'))) << shown.toStdString();
+    dialog->accept();
+    // What was shown is what the configuration keeps, now and at the next start.
+    EXPECT_EQ(conf->stricklers->get(0)->name(), shown);
+    const auto reloaded = Config::load(path(QStringLiteral("config.sqlite3")));
+    ASSERT_GT(reloaded->stricklers->len(), 0);
+    EXPECT_EQ(reloaded->stricklers->get(0)->name(), shown);
+}
+
 TEST_F(DialogTest, ConfigureGeneralSettingsAndLanguage)
 {
     conf->lang = QStringLiteral("fr");
@@ -321,6 +339,39 @@ TEST_F(DialogTest, CtrlGTogglesTheDebugEntriesAtOnce)
     EXPECT_FALSE(help->actions().contains(window->debug_action()));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2"));
     dialog->reject();
+}
+
+// A new top-level window is placed by the window manager, anywhere, unless
+// it is given its place: over the window it was opened from.
+TEST_F(DialogTest, WindowsAndDialogsOpenCentredOverTheMainWindow)
+{
+    auto window = make_window();
+    window->setGeometry(60, 40, 700, 520);
+    window->show();
+    trigger(*window, "action_menu_about");
+    trigger(*window, "action_menu_config");
+    window->open_debug();
+    const QVector<QWidget*> opened { window->get_sub_window<AboutWindow>({ nullptr, nullptr }),
+        window->get_sub_window<ConfigureWindow>({ nullptr, conf.get() }), window->findChild<ReplWindow*>() };
+    const QRect room = window->screen()->availableGeometry();
+    for (QWidget* w : opened) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), window.get()) << w->objectName().toStdString();
+        ASSERT_TRUE(w->isVisible());
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(room.contains(frame.topLeft())) << w->objectName().toStdString();
+        // A window larger than the room left around the centre is moved back on screen.
+        if (room.contains(frame)) {
+            const QPoint offset = frame.center() - window->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 2) << w->objectName().toStdString() << " " << offset.x() << "," << offset.y();
+        }
+    }
+    // A window brought back keeps the place the user gave it.
+    QWidget* about = opened[0];
+    about->hide();
+    about->move(room.topLeft() + QPoint(5, 7));
+    about->show();
+    EXPECT_EQ(about->frameGeometry().topLeft(), room.topLeft() + QPoint(5, 7));
 }
 
 TEST_F(DialogTest, AboutListsTheAuthorsReversed)

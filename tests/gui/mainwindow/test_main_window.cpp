@@ -5,6 +5,7 @@
 #include "gui/study/NewStudyWindow.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
@@ -196,6 +197,8 @@ TEST_F(MainWindowTest, ReopenOffersTheLastStudyOrItsNewerBackup)
         reopen_asked = 0;
         auto window = make_window();
         EXPECT_EQ(reopen_asked, 1);
+        // The question names the file it would open.
+        EXPECT_EQ(reopen_path, c.backup_age > 0 ? backup : file);
         if (!c.name[0]) {
             EXPECT_EQ(window->get_model(), nullptr);
             continue;
@@ -212,6 +215,76 @@ TEST_F(MainWindowTest, ReopenOffersTheLastStudyOrItsNewerBackup)
     reopen_asked = 0;
     auto window = make_window();
     EXPECT_EQ(reopen_asked, 0);
+}
+
+TEST_F(MainWindowTest, TheReopenQuestionShowsThePathItWouldOpen)
+{
+    const QString file = path(QStringLiteral("named.tavelo"));
+    write_study(file, QStringLiteral("named"));
+    conf->set_last_study(file);
+    MainWindowQuestions q = questions();
+    q.reopen = nullptr;
+    QString shown;
+    when_modal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text() + QLatin1Char('\n') + box->informativeText();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    ApplicationWindow window(conf.get(), q);
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file))) << shown.toStdString();
+    EXPECT_EQ(window.get_model(), nullptr);
+}
+
+// Close study (Ctrl+W) asks as quitting does; only Discard or a save that
+// happened lets the modified study go.
+TEST_F(MainWindowTest, CloseStudyAsksAboutAModifiedStudy)
+{
+    const struct {
+        const char* label;
+        bool modified;
+        QMessageBox::StandardButton answer;
+        const char* save_as; // the save dialog's answer for a study without a file
+        bool closed;
+    } cases[] = {
+        { "saved study", false, QMessageBox::NoButton, "", true },
+        { "cancel", true, QMessageBox::Cancel, "", false },
+        { "discard", true, QMessageBox::Discard, "", true },
+        { "save", true, QMessageBox::Save, "closed.tavelo", true },
+        { "save dialog cancelled", true, QMessageBox::Save, "", false },
+    };
+    for (const auto& c : cases) {
+        auto window = make_window();
+        window->show();
+        new_study(*window);
+        Study* study = window->get_model();
+        if (!c.modified) {
+            save_answer = path(QStringLiteral("first.tavelo"));
+            trigger(*window, "action_menu_save");
+            ASSERT_TRUE(study->is_saved()) << c.label;
+        }
+        save_answer = c.save_as[0] ? path(QString::fromLatin1(c.save_as)) : QString();
+        QString asked;
+        if (c.modified)
+            when_modal([&asked, answer = c.answer](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                asked = box->text();
+                ASSERT_NE(box->button(QMessageBox::Cancel), nullptr);
+                box->button(answer)->click();
+            });
+        trigger(*window, "action_menu_close");
+        EXPECT_EQ(window->get_model() == nullptr, c.closed) << c.label;
+        EXPECT_EQ(asked.contains(QStringLiteral("“MyNewStudy”")), c.modified) << c.label << ": " << asked.toStdString();
+        if (c.answer == QMessageBox::Save && c.closed) {
+            EXPECT_EQ(Study::open(path(QString::fromLatin1(c.save_as)))->name(), QStringLiteral("MyNewStudy"));
+        }
+        if (!c.closed) {
+            EXPECT_EQ(window->get_model(), study) << c.label;
+            EXPECT_FALSE(study->is_saved()) << c.label;
+        }
+        EXPECT_TRUE(close_asked.isEmpty()) << "not the quit question";
+    }
 }
 
 TEST_F(MainWindowTest, AutomaticBackupLeavesTheStudyModified)
