@@ -246,7 +246,8 @@ bool SQL::_unjournaled()
     if (!_db
         || sqlite3_exec(_db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, &error)
             != SQLITE_OK) {
-        log_error(QStringLiteral("PRAGMA journal_mode"), error ? QString::fromUtf8(error) : QStringLiteral("no database is open"));
+        log_error(QStringLiteral("PRAGMA journal_mode"),
+            error ? QString::fromUtf8(error) : QStringLiteral("no database is open"));
         sqlite3_free(error);
         return false;
     }

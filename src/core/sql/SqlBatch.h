@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // Statements and their bound values, kept to be run later on another
@@ -35,9 +36,10 @@ private:
     int statement_index(const QString& statement);
 
     std::vector<QString> _statements;
-    std::vector<Entry> _entries;
-    std::vector<Kind> _kinds;
-    std::vector<Number> _numbers;
-    std::vector<QString> _texts;
-    std::vector<QByteArray> _blobs;
+    // Deques grow by blocks: no copy of what is there, no slack to double.
+    std::deque<Entry> _entries;
+    std::deque<Kind> _kinds;
+    std::deque<Number> _numbers;
+    std::deque<QString> _texts;
+    std::deque<QByteArray> _blobs;
 };

@@ -23,7 +23,9 @@ namespace {
 // The save's own connection to its temporary file.
 class TemporaryStore : public SQL {
 public:
-    bool open(const QString& path) { return _connect(path, true); }
+    // SQLite makes the file anew, with the permissions of any new file
+    // (a temporary file's own are for its owner only).
+    bool open(const QString& path) { return QFile::remove(path) && _connect(path, true); }
 };
 
 // Atomic on POSIX: readers see the old file or the new one, never neither.
