@@ -484,7 +484,12 @@ void ApplicationWindow::_backup()
     }
     status_message(QStringLiteral("Backup (%1)...").arg(backup));
     _backup_save = std::make_unique<BackgroundSave>(_study->begin_backup(backup), this);
-    connect(_backup_save.get(), &BackgroundSave::finished, this, [this] { end_backup(); });
+    // A backup already ended by wait_for_save reports too: only the running one counts.
+    BackgroundSave* running = _backup_save.get();
+    connect(running, &BackgroundSave::finished, this, [this, running] {
+        if (_backup_save.get() == running)
+            end_backup();
+    });
     _backup_save->start();
 }
 

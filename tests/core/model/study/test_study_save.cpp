@@ -32,31 +32,7 @@ Reach& add_profiles(Study& study, int count)
     return reach;
 }
 
-long long points_of(const Study& study)
-{
-    long long n = 0;
-    for (const auto& edge : study.river()->edges())
-        for (const ProfileXYZPtr& profile : edge->reach()->profiles())
-            n += profile->number_points();
-    return n;
-}
-
-class StudySaveTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("study.tavelo"));
-        auto study = Study::new_(QStringLiteral("before"), QString());
-        study->river()->init_default_network();
-        study->set_filename(path);
-        ASSERT_TRUE(study->save());
-        previous = bytes_of(path);
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    QByteArray previous;
-};
+using StudySaveTest = SavedStudyTest;
 
 TEST_F(StudySaveTest, TheFileHoldsTheStudyAsItWasWhenTheSaveBegan)
 {
@@ -80,9 +56,10 @@ TEST_F(StudySaveTest, TheFileHoldsTheStudyAsItWasWhenTheSaveBegan)
 
     const auto opened = Study::open(path);
     EXPECT_EQ(opened->name(), QStringLiteral("recorded"));
-    EXPECT_EQ(points_of(*opened), 50 * points_per_profile);
-    EXPECT_EQ(opened->river()->edges().front()->reach()->profiles().front()->points().front()->name(),
-        QStringLiteral("l'axe"));
+    const auto& profiles = opened->river()->edges().front()->reach()->profiles();
+    ASSERT_EQ(profiles.size(), 50u);
+    EXPECT_EQ(profiles.back()->number_points(), points_per_profile);
+    EXPECT_EQ(profiles.back()->points().front()->name(), QStringLiteral("l'axe"));
 
     ASSERT_TRUE(study->save());
     EXPECT_TRUE(study->is_saved());
@@ -103,6 +80,19 @@ TEST_F(StudySaveTest, ABackupCopyLeavesTheStudyItsFileAndItsState)
     EXPECT_EQ(Study::open(backup)->name(), QStringLiteral("edited"));
     EXPECT_EQ(bytes_of(path), previous);
     EXPECT_EQ(old_copies(path), copies);
+}
+
+TEST_F(StudySaveTest, ANewFileGetsThePermissionsOfAnyNewFile)
+{
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString fresh = dir.filePath(QStringLiteral("fresh.tavelo"));
+    auto study = Study::new_(QStringLiteral("fresh"), QString());
+    study->set_filename(fresh);
+    EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(plain.fileName()));
+    ASSERT_TRUE(study->save());
+    EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(plain.fileName()));
 }
 
 // The file size limit stands for a full disk, which holds for root too.
