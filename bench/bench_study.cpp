@@ -1,5 +1,6 @@
 // Save and open of a big study (20 reaches x 1,000 cross-sections x 50
-// points), against a bare sqlite3 insert loop of the same point rows.
+// points), against a bare sqlite3 insert loop of the same point rows; and
+// the part of a save that holds the window.
 
 #include "GeneratedGeometry.h"
 #include "core/model/study/Study.h"
@@ -140,6 +141,33 @@ void BM_SaveStudyVersusBareInsert(benchmark::State& state)
     state.counters["bare_rows/s"] = double(generated::points) * n / bare_total;
 }
 BENCHMARK(BM_SaveStudyVersusBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
+// What holds the window: recording the save on the study's thread. The
+// file is then written on a worker thread, timed apart.
+void BM_SaveStudyWindowBlocked(benchmark::State& state)
+{
+    auto study = generated_study();
+    const QString path = work_dir().filePath(QStringLiteral("blocked.tavelo"));
+    study->set_filename(path);
+    double write_total = 0.0;
+    for (auto _ : state) {
+        QFile::remove(path);
+        QDir(Study::old_directory(path)).removeRecursively();
+        auto start = Clock::now();
+        const auto save = study->begin_save();
+        state.SetIterationTime(seconds_since(start));
+        start = Clock::now();
+        if (!study->end_save(*save, save->write())) {
+            state.SkipWithError("the study did not save");
+            break;
+        }
+        write_total += seconds_since(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["write_s"] = write_total / n;
+    state.counters["rows/s"] = benchmark::Counter(double(generated::points) * n, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SaveStudyWindowBlocked)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 void BM_OpenStudy(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "core/sql/SQL.h"
 
+#include "core/sql/SqlBatch.h"
 #include "core/sql/SqlReader.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
@@ -16,6 +17,8 @@ Timer execute_timer("SQL", "execute");
 const QString quote = QStringLiteral("'");
 const QString encoded_quote = QStringLiteral("&#39;");
 const char16_t empty_text[] = u"";
+
+void bind_text(sqlite3_stmt* stmt, int index, const QString& text, bool held);
 
 void bind(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
@@ -52,12 +55,18 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value)
         sqlite3_bind_text16(stmt, index, stored.constData(), stored.size() * 2, SQLITE_TRANSIENT);
     } else {
         // A text held by the caller's value outlives the step, so SQLite may
-        // read it in place. A null pointer would bind NULL, not the empty text.
-        const bool held = text.isEmpty() || value.userType() == QMetaType::QString;
-        const void* data
-            = text.isEmpty() ? static_cast<const void*>(empty_text) : static_cast<const void*>(text.constData());
-        sqlite3_bind_text16(stmt, index, data, text.size() * 2, held ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        // read it in place.
+        bind_text(stmt, index, text, value.userType() == QMetaType::QString);
     }
+}
+
+// `held`: the text outlives the step, so SQLite may read it in place. A null
+// pointer would bind NULL, not the empty text.
+void bind_text(sqlite3_stmt* stmt, int index, const QString& text, bool held)
+{
+    const void* data
+        = text.isEmpty() ? static_cast<const void*>(empty_text) : static_cast<const void*>(text.constData());
+    sqlite3_bind_text16(stmt, index, data, text.size() * 2, held || text.isEmpty() ? SQLITE_STATIC : SQLITE_TRANSIENT);
 }
 
 }
@@ -228,6 +237,81 @@ bool SQL::_step(const QString& statement, SqlParams params, const std::function<
         log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return ok;
+}
+
+bool SQL::_unjournaled()
+{
+    char* error = nullptr;
+    if (!_db
+        || sqlite3_exec(_db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, &error)
+            != SQLITE_OK) {
+        log_error(QStringLiteral("PRAGMA journal_mode"),
+            error ? QString::fromUtf8(error) : QStringLiteral("no database is open"));
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progress)
+{
+    if (!_db) {
+        log_error(QStringLiteral("batch"), QStringLiteral("no database is open"));
+        return false;
+    }
+    // Each distinct text is looked up once, not once per row; on first use,
+    // as a statement may need the tables that the batch creates before it.
+    std::vector<sqlite3_stmt*> statements(batch._statements.size(), nullptr);
+    const bool trace = logger::enabled_for(LogLevel::Debug);
+
+    bool ok = true;
+    size_t kind = 0, number = 0, text = 0, blob = 0;
+    for (const SqlBatch::Entry& entry : batch._entries) {
+        const QString& statement = batch._statements[size_t(entry.statement)];
+        sqlite3_stmt*& stmt = statements[size_t(entry.statement)];
+        if (trace)
+            logger::debug(QStringLiteral("SQL - ") + statement);
+        // One that does not prepare stops the batch: its file is thrown away.
+        if (!stmt && !(stmt = prepared(statement)))
+            return false;
+        if (sqlite3_get_autocommit(_db) && !sqlite3_stmt_readonly(stmt)
+            && sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+            return false;
+        }
+        for (int index = 1; index <= entry.values; ++index) {
+            switch (batch._kinds[kind++]) {
+            case SqlBatch::Kind::Null:
+                sqlite3_bind_null(stmt, index);
+                break;
+            case SqlBatch::Kind::Integer:
+                sqlite3_bind_int64(stmt, index, batch._numbers[number++].integer);
+                break;
+            case SqlBatch::Kind::Real:
+                sqlite3_bind_double(stmt, index, batch._numbers[number++].real);
+                break;
+            case SqlBatch::Kind::Text:
+                bind_text(stmt, index, batch._texts[text++], true);
+                break;
+            case SqlBatch::Kind::Blob: {
+                const QByteArray& bytes = batch._blobs[blob++];
+                sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_STATIC);
+                break;
+            }
+            }
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) { }
+        if (rc != SQLITE_DONE) {
+            log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+            ok = false;
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (progress)
+            progress();
+    }
     return ok;
 }
 

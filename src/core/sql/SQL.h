@@ -10,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class SqlBatch;
 class SqlReader;
 
 // One connection to one SQLite file. Values always travel as bound
@@ -40,6 +41,15 @@ public:
     bool _run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first = false);
     // Hands each result row to `row` in place, without copying it.
     bool _each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row);
+
+    // Runs every statement of `batch` in order, in the open transaction (or
+    // a new one), calling `progress` (when set) after each; a failing
+    // statement is logged and the others still run. False when one failed.
+    bool _run_batch(const SqlBatch& batch, const std::function<void()>& progress);
+    // For a file nobody reads before it is complete, as a save's temporary
+    // file: its journal stays in memory and SQLite syncs nothing; whoever
+    // finishes the file syncs it once.
+    bool _unjournaled();
 
     bool commit();
     void rollback();

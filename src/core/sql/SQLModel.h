@@ -13,25 +13,13 @@ public:
     using Progress = SqlExec::Progress;
     using SQL::_save;
 
-    // Closes any open connection (without committing), then connects to
-    // `path`, wiping it first when `is_new`; then creates or migrates.
-    bool _init_db_file(const QString& path, bool is_new = true);
-
     void _create() override;
     void _update() override;
     virtual bool _save(const Progress& progress);
     virtual int _count();
 
 protected:
-    bool _create_submodel(const std::vector<SqlSchema>& classes);
     bool _update_submodel(const QString& version, const std::vector<SqlSchema>& classes);
-
-    template <class Objects> bool _save_submodel(const Objects& objects, const Progress& progress, SqlData& data)
-    {
-        const SqlExec execute = SqlExec::running(*this, &progress);
-        const bool ok = SQLSubModel::_save_objects(execute, objects, data);
-        return commit() && ok;
-    }
 
     template <class Objects> int _save_count(const Objects& objects, SqlData& data)
     {

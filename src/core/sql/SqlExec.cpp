@@ -1,13 +1,27 @@
 #include "core/sql/SqlExec.h"
 
 #include "core/sql/SQL.h"
+#include "core/sql/SqlBatch.h"
 
 SqlExec SqlExec::running(SQL& store, const Progress* progress)
 {
-    return SqlExec(&store, nullptr, progress && *progress ? progress : nullptr);
+    return SqlExec(&store, nullptr, nullptr, progress && *progress ? progress : nullptr);
 }
 
-SqlExec SqlExec::counting(SaveCounts& counts) { return SqlExec(nullptr, &counts, nullptr); }
+SqlExec SqlExec::counting(SaveCounts& counts) { return SqlExec(nullptr, &counts, nullptr, nullptr); }
+
+SqlExec SqlExec::recording(SqlBatch& batch) { return SqlExec(nullptr, nullptr, &batch, nullptr); }
+
+bool SqlExec::set_aside(const QString& statement, SqlParams params) const
+{
+    if (_counts)
+        count(statement);
+    else if (_batch)
+        _batch->add(statement, params);
+    else
+        return false;
+    return true;
+}
 
 void SqlExec::count(const QString& statement) const
 {
@@ -29,10 +43,8 @@ void SqlExec::done() const
 
 bool SqlExec::operator()(const QString& statement, SqlParams params) const
 {
-    if (_counts) {
-        count(statement);
+    if (set_aside(statement, params))
         return true;
-    }
     const bool ok = _store->_run(statement, params, nullptr);
     done();
     return ok;
@@ -40,10 +52,8 @@ bool SqlExec::operator()(const QString& statement, SqlParams params) const
 
 std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params) const
 {
-    if (_counts) {
-        count(statement);
+    if (set_aside(statement, params))
         return SqlRows();
-    }
     SqlRows result;
     const bool ok = _store->_run(statement, params, &result);
     done();
@@ -54,10 +64,8 @@ std::optional<SqlRows> SqlExec::rows(const QString& statement, SqlParams params)
 
 std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) const
 {
-    if (_counts) {
-        count(statement);
+    if (set_aside(statement, params))
         return std::nullopt;
-    }
     SqlRows result;
     const bool ok = _store->_run(statement, params, &result, true);
     done();
@@ -68,10 +76,8 @@ std::optional<SqlRow> SqlExec::row(const QString& statement, SqlParams params) c
 
 bool SqlExec::each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) const
 {
-    if (_counts) {
-        count(statement);
+    if (set_aside(statement, params))
         return true;
-    }
     const bool ok = _store->_each(statement, params, row);
     done();
     return ok;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class SQL;
+class SqlBatch;
 class SqlReader;
 
 // The statements a save would issue, by kind.
@@ -20,12 +21,14 @@ struct SaveCounts {
 };
 
 // The execute function handed down the model tree. It is a small value
-// (two pointers and a callback pointer) so passing and calling it costs
+// (three pointers and a callback pointer) so passing and calling it costs
 // nothing per row; rows are read only when a caller asks for them.
 //
 // In counting mode it runs nothing: it counts the statement by kind and
 // returns an empty result, which is why a save must issue the same
-// statements whatever earlier statements returned.
+// statements whatever earlier statements returned. In recording mode it runs
+// nothing either: it keeps each statement with its values in a batch, which
+// another connection runs later, and returns what counting returns.
 class SqlExec {
 public:
     using Progress = std::function<void()>;
@@ -33,6 +36,7 @@ public:
     // Runs statements on `store`, calling `progress` (when given) after each.
     static SqlExec running(SQL& store, const Progress* progress = nullptr);
     static SqlExec counting(SaveCounts& counts);
+    static SqlExec recording(SqlBatch& batch);
 
     // Runs a statement whose rows are not wanted; false on error.
     bool operator()(const QString& statement, SqlParams params = {}) const;
@@ -42,7 +46,7 @@ public:
     std::optional<SqlRow> row(const QString& statement, SqlParams params = {}) const;
 
     // Hands each result row to `row` in place (the bulk loaders' way); runs
-    // nothing when counting. False on error.
+    // nothing when counting or recording. False on error.
     bool each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row) const;
 
     bool is_counting() const { return _counts != nullptr; }
@@ -52,16 +56,20 @@ public:
     bool has_table(const QString& table) const;
 
 private:
-    SqlExec(SQL* store, SaveCounts* counts, const Progress* progress)
+    SqlExec(SQL* store, SaveCounts* counts, SqlBatch* batch, const Progress* progress)
         : _store(store)
         , _counts(counts)
+        , _batch(batch)
         , _progress(progress)
     {
     }
+    // Counts or records the statement; false when it is to be run.
+    bool set_aside(const QString& statement, SqlParams params) const;
     void count(const QString& statement) const;
     void done() const;
 
     SQL* _store;
     SaveCounts* _counts;
+    SqlBatch* _batch;
     const Progress* _progress;
 };

@@ -10,6 +10,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -214,7 +216,11 @@ ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions
     logger::info(QStringLiteral("doc: Internal documentation is not available..."));
 }
 
-ApplicationWindow::~ApplicationWindow() { _close_sub_window(); }
+ApplicationWindow::~ApplicationWindow()
+{
+    wait_for_save();
+    _close_sub_window();
+}
 
 void ApplicationWindow::setup_connections()
 {
@@ -341,6 +347,7 @@ void ApplicationWindow::status_message(const QString& text)
 
 void ApplicationWindow::set_model(std::unique_ptr<Study> study)
 {
+    wait_for_save();
     _study = std::move(study);
     update_enable_action();
     if (_study)
@@ -353,6 +360,7 @@ void ApplicationWindow::set_model(std::unique_ptr<Study> study)
 
 void ApplicationWindow::close_model()
 {
+    wait_for_save();
     _close_sub_window();
     _study.reset();
     update_enable_action();
@@ -430,15 +438,28 @@ void ApplicationWindow::dialog_reopen_study()
 
 bool ApplicationWindow::save_with_progress(const QString& path)
 {
+    const QString message = QStringLiteral("Save (%1)...").arg(path);
+    status_message(message);
+    // Only the recording holds the window; the file is written while the
+    // event loop runs, so the window repaints and the progress moves.
+    auto save = _study->begin_save();
+    if (!save)
+        return false;
+    BackgroundSave running(std::move(save));
     QProgressDialog progress(
-        QCoreApplication::translate("MainWindow", "Saving..."), QString(), 0, _study->sql_save_request_count(), this);
+        QCoreApplication::translate("MainWindow", "Saving..."), QString(), 0, running.save().size(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
-    const QString message = QStringLiteral("Save (%1)...").arg(path);
-    status_message(message);
-    int done = 0;
-    const bool ok = _study->save([&] { progress.setValue(++done); });
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &progress, [&] { progress.setValue(running.done()); });
+    QEventLoop loop;
+    connect(&running, &BackgroundSave::finished, &loop, &QEventLoop::quit);
+    tick.start(100);
+    running.start();
+    loop.exec();
+    tick.stop();
+    const bool ok = _study->end_save(running.save(), running.written());
     progress.setValue(progress.maximum());
     if (!ok) {
         // The previous file is still there; the user must know this one is not.
@@ -461,6 +482,7 @@ void ApplicationWindow::save_study()
     }
     if (_study->is_saved())
         return;
+    wait_for_save();
     const QSignalBlocker block(_backup_timer);
     const QMutexLocker lock(&_save_mutex);
     if (save_with_progress(*_study->filename()))
@@ -474,6 +496,7 @@ void ApplicationWindow::save_as_study()
     const QString chosen = _questions.save_file(this);
     if (chosen.isEmpty())
         return;
+    wait_for_save();
     const QSignalBlocker block(_backup_timer);
     const QMutexLocker lock(&_save_mutex);
     _study->set_filename(with_extension(chosen));
@@ -490,25 +513,39 @@ void ApplicationWindow::_backup()
     // A save is running: the next tick tries again.
     if (!_save_mutex.tryLock())
         return;
-    const std::optional<QString> old = _study->filename();
+    const std::optional<QString> file = _study->filename();
     QString backup;
-    if (old && !old->isEmpty()) {
-        backup = *old + QStringLiteral(".backup");
+    if (file && !file->isEmpty()) {
+        backup = *file + QStringLiteral(".backup");
     } else {
         backup = QDir(Config::directory()).filePath(QStringLiteral("unsaved.tavelo.backup"));
         _conf->set_last_study(backup);
     }
-    try {
-        _study->set_filename(backup);
-        status_message(QStringLiteral("Backup (%1)...").arg(backup));
-        if (_study->save())
-            status_message(QStringLiteral("Backup (%1)... Done").arg(backup));
-    } catch (const std::exception& error) {
-        logger_exception(error);
-    }
-    _study->set_filename(old);
+    status_message(QStringLiteral("Backup (%1)...").arg(backup));
+    _backup_save = std::make_unique<BackgroundSave>(_study->begin_backup(backup), this);
+    // A backup already ended by wait_for_save reports too: only the running one counts.
+    BackgroundSave* running = _backup_save.get();
+    connect(running, &BackgroundSave::finished, this, [this, running] {
+        if (_backup_save.get() == running)
+            end_backup();
+    });
+    _backup_save->start();
+}
+
+void ApplicationWindow::end_backup()
+{
+    if (!_backup_save)
+        return;
+    _backup_save->wait();
+    const QString path = _backup_save->save().path();
+    if (_study->end_save(_backup_save->save(), _backup_save->written()))
+        status_message(QStringLiteral("Backup (%1)... Done").arg(path));
+    // It may be the sender of the signal being delivered.
+    _backup_save.release()->deleteLater();
     _save_mutex.unlock();
 }
+
+void ApplicationWindow::wait_for_save() { end_backup(); }
 
 bool ApplicationWindow::close()
 {
@@ -529,6 +566,7 @@ bool ApplicationWindow::close()
 
 void ApplicationWindow::closeEvent(QCloseEvent* event)
 {
+    wait_for_save();
     if (!_close_question && _study && !_study->is_saved()) {
         if (_questions.close(this, false) == QMessageBox::Save)
             save_study();

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class BackgroundSave;
 class WidgetChecker;
 class WidgetInfo;
 
@@ -92,7 +93,11 @@ public:
     void _update_window_list() override;
     void _do_propagate_update();
     void _do_update_window_list();
+    // Starts the automatic backup; its file is written on a worker thread.
     void _backup();
+    // Ends a running automatic backup, waiting for its file if need be.
+    void wait_for_save();
+    bool backup_running() const { return _backup_save != nullptr; }
     void update_enable_action();
     void set_title();
 
@@ -119,6 +124,7 @@ private:
     // Writes the study into `path` with the progress dialog and the status
     // bar messages; the caller holds the save lock.
     bool save_with_progress(const QString& path);
+    void end_backup();
     void status_message(const QString& text);
     bool activate_window(const WindowKey& key, const ListedSubWindow* registry);
     void add_window_entries(const ListedSubWindow* registry);
@@ -133,6 +139,8 @@ private:
     QTimer* _propagation_timer;
     QTimer* _backup_timer;
     QMutex _save_mutex;
+    // The automatic backup being written, which holds the save lock.
+    std::unique_ptr<BackgroundSave> _backup_save;
     WidgetInfo* _tab_widget_info;
     WidgetChecker* _tab_widget_checker;
     QAction* _debug_action;

@@ -306,6 +306,8 @@ TEST_F(MainWindowTest, AutomaticBackupLeavesTheStudyModified)
 
     conf->backup_enable = true;
     window->_backup();
+    EXPECT_TRUE(window->backup_running()) << "the file is written off the window's thread";
+    window->wait_for_save();
     ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".backup")));
     EXPECT_EQ(Study::open(file + QStringLiteral(".backup"))->name(), QStringLiteral("edited"));
     EXPECT_EQ(Study::open(file)->name(), QStringLiteral("work"));
@@ -318,6 +320,7 @@ TEST_F(MainWindowTest, BackupOfANeverSavedStudyGoesToTheCacheDirectory)
     auto window = make_window();
     new_study(*window);
     window->_backup();
+    window->wait_for_save();
     const QString backup = QDir(Config::directory()).filePath(QStringLiteral("unsaved.tavelo.backup"));
     ASSERT_TRUE(QFileInfo::exists(backup));
     EXPECT_EQ(conf->last_study, backup);

@@ -10,15 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <array>
 #include <cmath>
-#include <cstdio>
-
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -38,20 +31,6 @@ QString timestamp_text(const QDateTime& date)
 QDateTime from_timestamp(double seconds)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)));
-}
-
-// Atomic on POSIX: readers see the old file or the new one, never neither.
-bool replace_file(const QString& from, const QString& to)
-{
-#if defined(Q_OS_WIN)
-    // rename() refuses a target that exists there, which every study file does.
-    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
-               reinterpret_cast<const wchar_t*>(target.utf16()), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
 }
 
 }
@@ -124,12 +103,10 @@ QString Study::old_directory(const QString& path)
     return QFileInfo(path).absoluteDir().filePath(QStringLiteral("_TAVELO_/__old__"));
 }
 
-void Study::_create()
+void Study::record_schema(const SqlExec& execute) const
 {
-    const SqlExec execute = SqlExec::running(*this);
     execute(QStringLiteral("CREATE TABLE info(key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)"));
     execute(QStringLiteral("INSERT INTO info(key, value) VALUES ('version', ?)"), { _version });
-    commit();
     const QString insert = QStringLiteral("INSERT INTO info(key, value) VALUES (?, ?)");
     execute(insert, { info_keys[0], QString() });
     execute(insert, { info_keys[1], QString() });
@@ -137,7 +114,7 @@ void Study::_create()
     execute(insert, { info_keys[3], timestamp_text(_date) });
     execute(insert, { info_keys[4], timestamp_text(_creation_date) });
     execute(insert, { info_keys[5], timestamp_text(_last_save_date) });
-    _create_submodel(_sub_classes());
+    SQLSubModel::_create_submodel(execute, _sub_classes());
 }
 
 void Study::_update()
@@ -212,103 +189,73 @@ bool Study::save(const Progress& progress) { return _save(progress); }
 
 bool Study::_save(const Progress& progress)
 {
-    if (!_filename || _filename->isEmpty()) {
-        logger::error(QStringLiteral("The study has no file to save to"));
+    const auto save = begin_save();
+    if (!save)
         return false;
-    }
-    const QString path = *_filename;
-    if (!back_up_previous(path) || !write_file(path, &progress))
-        return false;
-    _status->save();
-    return true;
-}
-
-bool Study::back_up_previous(const QString& path)
-{
-    const QString directory = old_directory(path);
-    const QString file = QFileInfo(path).fileName();
-    if (_old_save_id == 0) {
-        // The directory is shared by every study beside this one: only this
-        // study's own copies start a new series.
-        if (!QDir().mkpath(directory))
-            logger::error(QStringLiteral("Cannot create the directory '%1'").arg(directory));
-        const QRegularExpression own(
-            QStringLiteral("^") + QRegularExpression::escape(file) + QStringLiteral("\\.\\d+$"));
-        const QDir old(directory);
-        for (const QString& name : old.entryList(QDir::Files | QDir::Hidden))
-            if (own.match(name).hasMatch() && !QFile::remove(old.filePath(name)))
-                logger::error(QStringLiteral("Cannot remove the old copy '%1'").arg(old.filePath(name)));
-    }
-    if (!QFileInfo::exists(path) || path.contains(QLatin1String(".backup")))
-        return true;
-    const QString copy = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(_old_save_id));
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy)) {
-        logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(path, copy));
-        return false;
-    }
-    logger::debug(QStringLiteral("Backup previous version copy: ") + copy);
-    ++_old_save_id;
-    return true;
-}
-
-bool Study::write_file(const QString& path, const Progress* progress)
-{
-    const QFileInfo info(path);
-    QTemporaryFile temporary(info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
-    temporary.setAutoRemove(false);
-    if (!temporary.open()) {
-        logger::error(QStringLiteral("Cannot write beside '%1': %2").arg(path, temporary.errorString()));
-        return false;
-    }
-    const QString written = temporary.fileName();
-    temporary.close();
-
-    // Whatever went wrong, the study goes on with the file it had, and with
-    // the date of the save that made it.
-    const QDateTime previous_save = _last_save_date;
-    const auto give_up = [&] {
-        _last_save_date = previous_save;
-        _disconnect();
-        QFile::remove(written);
-        QFile::remove(written + QStringLiteral("-journal"));
-        if (QFileInfo::exists(path))
-            _connect(path, false);
-    };
+    bool written = false;
     try {
-        bool ok = _init_db_file(written, true);
-        if (ok && progress) {
-            _last_save_date = QDateTime::currentDateTime();
-            const SqlExec execute = SqlExec::running(*this, progress);
-            const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
-                timestamp_text(_creation_date), timestamp_text(_last_save_date) };
-            for (int i = 0; i < 6; ++i)
-                ok = execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"), { values[i], info_keys[i] })
-                    && ok;
-            SqlData data;
-            data.status = _status;
-            ok = _save_submodel(std::array { _river }, *progress, data) && ok;
-        }
-        if (!ok || !commit()) {
-            logger::error(QStringLiteral("Failed to save the study to '%1'").arg(path));
-            give_up();
-            return false;
-        }
-        _disconnect();
-        // Whoever could read or write the study before still can.
-        if (QFileInfo::exists(path))
-            QFile::setPermissions(written, QFile::permissions(path));
-        if (!replace_file(written, path)) {
-            logger::error(QStringLiteral("Cannot replace '%1'").arg(path));
-            give_up();
-            return false;
-        }
-        _connect(path, false);
-        return true;
+        written = save->write(progress);
     } catch (...) {
-        give_up();
+        end_save(*save, false);
         throw;
     }
+    return end_save(*save, written);
+}
+
+std::unique_ptr<StudySave> Study::begin_save()
+{
+    if (!_filename || _filename->isEmpty()) {
+        logger::error(QStringLiteral("The study has no file to save to"));
+        return nullptr;
+    }
+    return record(*_filename, true, true);
+}
+
+std::unique_ptr<StudySave> Study::begin_backup(const QString& path) { return record(path, true, false); }
+
+std::unique_ptr<StudySave> Study::record(const QString& path, bool rows, bool own_file)
+{
+    auto save = std::make_unique<StudySave>();
+    save->_path = path;
+    save->_own_file = own_file;
+    record_schema(SqlExec::recording(save->_schema));
+    if (rows) {
+        save->_new_series = _old_save_id == 0;
+        save->_copy_id = _old_save_id;
+        save->_previous_save = _last_save_date;
+        _last_save_date = QDateTime::currentDateTime();
+        const SqlExec execute = SqlExec::recording(save->_rows);
+        const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
+            timestamp_text(_creation_date), timestamp_text(_last_save_date) };
+        for (int i = 0; i < 6; ++i)
+            execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"), { values[i], info_keys[i] });
+        SqlData data;
+        data.status = _status;
+        save->_recorded = SQLSubModel::_save_objects(execute, std::array { _river }, data);
+        if (own_file)
+            save->_changes = _status->changes();
+    }
+    // Windows renames nothing over an open file.
+    if (own_file)
+        _disconnect();
+    return save;
+}
+
+bool Study::end_save(StudySave& save, bool written)
+{
+    if (save._copied)
+        ++_old_save_id;
+    // A failed save leaves the study with the file it had, and with the date
+    // of the save that made it.
+    if (!written && save._previous_save.isValid())
+        _last_save_date = save._previous_save;
+    if (save._own_file) {
+        if (QFileInfo::exists(save._path))
+            _connect(save._path, false);
+        if (written && save._changes == _status->changes())
+            _status->save();
+    }
+    return written;
 }
 
 int Study::sql_save_request_count() { return _count(); }
@@ -326,7 +273,9 @@ void Study::set_filename(const std::optional<QString>& path)
 {
     const bool had_file = _filename && !_filename->isEmpty();
     _filename = path;
-    if (path && !had_file)
-        write_file(*path, nullptr);
+    if (path && !had_file) {
+        const auto save = record(*path, false, true);
+        end_save(*save, save->write());
+    }
     _status->modified();
 }

@@ -2,6 +2,7 @@
 
 #include "core/checker/AbstractModelChecker.h"
 #include "core/model/river/River.h"
+#include "core/model/study/StudySave.h"
 #include "core/sql/SQLModel.h"
 #include "core/sql/SavedStatus.h"
 
@@ -12,7 +13,9 @@
 
 // One river model with its name, description and time system, kept in one
 // SQLite file. A save writes a complete new file beside the old one and
-// renames it over, so the only good copy is never lost half-way.
+// renames it over, so the only good copy is never lost half-way; its
+// statements are recorded first, so the file can be written away from the
+// thread that owns the study (StudySave).
 class Study : public SQLModel {
 public:
     static const QString _version;
@@ -30,6 +33,16 @@ public:
     // Writes the whole study into its file, calling `progress` once per
     // statement. False (logged) when it could not; the previous file stays.
     bool save(const Progress& progress = {});
+    // A save in three steps: begin on the study's thread, `write` the result
+    // on any thread, end on the study's thread with what `write` returned.
+    // The study is saved only when nothing changed in between. No save when
+    // the study has no file (logged).
+    std::unique_ptr<StudySave> begin_save();
+    // The same for a copy of the study at `path` (the automatic backup): the
+    // study keeps its file and stays as modified as it was.
+    std::unique_ptr<StudySave> begin_backup(const QString& path);
+    // True when the file was written.
+    bool end_save(StudySave& save, bool written);
     // The number of `progress` calls of the next save.
     int sql_save_request_count();
     void close();
@@ -63,7 +76,6 @@ public:
     static QString old_directory(const QString& path);
 
 protected:
-    void _create() override;
     void _update() override;
     bool _save(const Progress& progress) override;
     int _count() override;
@@ -71,10 +83,10 @@ protected:
 private:
     static const std::vector<SqlSchema>& _sub_classes();
     void read_info(const QString& path);
-    bool back_up_previous(const QString& path);
-    // Writes the file complete under a temporary name, then renames it over
-    // `path`; `progress` null writes the schema only.
-    bool write_file(const QString& path, const Progress* progress);
+    // Records the schema, and with `rows` the whole study, to be written at
+    // `path`.
+    std::unique_ptr<StudySave> record(const QString& path, bool rows, bool marks_saved);
+    void record_schema(const SqlExec& execute) const;
 
     std::optional<QString> _filename;
     SavedStatusPtr _status;

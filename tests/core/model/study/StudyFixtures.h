@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // Writes study files by hand, as an older or a broken program would have.
 class RawFile : public SQL {
@@ -70,3 +71,22 @@ inline QString stored_info(const QString& path, const QString& key)
     const auto row = file.execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { key });
     return row ? row->at(0).toString() : QString();
 }
+
+// A saved study "before" with the default network at `path`, whose bytes
+// are `previous`.
+class SavedStudyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath(QStringLiteral("study.tavelo"));
+        auto study = Study::new_(QStringLiteral("before"), QString());
+        study->river()->init_default_network();
+        study->set_filename(path);
+        ASSERT_TRUE(study->save());
+        previous = bytes_of(path);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray previous;
+};

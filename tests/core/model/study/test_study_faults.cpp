@@ -11,18 +11,8 @@
 
 namespace {
 
-class StudyFaultTest : public ::testing::Test {
+class StudyFaultTest : public SavedStudyTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("study.tavelo"));
-        auto study = Study::new_(QStringLiteral("before"), QString());
-        study->river()->init_default_network();
-        study->set_filename(path);
-        ASSERT_TRUE(study->save());
-        previous = bytes_of(path);
-    }
-
     // Changes the study a lot, so the save has many statements to fail in.
     static void change(Study& study)
     {
@@ -41,10 +31,6 @@ protected:
     }
 
     QStringList files_beside() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dir;
-    QString path;
-    QByteArray previous;
 };
 
 TEST_F(StudyFaultTest, AnErrorDuringTheSaveKeepsThePreviousFile)
