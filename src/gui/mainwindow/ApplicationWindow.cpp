@@ -556,8 +556,14 @@ bool ApplicationWindow::close()
             _close_question = false;
             return false;
         }
-        if (answer == QMessageBox::Save)
+        if (answer == QMessageBox::Save) {
             save_study();
+            // A cancelled save dialog or a failed save keeps the program open, with the work.
+            if (!_study->is_saved()) {
+                _close_question = false;
+                return false;
+            }
+        }
     }
     _conf->set_close_correctly();
     _close_question = true;
@@ -568,8 +574,13 @@ void ApplicationWindow::closeEvent(QCloseEvent* event)
 {
     wait_for_save();
     if (!_close_question && _study && !_study->is_saved()) {
-        if (_questions.close(this, false) == QMessageBox::Save)
+        if (_questions.close(this, false) == QMessageBox::Save) {
             save_study();
+            if (!_study->is_saved()) {
+                event->ignore();
+                return;
+            }
+        }
         _conf->set_close_correctly();
     }
     _propagation_timer->stop();

@@ -116,12 +116,15 @@ TEST_F(MainWindowTest, QuitAsksAboutAModifiedStudy)
 {
     const struct {
         QMessageBox::StandardButton answer;
+        bool file_chosen;
         bool closed;
         bool saved;
     } cases[] = {
-        { QMessageBox::Cancel, false, false },
-        { QMessageBox::Discard, true, false },
-        { QMessageBox::Save, true, true },
+        { QMessageBox::Cancel, true, false, false },
+        { QMessageBox::Discard, true, true, false },
+        { QMessageBox::Save, true, true, true },
+        // Save, then the file dialog cancelled: nothing may be lost.
+        { QMessageBox::Save, false, false, false },
     };
     for (const auto& c : cases) {
         conf->close_correctly = false;
@@ -130,7 +133,7 @@ TEST_F(MainWindowTest, QuitAsksAboutAModifiedStudy)
         auto window = make_window();
         window->show();
         new_study(*window);
-        save_answer = path(QStringLiteral("quit%1").arg(int(c.answer)));
+        save_answer = c.file_chosen ? path(QStringLiteral("quit%1").arg(int(c.answer))) : QString();
         EXPECT_EQ(window->close(), c.closed);
         EXPECT_EQ(close_asked, QVector<bool> { true });
         EXPECT_EQ(window->isVisible(), !c.closed);
