@@ -70,3 +70,18 @@ std::optional<QString> read_regular_file(QFile& file, QByteArray& bytes)
     bytes.truncate(int(got));
     return std::nullopt;
 }
+
+QStringList text_lines_of(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (open_regular_file(file) || read_regular_file(file, bytes))
+        return {};
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the program reads comes from users and other programs, and a path
@@ -26,3 +27,8 @@ std::optional<QString> open_regular_file(QFile& file, QIODevice::OpenMode mode =
 // the open, so a file still growing ends where it was: nothing on success,
 // else why not.
 std::optional<QString> read_regular_file(QFile& file, QByteArray& bytes);
+
+// The lines of the UTF-8 text file at `path`, as a line reader gives them
+// (no line ends, no empty line after the last line end): the installation's
+// small files. None when the file is missing or cannot be read.
+QStringList text_lines_of(const QString& path);

@@ -3,6 +3,7 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -27,7 +27,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QUrl>
 
 namespace {
@@ -70,10 +69,7 @@ QString doc_dir() { return QDir(install_dir()).filePath(QStringLiteral("doc")); 
 // first line of "doc/users-documentation.url".
 QString user_doc_address()
 {
-    QFile file(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return QString::fromUtf8(file.readLine()).trimmed();
+    return text_lines_of(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url"))).value(0).trimmed();
 }
 
 MainWindowQuestions with_defaults(MainWindowQuestions q)

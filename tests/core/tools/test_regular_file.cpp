@@ -35,3 +35,32 @@ TEST(RegularFile, OnlyARegularFileOpensAndReadsUpToItsSize)
     ASSERT_EQ(read_regular_file(in, bytes), std::nullopt);
     EXPECT_EQ(bytes, QByteArray("first line\nsecond\n"));
 }
+
+TEST(RegularFile, TextLinesAsALineReaderGivesThem)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        { "", {} },
+        { "one", { "one" } },
+        { "one\n", { "one" } },
+        { "one\r\ntwo\r\n", { "one", "two" } },
+        { "\n\nthree \n", { "", "", "three " } },
+        { "caf\xc3\xa9\n", { QStringLiteral("caf\u00e9") } },
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("text"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        EXPECT_EQ(text_lines_of(path), c.lines) << c.bytes.toStdString();
+    }
+    EXPECT_EQ(text_lines_of(dir.filePath(QStringLiteral("missing"))), QStringList());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_TRUE(not_regular_files()[0].make(fifo));
+    within_seconds(10, "FIFO", [&] { EXPECT_EQ(text_lines_of(fifo), QStringList()); });
+}
