@@ -419,3 +419,16 @@ TEST(OrvaBinReader, AMissingFileAsksForARunInOneErrorLine)
     EXPECT_EQ(log.count(QStringLiteral("ERROR")), 1) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Invalid file format"))) << log.toStdString();
 }
+
+// Records 3 and 4 of a large network outgrow the read buffer and are passed
+// by seeking in the file.
+TEST(OrvaBinReader, GeometryRecordsLargerThanTheBufferAreSkipped)
+{
+    auto study = study_with({ 3 });
+    RecordFile bin = result_header({ { 1, 300000 } });
+    bin.record(bin_values(2.0, 'Z', { 7.0f, 8.0f, 9.0f }));
+    const Reading r = read_files(*study, &bin);
+    ASSERT_TRUE(r.results->has(QStringLiteral("timestamps"))) << r.log.toStdString();
+    EXPECT_EQ(r.z(0, 0, 2.0), 7.0);
+    EXPECT_EQ(r.z(0, 2, 2.0), 9.0);
+}
