@@ -1,8 +1,10 @@
 // Reading a 400 MB BIN file (2,000 cross-sections, 25,000 saved times of Z
 // and Q) against a plain read loop over the same bytes, and the reader's
-// peak memory against the Z and Q payload it keeps.
+// peak memory against the Z and Q payload it keeps; then the cost of merely
+// writing that payload into new memory, which no reader can go below.
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
+#include "core/results/ValueSeries.h"
 #include "core/solver/Orva8.h"
 #include "core/tools/Logger.h"
 
@@ -11,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -155,11 +159,40 @@ void BM_ReadBin(benchmark::State& state)
     state.counters["peak/payload"] = peak_bytes / payload_bytes;
 }
 
+// What the reader cannot do without: the payload's worth of memory the
+// process never had, written once, in chunks as the series take them. The
+// chunks are mapped and unmapped here, so that memory freed by an earlier
+// benchmark does not stand in for new memory. Where the system makes a new
+// page costly, this alone may outweigh reading the file.
+void BM_WriteNewPayloadMemory(benchmark::State& state)
+{
+    constexpr size_t chunk = 1024 * sizeof(SeriesBlock<float>);
+    std::vector<void*> chunks;
+    for (auto _ : state) {
+        for (double done = 0; done < payload_bytes; done += chunk) {
+            void* p = mmap(nullptr, chunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED) {
+                state.SkipWithError("no memory");
+                break;
+            }
+            std::memset(p, 1, chunk);
+            chunks.push_back(p);
+        }
+        state.PauseTiming();
+        for (void* p : chunks)
+            munmap(p, chunk);
+        chunks.clear();
+        state.ResumeTiming();
+    }
+    state.counters["MB/s"] = benchmark::Counter(payload_bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }
 
 // Plain loop first, so the reader's peak is not hidden by an earlier one.
 BENCHMARK(BM_PlainReadLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadBin)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WriteNewPayloadMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 #include "core/scripts/ScriptTable.h"
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 #include "core/tools/Timers.h"
 #include "gui/framework/MessageBoxes.h"
 #include "gui/framework/Translator.h"
@@ -11,9 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -39,16 +38,10 @@ int start_gui(int& argc, char** argv, Config& conf, bool debug)
 
 void print_banner()
 {
-    QFile motd(QDir(install_dir()).filePath(QStringLiteral("motd.txt")));
-    if (motd.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream in(&motd);
-        in.setCodec("UTF-8");
-        while (!in.atEnd()) {
-            QString line = in.readLine();
-            while (!line.isEmpty() && line.back().isSpace())
-                line.chop(1);
-            logger::info(logger_color_blue() + line + logger_color_reset());
-        }
+    for (QString line : text_lines_of(QDir(install_dir()).filePath(QStringLiteral("motd.txt")))) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        logger::info(logger_color_blue() + line + logger_color_reset());
     }
     logger::info(QStringLiteral("version:  ") + logger_color_green() + get_version() + logger_color_reset());
     logger::info(QStringLiteral("license: Tavelo  Copyright (C) 2026  The Tavelo developers"));

@@ -1,3 +1,4 @@
+#include "support/NotRegularFiles.h"
 #include "support/RunTavelo.h"
 
 #include "core/model/study/Study.h"
@@ -124,4 +125,35 @@ TEST_F(ResultsScript, StatusesOfTheFailures)
             << c.what;
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(ResultsScript, AStudyNeverRunAsksForARunInOneTaggedLine)
+{
+    QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath(QStringLiteral("other.tavelo"));
+    ASSERT_TRUE(QFile::copy(study_path, moved));
+    const QString work = elsewhere.filePath(QStringLiteral("_TAVELO_/My_study/default-orva"));
+    const TaveloRun run = results({ QStringLiteral("default-orva"), moved, dir.filePath(QStringLiteral("out")) });
+    EXPECT_EQ(run.status, 3) << run.err.toStdString();
+    EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
+        (QStringList { QStringLiteral("No result file '%1/My_study.BIN': run the solver first").arg(work),
+            QStringLiteral("No results read in %1").arg(work) }))
+        << run.err.toStdString();
+}
+
+TEST_F(ResultsScript, AResultFileThatIsNoRegularFileFailsWithoutWaiting)
+{
+    const QString bin = dir.filePath(QStringLiteral("_TAVELO_/My_study/default-orva/My_study.BIN"));
+    for (const NotRegularFile& kind : not_regular_files()) {
+        ASSERT_TRUE(QFile::remove(bin) || QDir(bin).removeRecursively()) << kind.what;
+        ASSERT_TRUE(kind.make(bin)) << kind.what;
+        const TaveloRun run = run_tavelo(home.path(),
+            { QStringLiteral("results"), QStringLiteral("default-orva"), study_path,
+                dir.filePath(QStringLiteral("out")) },
+            20000);
+        EXPECT_EQ(run.status, 3) << kind.what << "\n" << run.err.toStdString();
+        EXPECT_TRUE(strip_ansi(run.err).contains(QStringLiteral("cannot be read: it is not a regular file")))
+            << kind.what << "\n"
+            << run.err.toStdString();
+    }
 }

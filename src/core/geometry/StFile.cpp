@@ -2,6 +2,7 @@
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/FileWrite.h"
+#include "core/tools/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -158,9 +159,11 @@ StContent parse(const QString& text)
 StContent read(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileFormatError(path, file.errorString());
-    const QByteArray bytes = file.readAll();
+    if (const auto refused = open_regular_file(file))
+        throw FileFormatError(path, *refused);
+    QByteArray bytes;
+    if (const auto failed = read_regular_file(file, bytes))
+        throw FileFormatError(path, *failed);
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0 || state.remainingChars > 0)

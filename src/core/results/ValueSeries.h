@@ -61,7 +61,10 @@ public:
     // made when missing: bulk writers keep it for a run of positions.
     Block& block(size_t index)
     {
-        if (index >= _blocks.size())
+        // Positions mostly come in order: the next block is the common case.
+        if (index == _blocks.size())
+            _blocks.push_back(nullptr);
+        else if (index > _blocks.size())
             _blocks.resize(index + 1, nullptr);
         if (!_blocks[index])
             _blocks[index] = _pool->make();

@@ -1,6 +1,7 @@
 #include "core/solver/FortranRecordFile.h"
 
 #include "core/tools/Exceptions.h"
+#include "core/tools/RegularFile.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -10,8 +11,8 @@ FortranRecordFile::FortranRecordFile(const QString& path)
     : _path(path)
     , _file(path)
 {
-    if (!_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileFormatError(path, QStringLiteral("cannot be read: ") + _file.errorString());
+    if (const auto refused = open_regular_file(_file, QIODevice::Unbuffered))
+        throw FileFormatError(path, QStringLiteral("cannot be read: ") + *refused);
     _size = _file.size();
 }
 

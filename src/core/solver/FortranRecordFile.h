@@ -11,7 +11,7 @@
 // beyond it is a FileFormatError and never an allocation.
 class FortranRecordFile {
 public:
-    // FileFormatError when the file cannot be opened.
+    // FileFormatError when the file cannot be opened or is not a regular file.
     explicit FortranRecordFile(const QString& path);
 
     const QString& path() const { return _path; }

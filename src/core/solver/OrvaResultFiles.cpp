@@ -8,8 +8,11 @@
 #include "core/tools/Timers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -119,49 +122,100 @@ qint64 total(const std::vector<qint32>& counts, const FortranRecordFile& file, c
     return sum;
 }
 
-// One key's values, record after record, into the cross-sections of the
-// map: each keeps the block of its current run of positions at hand, so a
-// record costs one store per value in memory that lies together.
-class ColumnWriter {
+// One key's values into the cross-sections of the map. Records come time
+// after time with a value per cross-section, while a series keeps the times
+// of one cross-section together: stored as they come, the values of a record
+// would each land in a block of its own. So the records of one block of
+// time positions wait side by side in a tile, which is then turned over a
+// square at a time, every time of a few cross-sections, in the cache.
+class TileWriter {
 public:
     using Series = ValueSeries<float>& (results::Profile::*)();
 
-    ColumnWriter(const OrvaSectionMap& map, Series series)
+    TileWriter(const OrvaSectionMap& map, Series series)
         : _map(map)
         , _series(series)
     {
+        _row_of.fill(no_row);
     }
 
-    // The little-endian reals of the global indexes 0 .. n - 1.
+    // The little-endian reals of the global indexes 0 .. n - 1 at `position`.
+    // The map's error for an index without a cross-section comes once the
+    // others are in the tile, so that a flush still stores them.
     void write(int position, const char* values, qint32 n)
     {
-        const std::vector<results::Profile*>& profiles = _map.profiles();
-        const size_t count = std::min(size_t(n), profiles.size());
-        const size_t index = size_t(position) / ValueSeries<float>::block_size;
-        const unsigned offset = unsigned(position) % ValueSeries<float>::block_size;
-        // The blocks at hand are those of one run of positions, for the
-        // first `_ready` cross-sections: times mostly follow each other.
-        if (index != _index) {
+        const size_t width = std::min(size_t(std::max(n, 0)), _map.profiles().size());
+        if (width == 0) {
+            _map.check(n);
+            return;
+        }
+        const size_t index = size_t(position) / block_size;
+        if (index != _index || width != _width) {
+            flush();
             _index = index;
-            _ready = 0;
+            _width = width;
         }
-        if (_ready < count) {
-            _blocks.resize(std::max(_blocks.size(), count));
-            for (size_t g = _ready; g < count; ++g)
-                _blocks[g] = &(profiles[g]->*_series)().block(index);
-            _ready = count;
+        const unsigned offset = unsigned(position) % block_size;
+        if (_row_of[offset] == no_row) {
+            _row_of[offset] = _rows++;
+            // The tile only grows, with the records read: at most a block of them.
+            if (_tile.size() < _rows * _width)
+                _tile.resize(_rows * _width);
         }
-        for (size_t g = 0; g < count; ++g)
-            _blocks[g]->set(offset, qFromLittleEndian<float>(values + 4 * g));
+        float* row = _tile.data() + _row_of[offset] * _width;
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+            std::memcpy(row, values, 4 * _width);
+        else
+            for (size_t g = 0; g < _width; ++g)
+                row[g] = qFromLittleEndian<float>(values + 4 * g);
         _map.check(n);
     }
 
+    // Stores what the tile holds into the series.
+    void flush()
+    {
+        if (_rows == 0)
+            return;
+        std::uint64_t present = 0;
+        std::vector<std::pair<unsigned, const float*>>& rows = _rows_in_order;
+        rows.clear();
+        for (unsigned offset = 0; offset < block_size; ++offset)
+            if (_row_of[offset] != no_row) {
+                rows.emplace_back(offset, _tile.data() + _row_of[offset] * _width);
+                present |= std::uint64_t(1) << offset;
+            }
+        // A square of `square` cross-sections by the rows: the loads take a
+        // cache line of each row, the stores fill blocks that lie together.
+        const std::vector<results::Profile*>& profiles = _map.profiles();
+        ValueSeries<float>::Block* blocks[square];
+        for (size_t first = 0; first < _width; first += square) {
+            const size_t count = std::min(square, _width - first);
+            for (size_t k = 0; k < count; ++k)
+                blocks[k] = &(profiles[first + k]->*_series)().block(_index);
+            for (const auto& [offset, row] : rows)
+                for (size_t k = 0; k < count; ++k)
+                    blocks[k]->values[offset] = row[first + k];
+            for (size_t k = 0; k < count; ++k)
+                blocks[k]->present |= present;
+        }
+        _row_of.fill(no_row);
+        _rows = 0;
+    }
+
 private:
+    static constexpr unsigned block_size = ValueSeries<float>::block_size;
+    static constexpr size_t square = 16;
+    static constexpr size_t no_row = size_t(-1);
+
     const OrvaSectionMap& _map;
     Series _series;
-    std::vector<ValueSeries<float>::Block*> _blocks;
-    size_t _index = size_t(-1);
-    size_t _ready = 0;
+    // Rows of `_width` values, in the order their positions came.
+    std::vector<float> _tile;
+    std::array<size_t, block_size> _row_of;
+    std::vector<std::pair<unsigned, const float*>> _rows_in_order;
+    size_t _rows = 0;
+    size_t _width = 0;
+    size_t _index = 0;
 };
 
 // Records 1 to 4: the counts, the reaches and the index map over them.
@@ -183,6 +237,10 @@ template <class Body> void timed_reading(Timer& timer, Results& results, const F
     const QString path = path_of(results, kind);
     logger::info(QLatin1String(kind.log_name) + QStringLiteral(": Start reading '") + path + QStringLiteral("' ..."));
     timer([&] {
+        // A study never run has no result file: that is no fault of the format.
+        if (!QFileInfo::exists(path))
+            throw std::runtime_error(
+                QStringLiteral("No result file '%1': run the solver first").arg(path).toStdString());
         FortranRecordFile file(path);
         const std::size_t count = body(file);
         logger::info(QLatin1String(kind.log_name) + QStringLiteral(": ... end with %1 timestamp read").arg(count));
@@ -195,24 +253,35 @@ void read_bin(Results& results, OutputQueue* queue)
 {
     timed_reading(bin_timer, results, bin_kind, [&](FortranRecordFile& file) {
         const auto map = read_layout(file, results, queue, bin_kind);
-        ColumnWriter z_writer(*map, &results::Profile::z_values);
-        ColumnWriter q_writer(*map, &results::Profile::q_values);
+        TileWriter z_writer(*map, &results::Profile::z_values);
+        TileWriter q_writer(*map, &results::Profile::q_values);
+        const auto flush = [&] {
+            z_writer.flush();
+            q_writer.flush();
+        };
 
         TimeAxis& axis = *results.river().times();
         std::set<double> timestamps;
         std::vector<char> scratch;
-        while (file.next_record()) {
-            const qint32 n = file.int32();
-            const double time = read_time(file);
-            const char key = file.byte();
-            const char* values = file.float_bytes(n, scratch);
-            if (key == 'Z')
-                z_writer.write(axis.position(time), values, n);
-            else if (key == 'Q')
-                q_writer.write(axis.position(time), values, n);
-            file.marker();
-            timestamps.insert(time);
+        try {
+            while (file.next_record()) {
+                const qint32 n = file.int32();
+                const double time = read_time(file);
+                const char key = file.byte();
+                const char* values = file.float_bytes(n, scratch);
+                if (key == 'Z')
+                    z_writer.write(axis.position(time), values, n);
+                else if (key == 'Q')
+                    q_writer.write(axis.position(time), values, n);
+                file.marker();
+                timestamps.insert(time);
+            }
+        } catch (...) {
+            // What was read before the fault stays.
+            flush();
+            throw;
         }
+        flush();
         results.set(QStringLiteral("timestamps"), timestamps);
         return timestamps.size();
     });

@@ -3,6 +3,7 @@
 #include "core/sql/SqlBatch.h"
 #include "core/sql/SqlReader.h"
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 #include "core/tools/Timers.h"
 
 #include <QDir>
@@ -107,6 +108,11 @@ void SQL::open_configuration(const QString& path)
 bool SQL::_connect(const QString& path, bool create)
 {
     _disconnect();
+    // SQLite would open a FIFO or a device as well, and wait or read for ever.
+    if (const auto refused = not_regular_file(path)) {
+        log_error(QStringLiteral("open ") + path, *refused);
+        return false;
+    }
     // A connection is used by the thread that opened it only, so SQLite's
     // own lock around every call is not needed.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);

@@ -1,9 +1,9 @@
 #include "core/tools/Environment.h"
 
+#include "core/tools/RegularFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -25,12 +25,7 @@ QString install_parent_dir() { return QFileInfo(install_dir()).absolutePath(); }
 
 QString get_version()
 {
-    QFile file(QDir(install_dir()).filePath(QStringLiteral("VERSION")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    return in.readLine().trimmed();
+    return text_lines_of(QDir(install_dir()).filePath(QStringLiteral("VERSION"))).value(0).trimmed();
 }
 
 QString get_user_name()

@@ -145,8 +145,8 @@ QString current_stack_trace()
 
 void logger_exception(const QString& error_text)
 {
-    logger::error(QStringLiteral("[") + logger_color_red() + QStringLiteral("ERROR") + logger_color_reset()
-        + QStringLiteral("] ") + logger_color_red() + error_text + logger_color_reset());
+    // The line's level already says "ERROR": a tag of its own in the text would say it twice.
+    logger::error(logger_color_red() + error_text + logger_color_reset());
     if (logger::enabled_for(LogLevel::Debug))
         logger::debug(logger_color_blue() + error_text + logger_color_reset() + QLatin1Char('\n') + logger_color_red()
             + current_stack_trace() + logger_color_reset());

@@ -36,6 +36,6 @@ QString logger_color_reset();
 // The call stack of the caller, one frame a line.
 QString current_stack_trace();
 
-// "[ERROR] <error>" at error level, then the error and the stack at debug level.
+// The error at error level, then the error and the stack at debug level.
 void logger_exception(const std::exception& error);
 void logger_exception(const QString& error_text);

@@ -53,8 +53,8 @@ void Timer::record(std::chrono::steady_clock::time_point start)
 
 void Timer::report(const QString& error) const
 {
-    logger::error(QStringLiteral("[") + logger_color_red() + QStringLiteral("ERROR") + logger_color_reset()
-        + QStringLiteral("] ") + logger_color_red() + error + logger_color_reset());
+    // The line's level already says "ERROR": a tag of its own in the text would say it twice.
+    logger::error(logger_color_red() + error + logger_color_reset());
     if (!logger::enabled_for(LogLevel::Debug))
         return;
     logger::debug(QStringLiteral("[") + QString::fromLatin1(_module) + QLatin1Char('.') + logger_color_green()

@@ -1,30 +1,22 @@
 #include "gui/about/AboutWindow.h"
 
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QTextStream>
 
 namespace {
 
 // The trimmed lines of a file of the installation; none when it is missing.
 QStringList lines_of(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
     QStringList lines;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty())
-            lines << line;
-    }
+    for (const QString& line : text_lines_of(path))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
     return lines;
 }
 

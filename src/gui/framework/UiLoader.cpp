@@ -2,6 +2,7 @@
 
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 
 #include <QDir>
@@ -32,8 +33,8 @@ QWidget* UiLoader::createWidget(const QString& class_name, QWidget* parent, cons
 bool UiLoader::load_into(QWidget* base, const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger::error(QStringLiteral("Failed to open form '%1': %2").arg(path, file.errorString()));
+    if (const auto refused = open_regular_file(file)) {
+        logger::error(QStringLiteral("Failed to open form '%1': %2").arg(path, *refused));
         return false;
     }
     UiLoader loader(base);

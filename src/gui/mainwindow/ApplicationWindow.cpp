@@ -3,6 +3,7 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
@@ -20,7 +21,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -29,7 +29,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QUrl>
 
 namespace {
@@ -72,10 +71,7 @@ QString doc_dir() { return QDir(install_dir()).filePath(QStringLiteral("doc")); 
 // first line of "doc/users-documentation.url".
 QString user_doc_address()
 {
-    QFile file(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return QString::fromUtf8(file.readLine()).trimmed();
+    return text_lines_of(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url"))).value(0).trimmed();
 }
 
 // Whether to save a modified study first.

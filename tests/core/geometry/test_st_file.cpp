@@ -2,6 +2,7 @@
 #include "core/geometry/Reach.h"
 #include "core/geometry/StFile.h"
 #include "core/tools/Exceptions.h"
+#include "support/NotRegularFiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -336,4 +337,21 @@ TEST(StExport, EditorVariantAndUnwritablePath)
     }
 }
 
+}
+
+TEST(StImport, APathThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    for (const NotRegularFile& kind : not_regular_files()) {
+        const QString path = dir.filePath(QString::fromLatin1(kind.what) + QStringLiteral(".st"));
+        ASSERT_TRUE(kind.make(path)) << kind.what;
+        within_seconds(10, kind.what, [&] {
+            try {
+                st_file::read(path);
+                ADD_FAILURE() << kind.what << " was read";
+            } catch (const FileFormatError& e) {
+                EXPECT_EQ(e.reason(), QStringLiteral("it is not a regular file")) << kind.what;
+            }
+        });
+    }
 }

@@ -1,9 +1,12 @@
 #include "ReadFixture.h"
+#include "support/NotRegularFiles.h"
 
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <tuple>
 
 using namespace results;
 
@@ -344,4 +347,88 @@ TEST(OrvaReaders, RandomCorruptionNeverBreaksTheReader)
                     << round;
         }
     }
+}
+
+// Records in any order of times, some times again, some records shorter than
+// the network, Z and Q interleaved or not: every value read is the last one
+// the file gave for its cross-section, time and key, across blocks of times.
+TEST(OrvaBinReader, ValuesLandWhereTheirRecordsSayWhateverTheOrderOfTimes)
+{
+    QRandomGenerator random(1215);
+    const int sections = 37; // not a multiple of anything the reader groups by
+    auto study = study_with({ 20, 17 });
+    RecordFile bin = result_header({ { 1, 20 }, { 21, 37 } });
+    std::map<std::tuple<char, int, double>, float> expected;
+    for (int r = 0; r < 700; ++r) {
+        // Mostly forward, now and then back to an earlier time or a far one.
+        const int step = random.bounded(10) == 0 ? int(random.bounded(300)) : r / 2;
+        const double time = 10.0 * step;
+        const char key = random.bounded(2) ? 'Z' : 'Q';
+        const int n = random.bounded(5) == 0 ? int(random.bounded(sections + 1)) : sections;
+        std::vector<float> values(static_cast<size_t>(n));
+        for (int g = 0; g < n; ++g) {
+            values[size_t(g)] = float(r) + 0.001f * float(g);
+            expected[{ key, g, time }] = values[size_t(g)];
+        }
+        bin.record(bin_values(time, key, values));
+    }
+    const Reading r = read_files(*study, &bin);
+    ASSERT_TRUE(r.results->has(QStringLiteral("timestamps")));
+    const TimeAxis& axis = *r.results->river().times();
+    int checked = 0;
+    for (int p = 0; p < axis.size(); ++p)
+        for (int g = 0; g < sections; ++g) {
+            const results::Profile& profile = *r.profile(g < 20 ? 0 : 1, g < 20 ? g : g - 20);
+            for (const char key : { 'Z', 'Q' }) {
+                const auto it = expected.find({ key, g, axis.time(p) });
+                const std::optional<double> got = key == 'Z' ? profile.z(p) : profile.q(p);
+                ASSERT_EQ(got.has_value(), it != expected.end()) << key << " " << g << " " << axis.time(p);
+                if (got) {
+                    EXPECT_EQ(*got, double(it->second)) << key << " " << g << " " << axis.time(p);
+                    ++checked;
+                }
+            }
+        }
+    EXPECT_EQ(checked, int(expected.size()));
+}
+
+TEST(OrvaBinReader, AResultPathThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    for (const NotRegularFile& kind : not_regular_files()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(kind.make(dir.filePath(QStringLiteral("my_study.BIN")))) << kind.what;
+        auto study = study_with({ 10 });
+        Orva8 orva(QStringLiteral("default-orva"));
+        ResultsPtr results;
+        QString log;
+        within_seconds(10, kind.what, [&] { log = log_of([&] { results = orva.results(*study, dir.path()); }); });
+        EXPECT_FALSE(results->has(QStringLiteral("timestamps"))) << kind.what;
+        EXPECT_TRUE(log.contains(QStringLiteral("it is not a regular file"))) << kind.what << log.toStdString();
+    }
+}
+
+TEST(OrvaBinReader, AMissingFileAsksForARunInOneErrorLine)
+{
+    auto study = study_with({ 10 });
+    QTemporaryDir dir;
+    Orva8 orva(QStringLiteral("default-orva"));
+    const QString log = log_of([&] { orva.results(*study, dir.path()); });
+    const QString line
+        = QStringLiteral("No result file '%1': run the solver first").arg(dir.filePath(QStringLiteral("my_study.BIN")));
+    EXPECT_TRUE(log.contains(line)) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("ERROR")), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Invalid file format"))) << log.toStdString();
+}
+
+// Records 3 and 4 of a large network outgrow the read buffer and are passed
+// by seeking in the file.
+TEST(OrvaBinReader, GeometryRecordsLargerThanTheBufferAreSkipped)
+{
+    auto study = study_with({ 3 });
+    RecordFile bin = result_header({ { 1, 300000 } });
+    bin.record(bin_values(2.0, 'Z', { 7.0f, 8.0f, 9.0f }));
+    const Reading r = read_files(*study, &bin);
+    ASSERT_TRUE(r.results->has(QStringLiteral("timestamps"))) << r.log.toStdString();
+    EXPECT_EQ(r.z(0, 0, 2.0), 7.0);
+    EXPECT_EQ(r.z(0, 2, 2.0), 9.0);
 }

@@ -58,7 +58,9 @@ TEST(Timers, AnErrorBecomesLogLinesAndNoValue)
     EXPECT_FALSE(value);
     EXPECT_EQ(find(timer_entries(), "failing_function")->calls, 1);
     const QString text = read_all(log);
-    EXPECT_TRUE(text.contains(QStringLiteral("[ERROR] [\033[1m\033[31mERROR\033[0m] \033[1m\033[31mbroken pipe")));
+    // One level tag: the line's own.
+    EXPECT_TRUE(text.contains(QStringLiteral("][ERROR] \033[1m\033[31mbroken pipe\033[0m\n")));
+    EXPECT_EQ(text.count(QStringLiteral("ERROR")), 1);
     EXPECT_TRUE(text.contains(
         QStringLiteral("[DEBUG] [tests.timers.\033[1m\033[32mfailing_function\033[0m]: \033[1m\033[31mbroken pipe")));
 }

@@ -4,6 +4,7 @@
 #include "core/checker/StudyNetworkReachChecker.h"
 
 #include "core/tools/Exceptions.h"
+#include "core/tools/RegularFile.h"
 #include "core/tools/TimeTools.h"
 
 #include <QDir>
@@ -161,7 +162,7 @@ void Study::read_info(const QString& path)
 std::unique_ptr<Study> Study::open(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        throw FileFormatError(path, QStringLiteral("the file does not exist"));
+        throw FileFormatError(path, not_regular_file(path).value_or(QStringLiteral("the file does not exist")));
     auto study = std::make_unique<Study>();
     try {
         if (!study->_connect(path, false))
