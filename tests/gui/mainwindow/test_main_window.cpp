@@ -122,9 +122,9 @@ TEST_F(MainWindowTest, QuitAsksAboutAModifiedStudy)
     } cases[] = {
         { QMessageBox::Cancel, true, false, false },
         { QMessageBox::Discard, true, true, false },
-        { QMessageBox::Save, true, true, true },
         // Save, then the file dialog cancelled: nothing may be lost.
         { QMessageBox::Save, false, false, false },
+        { QMessageBox::Save, true, true, true },
     };
     for (const auto& c : cases) {
         conf->close_correctly = false;
@@ -170,6 +170,20 @@ TEST_F(MainWindowTest, CloseBoxMarksACleanCloseOnlyForAModifiedStudy)
     trigger(*window, "action_menu_save");
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(conf->close_correctly);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxKeepsTheWindowWhenTheChosenSaveDidNotHappen)
+{
+    close_answer = QMessageBox::Save;
+    save_answer.clear(); // the file dialog cancelled
+    auto window = make_window();
+    window->show();
+    new_study(*window);
+    static_cast<QWidget*>(window.get())->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(window->get_model(), nullptr);
+    EXPECT_FALSE(window->get_model()->is_saved());
+    EXPECT_FALSE(conf->close_correctly);
 }
 
 TEST_F(MainWindowTest, ReopenOffersTheLastStudyOrItsNewerBackup)
