@@ -6,11 +6,13 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class SqlReader;
+class NoValueLog;
 
 // One connection to one SQLite file. Values always travel as bound
 // parameters; texts get the single-quote encoding on the way in and lose it
@@ -40,6 +42,10 @@ public:
     bool _run(const QString& statement, SqlParams params, SqlRows* rows, bool only_first = false);
     // Hands each result row to `row` in place, without copying it.
     bool _each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row);
+
+    // Logs how many cells without a number the reads since the last call
+    // found beyond those logged one by one.
+    void log_no_values();
 
     bool commit();
     void rollback();
@@ -76,4 +82,7 @@ private:
     QString _path;
     QHash<QString, sqlite3_stmt*> _statements;
     mutable QString _last_error;
+    std::shared_ptr<NoValueLog> _no_values;
+    // While a configuration opens, its hooks' commits wait for the end.
+    bool _hold_commits = false;
 };
