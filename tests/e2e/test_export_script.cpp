@@ -116,15 +116,15 @@ TEST(ExportScript, ASeriesCellThatIsNoNumberFailsTheExportNamingItsRow)
             }
             {
                 RawFile raw(study_file);
-                ASSERT_TRUE(raw.execute_all(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                                .arg(QLatin1String(c.table), QLatin1String(c.set),
-                                                    QLatin1String(c.where))))
+                ASSERT_TRUE(
+                    raw.execute_all(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(QLatin1String(c.table), QLatin1String(c.set), QLatin1String(c.where))))
                     << what;
                 ASSERT_EQ(raw.execute(QStringLiteral("SELECT changes()"))->at(0).toInt(), 1) << what;
             }
             const QString expected = c.message(*Study::open(study_file)->river());
-            const TaveloRun run = run_tavelo(
-                home.path(), { QString::fromLatin1(script), QStringLiteral("default-orva"), study_file });
+            const TaveloRun run
+                = run_tavelo(home.path(), { QString::fromLatin1(script), QStringLiteral("default-orva"), study_file });
             EXPECT_EQ(run.status, 3) << what << "\n" << run.err.toStdString();
             const QStringList errors = messages(run, QStringLiteral("ERROR"));
             EXPECT_TRUE(errors.filter(expected).size() == 1) << what << "\n"

@@ -27,6 +27,7 @@ void AbstractModelChecker::set(checker::STATUS status, const QString& summary)
 {
     _status = status;
     _summary = summary;
+    _message.clear();
 }
 
 bool AbstractModelChecker::check_study(const Study* study)

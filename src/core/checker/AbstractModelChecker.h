@@ -19,6 +19,9 @@ public:
     const QString& name() const { return _name; }
     const QString& description() const { return _description; }
     const QString& summary() const { return _summary; }
+    // What is wrong, where and what to do, for the checks that say more
+    // than their summary code; empty otherwise.
+    const QString& message() const { return _message; }
     const QString& solver() const { return _solver; }
     Modules modules() const { return _modules; }
     checker::STATUS status() const { return _status; }
@@ -48,6 +51,7 @@ protected:
     Modules _modules = Modules::NONE;
     checker::STATUS _status = checker::STATUS::UNKNOWN;
     QString _summary = QStringLiteral("Unknown");
+    QString _message;
 };
 
 using CheckerPtr = std::shared_ptr<AbstractModelChecker>;

@@ -5,6 +5,21 @@
 #include "core/model/study/Study.h"
 
 #include <QCoreApplication>
+#include <cmath>
+
+namespace {
+
+bool has_no_value(const ProfileXYZ& profile)
+{
+    if (!std::isfinite(profile.kp()))
+        return true;
+    for (const PointXYZPtr& point : profile.points())
+        if (!std::isfinite(point->x()) || !std::isfinite(point->y()) || !std::isfinite(point->z()))
+            return true;
+    return false;
+}
+
+}
 
 StudyGeometryChecker::StudyGeometryChecker()
 {
@@ -24,7 +39,22 @@ bool StudyGeometryChecker::run(const Study* study)
             ok = false;
         }
     }
-    if (ok)
-        set(checker::STATUS::OK, QStringLiteral("ok"));
-    return ok;
+    if (!ok)
+        return false;
+    for (const RiverReachPtr& reach : study->river()->enable_edges()) {
+        const auto& profiles = reach->reach()->profiles();
+        for (size_t i = 0; i < profiles.size(); ++i) {
+            if (!has_no_value(*profiles[i]))
+                continue;
+            set(checker::STATUS::ERROR, QStringLiteral("no_value"));
+            _message = QCoreApplication::translate("Checker",
+                "Reach “%1”, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry "
+                "editor")
+                           .arg(reach->name())
+                           .arg(i + 1);
+            return false;
+        }
+    }
+    set(checker::STATUS::OK, QStringLiteral("ok"));
+    return true;
 }

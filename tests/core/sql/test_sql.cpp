@@ -5,8 +5,8 @@
 #include "support/LogOf.h"
 
 #include <QFileInfo>
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,13 +229,12 @@ TEST_F(SqlTest, CellsWithoutANumberReadAsNaNAndAreLoggedWithTheirPlace)
         const char* stored;
         double expected; // NaN: no value
         bool logged;
-    } cases[] = { { "1.5", 1.5, false }, { "-2", -2.0, false }, { "' 3.25 '", 3.25, false },
-        { "'nan'", NAN, false }, { "NULL", NAN, true }, { "x'00ff'", NAN, true }, { "'high'", NAN, true },
-        { "''", NAN, true } };
+    } cases[] = { { "1.5", 1.5, false }, { "-2", -2.0, false }, { "' 3.25 '", 3.25, false }, { "'nan'", NAN, false },
+        { "NULL", NAN, true }, { "x'00ff'", NAN, true }, { "'high'", NAN, true }, { "''", NAN, true } };
     int id = 0;
     for (const auto& c : cases)
-        ASSERT_TRUE(store.execute_all(
-            QStringLiteral("INSERT INTO n VALUES (%1, %2)").arg(++id).arg(QLatin1String(c.stored))));
+        ASSERT_TRUE(
+            store.execute_all(QStringLiteral("INSERT INTO n VALUES (%1, %2)").arg(++id).arg(QLatin1String(c.stored))));
 
     std::vector<double> from_rows, from_reader;
     const QString log = log_of([&] {

@@ -13,9 +13,9 @@ std::shared_ptr<FrictionList> FrictionList::_db_load(const SqlExec& execute, Sql
 {
     auto list = std::make_shared<FrictionList>(data.status);
     if (!data.friction_rows) {
-        const auto rows = execute.rows(QStringLiteral(
-            "SELECT ind, begin_kp, end_kp, begin_strickler, end_strickler, reach, id FROM friction "
-            "ORDER BY reach, ind"));
+        const auto rows = execute.rows(
+            QStringLiteral("SELECT ind, begin_kp, end_kp, begin_strickler, end_strickler, reach, id FROM friction "
+                           "ORDER BY reach, ind"));
         data.friction_rows = std::make_shared<const SqlGroupedRows>(rows ? *rows : SqlRows(), 5);
     }
     const SqlRows& rows = data.friction_rows->rows();

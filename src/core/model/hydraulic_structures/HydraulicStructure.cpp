@@ -112,10 +112,7 @@ bool create_table(const SqlExec& execute)
 }
 
 // -1 stands for none, so a real KP of exactly -1 reads back as none.
-std::optional<double> kp_of(double stored)
-{
-    return stored == -1.0 ? std::nullopt : std::optional<double>(stored);
-}
+std::optional<double> kp_of(double stored) { return stored == -1.0 ? std::nullopt : std::optional<double>(stored); }
 
 RiverReachPtr reach_of(const QHash<qint64, RiverReachPtr>& reaches, const QVariant& stored)
 {

@@ -205,8 +205,8 @@ QByteArray rug_body(const Reaches& reaches)
             static const char* const columns[] = { "begin KP", "end KP", "minor", "medium" };
             for (int c = 0; c < 4; ++c) {
                 if (!is_number(values[c]))
-                    no_number(QStringLiteral("Friction of reach '%1'").arg(reach->name()), row,
-                        QLatin1String(columns[c]));
+                    no_number(
+                        QStringLiteral("Friction of reach '%1'").arg(reach->name()), row, QLatin1String(columns[c]));
                 append_fixed(out, values[c], 3, 10);
             }
             out += '\n';

@@ -435,9 +435,9 @@ TEST_F(RoundTrip, DamagedNumbersLoadAsNoValue)
                 id = raw.execute(QStringLiteral("SELECT min(id) FROM %1").arg(QLatin1String(cell.table)))
                          ->at(0)
                          .toLongLong();
-                ASSERT_TRUE(raw.execute_all(QStringLiteral("UPDATE %1 SET %2 = %3")
-                                                .arg(QLatin1String(cell.table), QLatin1String(cell.column),
-                                                    QLatin1String(damage))))
+                ASSERT_TRUE(raw.execute_all(
+                    QStringLiteral("UPDATE %1 SET %2 = %3")
+                        .arg(QLatin1String(cell.table), QLatin1String(cell.column), QLatin1String(damage))))
                     << where;
             }
             std::unique_ptr<Study> study;
