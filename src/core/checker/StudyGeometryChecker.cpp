@@ -46,12 +46,11 @@ bool StudyGeometryChecker::run(const Study* study)
         for (size_t i = 0; i < profiles.size(); ++i) {
             if (!has_no_value(*profiles[i]))
                 continue;
+            const QString message = QCoreApplication::translate("Checker", "Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry editor")
+                                        .arg(QStringLiteral("“%1”").arg(reach->name()))
+                                        .arg(i + 1);
             set(checker::STATUS::ERROR, QStringLiteral("no_value"));
-            _message = QCoreApplication::translate("Checker",
-                "Reach “%1”, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry "
-                "editor")
-                           .arg(reach->name())
-                           .arg(i + 1);
+            _message = message;
             return false;
         }
     }

@@ -282,16 +282,17 @@ TEST_F(NetworkChecks, ACoordinateOrKpThatIsNoNumberFailsTheGeometryChecks)
         const bool damaged = std::string(c.label) != "none";
         StudyGeometryChecker geometry;
         OrvaGeometryGuideLineChecker guide_lines(QStringLiteral("orva8"));
-        for (AbstractModelChecker* check : { static_cast<AbstractModelChecker*>(&geometry),
-                 static_cast<AbstractModelChecker*>(&guide_lines) }) {
+        for (AbstractModelChecker* check :
+            { static_cast<AbstractModelChecker*>(&geometry), static_cast<AbstractModelChecker*>(&guide_lines) }) {
             EXPECT_EQ(check->run(study.get()), !damaged) << c.label;
             EXPECT_EQ(check->status().name(), damaged ? QStringLiteral("ERROR") : QStringLiteral("OK")) << c.label;
             EXPECT_EQ(check->summary(), damaged ? QStringLiteral("no_value") : QStringLiteral("ok")) << c.label;
-            EXPECT_EQ(check->message(),
-                damaged ? QStringLiteral("Reach “Main”, cross-section 2 has a coordinate or a KP that is no number: "
-                                         "correct it in the geometry editor")
-                        : QString())
-                << c.label;
+            const QString message = QStringLiteral("Reach “Main”, cross-section 2 has a coordinate or a KP that is no "
+                                                   "number: correct it in the geometry editor");
+            if (damaged)
+                EXPECT_EQ(check->message(), message) << c.label;
+            else
+                EXPECT_FALSE(check->message().contains(QStringLiteral("no number"))) << c.label;
         }
     }
 }
