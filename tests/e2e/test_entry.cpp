@@ -1,9 +1,12 @@
+#include "core/model/study/StudyFixtures.h"
 #include "support/RunTavelo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,38 @@ TEST_F(Entry, HelloGreetsAndSucceeds)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(messages(run).last(), QStringLiteral("Hello from Tavelo2 script !"));
     EXPECT_FALSE(run.err.contains(QStringLiteral("Usage : ")));
+}
+
+// Programs started together on a new home all create or open the one
+// configuration: none may fail on the others' lock or find it half made.
+TEST_F(Entry, ProgramsStartedTogetherShareANewConfiguration)
+{
+    const int count = 8;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < count; ++i) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->setProcessEnvironment(tavelo_environment(home.path()));
+    }
+    for (auto& process : processes)
+        process->start(QStringLiteral(TAVELO_EXE), { QStringLiteral("hello") });
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        const QString err = QString::fromUtf8(process->readAllStandardError());
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("locked"))) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("ERROR"))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Hello from Tavelo2 script !")));
+    }
+    // Whole: one schema, the defaults once, and every program lists the solver.
+    const TaveloRun solvers = run_tavelo(home.path(), { QStringLiteral("solvers") });
+    EXPECT_EQ(solvers.out, QStringLiteral("default-orva     (orva8): Default Tavelo2 orva 8 version\n"));
+    EXPECT_FALSE(solvers.err.contains(QStringLiteral("ERROR"))) << solvers.err.toStdString();
+    RawFile file(home.path() + QStringLiteral("/.cache/tavelo/config.sqlite3"));
+    const auto counts = file.execute(QStringLiteral("SELECT (SELECT count(*) FROM info), (SELECT count(*) FROM data), "
+                                                    "(SELECT count(*) FROM solver), (SELECT value FROM info)"));
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(*counts, SqlRow({ qlonglong(1), qlonglong(8), qlonglong(1), QStringLiteral("0.0.5") }));
 }
 
 TEST_F(Entry, ScriptKeysAreCaseSensitive)

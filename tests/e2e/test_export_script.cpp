@@ -1,7 +1,9 @@
+#include "core/model/study/StudyFixtures.h"
 #include "support/OrvaExportStudies.h"
 #include "support/RunTavelo.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orva_studies;
@@ -57,6 +59,80 @@ TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
     EXPECT_EQ(errors.readAll(), QByteArray());
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.BIN"))).size(), 0);
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.GRA"))).size(), 0);
+}
+
+// A damaged series cell (what a hand or another program may leave in the
+// file) stops the export of either script with its status and names where
+// it is, instead of running on a 0.0 row.
+TEST(ExportScript, ASeriesCellThatIsNoNumberFailsTheExportNamingItsRow)
+{
+    using Expected = std::function<QString(const River&)>;
+    const struct {
+        const char* table;
+        const char* set; // a hostile file need not declare NOT NULL
+        const char* where;
+        Expected message;
+    } cases[] = {
+        { "boundary_condition_data", "data1 = 'ten'", "bc = 0 AND ind = 1",
+            [](const River& r) {
+                const auto bc = r.boundary_condition()->get(QStringLiteral("liquid"), 0);
+                return QStringLiteral("Boundary condition '%1': row 2 has no number in column '%2'")
+                    .arg(bc->name(), bc->header()[1]);
+            } },
+        { "boundary_condition_data", "data0 = NULL", "bc = 2 AND ind = 0",
+            [](const River& r) {
+                const auto bc = r.boundary_condition()->get(QStringLiteral("liquid"), 2);
+                return QStringLiteral("Boundary condition '%1': row 1 has no number in column '%2'")
+                    .arg(bc->name(), bc->header()[0]);
+            } },
+        { "lateral_contribution_data", "data1 = x'3231'", "lc = 0 AND ind = 1",
+            [](const River& r) {
+                const auto lc = r.lateral_contribution()->get(QStringLiteral("liquid"), 0);
+                return QStringLiteral("Lateral contribution '%1': row 2 has no number in column '%2'")
+                    .arg(lc->name(), lc->header()[1]);
+            } },
+        { "initial_conditions", "discharge = 'much'", "ind = 1",
+            [](const River& r) {
+                return QStringLiteral("Initial conditions of reach '%1': row 2 has no number in column 'discharge'")
+                    .arg(r.edges().back()->name());
+            } },
+    };
+    for (const auto& c : cases) {
+        for (const char* script : { "export", "run" }) {
+            const std::string what = std::string(script) + ": " + c.table + " " + c.set;
+            QTemporaryDir home;
+            const QString study_file = home.filePath(QStringLiteral("full.tavelo"));
+            {
+                auto study = full();
+                study->set_filename(study_file);
+                ASSERT_TRUE(study->save());
+            }
+            {
+                RawFile raw(study_file);
+                raw.run("PRAGMA writable_schema = ON");
+                raw.execute_all(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'NOT NULL', '') "
+                                               "WHERE name = ?"),
+                    { QLatin1String(c.table) });
+            }
+            {
+                RawFile raw(study_file);
+                ASSERT_TRUE(
+                    raw.execute_all(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(QLatin1String(c.table), QLatin1String(c.set), QLatin1String(c.where))))
+                    << what;
+                ASSERT_EQ(raw.execute(QStringLiteral("SELECT changes()"))->at(0).toInt(), 1) << what;
+            }
+            const QString expected = c.message(*Study::open(study_file)->river());
+            const TaveloRun run
+                = run_tavelo(home.path(), { QString::fromLatin1(script), QStringLiteral("default-orva"), study_file });
+            EXPECT_EQ(run.status, 3) << what << "\n" << run.err.toStdString();
+            const QStringList errors = messages(run, QStringLiteral("ERROR"));
+            EXPECT_TRUE(errors.filter(expected).size() == 1) << what << "\n"
+                                                             << expected.toStdString() << "\n"
+                                                             << errors.join('\n').toStdString();
+            EXPECT_TRUE(errors.contains(QStringLiteral("Export failed"))) << what;
+        }
+    }
 }
 
 }

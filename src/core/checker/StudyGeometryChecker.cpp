@@ -6,6 +6,21 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cmath>
+
+namespace {
+
+bool has_no_value(const ProfileXYZ& profile)
+{
+    if (!std::isfinite(profile.kp()))
+        return true;
+    for (const PointXYZPtr& point : profile.points())
+        if (!std::isfinite(point->x()) || !std::isfinite(point->y()) || !std::isfinite(point->z()))
+            return true;
+    return false;
+}
+
+}
 
 StudyGeometryChecker::StudyGeometryChecker()
 {
@@ -22,13 +37,25 @@ bool StudyGeometryChecker::run(const Study* study)
     for (const RiverReachPtr& reach : study->river()->enable_edges())
         if (reach->reach()->number_profiles() < 2)
             bare << quoted_name(reach->name());
-    if (bare.isEmpty()) {
-        set_ok();
-        return true;
+    if (!bare.isEmpty()) {
+        const QString message = bare.size() == 1
+            ? QCoreApplication::translate("Checker", "Reach %1 has fewer than two cross-sections: import an ST file or add cross-sections in the geometry editor")
+            : QCoreApplication::translate("Checker", "Reaches %1 have fewer than two cross-sections each: import an ST file or add cross-sections in the geometry editor");
+        set(checker::STATUS::ERROR, QStringLiteral("no_geometry_defined"), message.arg(bare.join(QStringLiteral(", "))));
+        return false;
     }
-    const QString message = bare.size() == 1
-        ? QCoreApplication::translate("Checker", "Reach %1 has fewer than two cross-sections: import an ST file or add cross-sections in the geometry editor")
-        : QCoreApplication::translate("Checker", "Reaches %1 have fewer than two cross-sections each: import an ST file or add cross-sections in the geometry editor");
-    set(checker::STATUS::ERROR, QStringLiteral("no_geometry_defined"), message.arg(bare.join(QStringLiteral(", "))));
-    return false;
+    for (const RiverReachPtr& reach : study->river()->enable_edges()) {
+        const auto& profiles = reach->reach()->profiles();
+        for (size_t i = 0; i < profiles.size(); ++i) {
+            if (!has_no_value(*profiles[i]))
+                continue;
+            const QString message = QCoreApplication::translate("Checker", "Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry editor")
+                                        .arg(quoted_name(reach->name()))
+                                        .arg(i + 1);
+            set(checker::STATUS::ERROR, QStringLiteral("no_value"), message);
+            return false;
+        }
+    }
+    set_ok();
+    return true;
 }

@@ -58,9 +58,9 @@ void GeometryRows::read_profiles(const SqlExec& execute)
     if (!rows)
         unreadable("cross-sections");
     for (int r = 0; r < rows->size(); ++r)
-        _profiles[rows->at(r, 8).toLongLong()].push_back({ rows->at(r, 0).toLongLong(), rows->at(r, 1).toInt(),
-            rows->at(r, 2).toString(), PointXYZ::from_stored(rows->at(r, 3)), rows->at(r, 4).toInt(),
-            rows->at(r, 5).toInt(), rows->at(r, 6).toInt(), layer(rows->at(r, 7)) });
+        _profiles[rows->at(r, 8).toLongLong()].push_back(
+            { rows->at(r, 0).toLongLong(), rows->at(r, 1).toInt(), rows->at(r, 2).toString(), rows->real(r, 3),
+                rows->at(r, 4).toInt(), rows->at(r, 5).toInt(), rows->at(r, 6).toInt(), layer(rows->at(r, 7)) });
 }
 
 void GeometryRows::read_points(const SqlExec& execute)
@@ -88,9 +88,8 @@ void GeometryRows::read_points(const SqlExec& execute)
                 group = &_points[profile];
                 group_id = profile;
             }
-            auto point = std::make_shared<PointXYZ>(PointXYZ::from_stored(rows->at(r, 2)),
-                PointXYZ::from_stored(rows->at(r, 3)), PointXYZ::from_stored(rows->at(r, 4)), rows->at(r, 1).toString(),
-                nullptr, _status);
+            auto point = std::make_shared<PointXYZ>(
+                rows->real(r, 2), rows->real(r, 3), rows->real(r, 4), rows->at(r, 1).toString(), nullptr, _status);
             if (SedimentLayerPtr sl = layer(rows->at(r, 5)))
                 point->set_sl(std::move(sl));
             group->ind.push_back(rows->at(r, 0).toInt());

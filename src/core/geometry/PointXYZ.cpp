@@ -91,16 +91,6 @@ QVariant PointXYZ::to_stored(double value)
     return value;
 }
 
-double PointXYZ::from_stored(const QVariant& value)
-{
-    if (value.userType() == QMetaType::QString) {
-        bool ok = false;
-        const double result = value.toString().toDouble(&ok);
-        return ok ? result : std::nan("");
-    }
-    return value.toDouble();
-}
-
 bool PointXYZ::_db_create(const SqlExec& execute)
 {
     const bool table = execute(QStringLiteral("CREATE TABLE geometry_pointXYZ("

@@ -37,9 +37,8 @@ public:
     // A coordinate from a number or a numeric text (C locale).
     static double to_float(const QVariant& value);
     // A stored coordinate or KP: SQLite cannot hold NaN as a number, so it is
-    // written as the text "nan" and read back from it.
+    // written as the text "nan", which the store reads back as no value.
     static QVariant to_stored(double value);
-    static double from_stored(const QVariant& value);
 
 private:
     double _x;

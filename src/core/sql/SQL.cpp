@@ -1,6 +1,7 @@
 #include "core/sql/SQL.h"
 
 #include "core/sql/SqlBatch.h"
+#include "core/sql/NoValueLog.h"
 #include "core/sql/SqlReader.h"
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -70,9 +72,32 @@ void bind_text(sqlite3_stmt* stmt, int index, const QString& text, bool held)
     sqlite3_bind_text16(stmt, index, data, text.size() * 2, held || text.isEmpty() ? SQLITE_STATIC : SQLITE_TRANSIENT);
 }
 
+const int busy_timeout_ms = 5000;
+
+QString column_text(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+// The table and column each result column reads, and which is the row id.
+std::shared_ptr<const SqlOrigin> origin_of(sqlite3_stmt* stmt, std::shared_ptr<NoValueLog> log)
+{
+    auto origin = std::make_shared<SqlOrigin>();
+    const int columns = sqlite3_column_count(stmt);
+    for (int c = 0; c < columns; ++c) {
+        origin->tables << column_text(sqlite3_column_table_name(stmt, c));
+        const char* name = sqlite3_column_origin_name(stmt, c);
+        origin->columns << column_text(name ? name : sqlite3_column_name(stmt, c));
+        if (origin->id_column < 0 && origin->columns.last() == QLatin1String("id"))
+            origin->id_column = c;
+    }
+    origin->log = std::move(log);
+    return origin;
 }
 
-SQL::SQL() = default;
+}
+
+SQL::SQL()
+    : _no_values(std::make_shared<NoValueLog>())
+{
+}
 
 SQL::~SQL() { _close(); }
 
@@ -92,17 +117,29 @@ QString SQL::_db_decode(QString text)
 
 void SQL::open_configuration(const QString& path)
 {
-    const bool exists = QFileInfo::exists(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!_connect(path, true))
         return;
-    if (!exists) {
+    // Programs started together share the file: each waits for the others'
+    // writes instead of failing, and the whole opening is one write
+    // transaction, so only one of them creates the schema and the defaults
+    // and none reads a half-made file.
+    sqlite3_busy_timeout(_db, busy_timeout_ms);
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log_error(QStringLiteral("BEGIN IMMEDIATE"), QString::fromUtf8(sqlite3_errmsg(_db)));
+        return;
+    }
+    const auto tables = execute(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    _hold_commits = true;
+    if (tables && tables->at(0).toInt() == 0) {
         _create();
         _save();
     } else {
         _update();
         _load();
     }
+    _hold_commits = false;
+    commit();
 }
 
 bool SQL::_connect(const QString& path, bool create)
@@ -150,10 +187,12 @@ void SQL::_close()
     _disconnect();
 }
 
+void SQL::log_no_values() { _no_values->summary(); }
+
 bool SQL::commit()
 {
     logger::debug(QStringLiteral("SQL - commit"));
-    if (!_db || sqlite3_get_autocommit(_db))
+    if (!_db || sqlite3_get_autocommit(_db) || _hold_commits)
         return _db != nullptr;
     char* error = nullptr;
     if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
@@ -195,7 +234,7 @@ bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool o
         const SqlReader reader(stmt);
         const int columns = reader.columns();
         if (rows->columns() != columns)
-            *rows = SqlRows(columns);
+            *rows = SqlRows(columns, origin_of(stmt, _no_values));
         for (int c = 0; c < columns; ++c)
             rows->append(reader.value(c));
         return !only_first;
@@ -205,7 +244,7 @@ bool SQL::_run(const QString& statement, SqlParams params, SqlRows* rows, bool o
 bool SQL::_each(const QString& statement, SqlParams params, const std::function<void(const SqlReader&)>& row)
 {
     return _step(statement, params, [&](sqlite3_stmt* stmt) {
-        row(SqlReader(stmt));
+        row(SqlReader(stmt, _no_values.get()));
         return true;
     });
 }
@@ -324,7 +363,29 @@ bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progres
 int SqlReader::columns() const { return sqlite3_column_count(_stmt); }
 bool SqlReader::is_null(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
 qint64 SqlReader::integer(int column) const { return sqlite3_column_int64(_stmt, column); }
-double SqlReader::real(int column) const { return sqlite3_column_double(_stmt, column); }
+double SqlReader::real(int column) const
+{
+    switch (sqlite3_column_type(_stmt, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(_stmt, column);
+    case SQLITE_TEXT: {
+        bool ok = false;
+        const double value = text(column).toDouble(&ok);
+        if (ok)
+            return value;
+        break;
+    }
+    default:
+        break;
+    }
+    if (_no_values) {
+        const auto origin = origin_of(_stmt, nullptr);
+        const QVariant id = origin->id_column >= 0 ? value(origin->id_column) : QVariant();
+        _no_values->report(origin->tables.value(column), origin->columns.value(column), id, value(column));
+    }
+    return std::nan("");
+}
 
 QString SqlReader::text(int column) const
 {

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class SqlBatch;
 class SqlReader;
+class NoValueLog;
 
 // One connection to one SQLite file. Values always travel as bound
 // parameters; texts get the single-quote encoding on the way in and lose it
@@ -50,6 +52,9 @@ public:
     // file: its journal stays in memory and SQLite syncs nothing; whoever
     // finishes the file syncs it once.
     bool _unjournaled();
+    // Logs how many cells without a number the reads since the last call
+    // found beyond those logged one by one.
+    void log_no_values();
 
     bool commit();
     void rollback();
@@ -86,4 +91,7 @@ private:
     QString _path;
     QHash<QString, sqlite3_stmt*> _statements;
     mutable QString _last_error;
+    std::shared_ptr<NoValueLog> _no_values;
+    // While a configuration opens, its hooks' commits wait for the end.
+    bool _hold_commits = false;
 };

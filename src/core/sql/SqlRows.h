@@ -1,22 +1,36 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <initializer_list>
+#include <memory>
 #include <utility>
+
+class NoValueLog;
 
 // Bound values of one statement, in the order of its "?" marks.
 using SqlParams = std::initializer_list<QVariant>;
 using SqlRow = QVector<QVariant>;
+
+// Where the columns of a result come from, to name a cell that holds no
+// number: table and column of each, and the column of the row's id.
+struct SqlOrigin {
+    QStringList tables;
+    QStringList columns;
+    int id_column = -1;
+    std::shared_ptr<NoValueLog> log;
+};
 
 // All result rows of one statement in one flat array: a big load (a million
 // points) costs one allocation, not one per row.
 class SqlRows {
 public:
     SqlRows() = default;
-    explicit SqlRows(int columns)
+    explicit SqlRows(int columns, std::shared_ptr<const SqlOrigin> origin = {})
         : _columns(columns)
+        , _origin(std::move(origin))
     {
     }
 
@@ -26,11 +40,22 @@ public:
     const QVariant& at(int row, int column) const { return _values[row * _columns + column]; }
     SqlRow row(int row) const { return _values.mid(row * _columns, _columns); }
 
+    // The number in a cell. One that holds none (NULL, a BLOB, a text that
+    // is no number) is logged and reads as NaN, never as a plausible 0; the
+    // text "nan" is how a model stores no value, and reads so unlogged.
+    double real(int row, int column) const;
+    // A cell read through `convert`, which throws on a value it cannot
+    // read: such a cell, NULL or a BLOB is logged and reads as NaN.
+    QVariant converted(int row, int column, QVariant (*convert)(const QVariant&)) const;
+
     void append(QVariant value) { _values.append(std::move(value)); }
 
 private:
+    double no_value(int row, int column) const;
+
     int _columns = 0;
     QVector<QVariant> _values;
+    std::shared_ptr<const SqlOrigin> _origin;
 };
 
 // Child rows read with one query for every parent, ordered by parent, and

@@ -1,5 +1,6 @@
 #include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
+#include "core/checker/StudyGeometryChecker.h"
 #include "core/checker/StudyNetworkReachChecker.h"
 #include "core/geometry/Reach.h"
 #include "core/model/study/Study.h"
@@ -11,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -307,6 +310,53 @@ TEST(GuideLineChecks, NamedPointsAlongTheReaches)
             << c.what;
         EXPECT_EQ(passed, check.is_ok()) << c.what;
         EXPECT_EQ(check.message(), QString::fromUtf8(c.message)) << c.what;
+    }
+}
+
+// A coordinate or KP that is no number (how a damaged cell reads) fails the
+// geometry checks, which say which reach and cross-section hold it.
+TEST_F(NetworkChecks, ACoordinateOrKpThatIsNoNumberFailsTheGeometryChecks)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* label;
+        std::function<void(ProfileXYZ&)> damage;
+    } cases[] = {
+        { "z", [&](ProfileXYZ& p) { p.points()[1]->set_z(nan); } },
+        { "x", [&](ProfileXYZ& p) { p.points()[0]->set_x(inf); } },
+        { "kp", [&](ProfileXYZ& p) { p.set_kp(nan); } },
+        { "none", [](ProfileXYZ&) {} },
+    };
+    for (const auto& c : cases) {
+        study = Study::new_(QStringLiteral("s"), QString());
+        const RiverReachPtr reach = river().add_edge(node(), node());
+        reach->set(QStringLiteral("name"), QStringLiteral("Main"));
+        for (int i = 0; i < 2; ++i) {
+            const ProfileXYZPtr profile = reach->reach()->insert(i);
+            profile->set_kp(100.0 * i);
+            for (const char* name : { "", "rg", "rd", "" }) {
+                const PointXYZPtr point = profile->insert(profile->number_points());
+                point->set(QStringLiteral("x"), double(profile->number_points()));
+                point->set(QStringLiteral("name"), QString::fromLatin1(name));
+            }
+        }
+        c.damage(*reach->reach()->profiles()[1]);
+        const bool damaged = std::string(c.label) != "none";
+        StudyGeometryChecker geometry;
+        OrvaGeometryGuideLineChecker guide_lines(QStringLiteral("orva8"));
+        for (AbstractModelChecker* check :
+            { static_cast<AbstractModelChecker*>(&geometry), static_cast<AbstractModelChecker*>(&guide_lines) }) {
+            EXPECT_EQ(check->run(study.get()), !damaged) << c.label;
+            EXPECT_EQ(check->status().name(), damaged ? QStringLiteral("ERROR") : QStringLiteral("OK")) << c.label;
+            EXPECT_EQ(check->summary(), damaged ? QStringLiteral("no_value") : QStringLiteral("ok")) << c.label;
+            const QString message = QStringLiteral("Reach “Main”, cross-section 2 has a coordinate or a KP that is no "
+                                                   "number: correct it in the geometry editor");
+            if (damaged)
+                EXPECT_EQ(check->message(), message) << c.label;
+            else
+                EXPECT_FALSE(check->message().contains(QStringLiteral("no number"))) << c.label;
+        }
     }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/geometry/ProfileXYZ.h"
-#include "core/tools/Logger.h"
+#include "support/LogOf.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,19 +26,4 @@ inline std::shared_ptr<ProfileXYZ> section(
             std::make_shared<PointXYZ>(p.x, p.y, p.z, QString::fromUtf8(p.name), profile.get(), profile->status()));
     profile->set_points(std::move(list));
     return profile;
-}
-
-// The log written while `body` runs, debug lines included.
-template <class F> QString log_of(F&& body)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.txt"));
-    logger::open_file(path);
-    logger::set_level(LogLevel::Debug);
-    body();
-    logger::set_level(LogLevel::Info);
-    logger::close_file();
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
 }

@@ -262,7 +262,7 @@ TEST(PointXYZTest, ConversionsDistanceAndNaN)
     EXPECT_FALSE(p.is_nan());
     p.set_z(NaN);
     EXPECT_TRUE(p.is_nan());
-    EXPECT_TRUE(std::isnan(PointXYZ::from_stored(PointXYZ::to_stored(NaN))));
+    EXPECT_EQ(PointXYZ::to_stored(NaN), QVariant(QStringLiteral("nan")));
 }
 
 }

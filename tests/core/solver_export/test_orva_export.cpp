@@ -2,10 +2,13 @@
 #include "core/solver/orva/OrvaBoundaryFiles.h"
 #include "core/solver/orva/OrvaReachFiles.h"
 #include "core/tools/Logger.h"
+#include "support/LogOf.h"
 #include "support/OrvaExportStudies.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace orva_studies;
 
@@ -174,6 +177,47 @@ TEST(OrvaExport, AWideFirstValueNeverRunsIntoTheSecond)
                    "101.39999999999999      87.9\n"
                    "     97.050.30000000000000004\n"));
     EXPECT_TRUE(orva_files::lat_body(*study->river()).endsWith(rows + "12345678.000 123456.500\n"));
+}
+
+// A value that is no number, however it came into the model, never reaches
+// the solver: the export stops and says which series and row hold it.
+TEST(OrvaExport, AValueThatIsNoNumberStopsTheExportNamingItsSeriesAndRow)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Each damages the study and gives the message expected.
+    const std::function<QString(River&)> damages[] = {
+        [&](River& r) {
+            const auto bc = r.boundary_condition()->get(QStringLiteral("liquid"), 0);
+            bc->set_i_1(2, inf);
+            return QStringLiteral("Boundary condition '%1': row 3 has no number in column '%2'")
+                .arg(bc->name(), bc->header()[1]);
+        },
+        [&](River& r) {
+            const auto lc = r.lateral_contribution()->get(QStringLiteral("liquid"), 0);
+            lc->set_i_1(0, nan);
+            return QStringLiteral("Lateral contribution '%1': row 1 has no number in column '%2'")
+                .arg(lc->name(), lc->header()[1]);
+        },
+        [&](River& r) {
+            r.stricklers()->stricklers()[0]->set_minor(nan);
+            return QStringLiteral("Friction of reach 'Upper': row 1 has no number in column 'minor'");
+        },
+        [&](River& r) {
+            const auto reservoir = r.reservoir()->get(0);
+            reservoir->insert(0, { 101.0, nan });
+            return QStringLiteral("Reservoir '%1': row 2 has no number in column 'surface'").arg(reservoir->name());
+        },
+    };
+    for (const auto& damage : damages) {
+        auto study = full();
+        const QString expected = damage(*study->river());
+        QTemporaryDir dir;
+        bool ok = true;
+        const QString log = log_of([&] { ok = export_into(*study, dir.path()).ok; });
+        EXPECT_FALSE(ok) << expected.toStdString();
+        EXPECT_TRUE(log.contains(expected)) << expected.toStdString() << "\n" << log.toStdString();
+    }
 }
 
 }

@@ -1,9 +1,12 @@
+#include "core/sql/NoValueLog.h"
 #include "core/sql/SQL.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlReader.h"
+#include "support/LogOf.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,6 +218,71 @@ TEST(SqlConfigurationTest, NewFileGetsDefaultsExistingFileIsMigratedAndLoaded)
     EXPECT_TRUE(QFileInfo::exists(path));
     HookStore existing(path);
     EXPECT_EQ(existing.calls, QStringList({ QStringLiteral("update"), QStringLiteral("load") }));
+}
+
+// A cell that should hold a number and holds none reads as NaN, through
+// the rows and through the in-place reader alike, and says where it is.
+TEST_F(SqlTest, CellsWithoutANumberReadAsNaNAndAreLoggedWithTheirPlace)
+{
+    ASSERT_TRUE(store.execute_all(QStringLiteral("CREATE TABLE n (id INTEGER PRIMARY KEY, v REAL)")));
+    const struct {
+        const char* stored;
+        double expected; // NaN: no value
+        bool logged;
+    } cases[] = { { "1.5", 1.5, false }, { "-2", -2.0, false }, { "' 3.25 '", 3.25, false }, { "'nan'", NAN, false },
+        { "NULL", NAN, true }, { "x'00ff'", NAN, true }, { "'high'", NAN, true }, { "''", NAN, true } };
+    int id = 0;
+    for (const auto& c : cases)
+        ASSERT_TRUE(
+            store.execute_all(QStringLiteral("INSERT INTO n VALUES (%1, %2)").arg(++id).arg(QLatin1String(c.stored))));
+
+    std::vector<double> from_rows, from_reader;
+    const QString log = log_of([&] {
+        const auto rows = store.execute_all(QStringLiteral("SELECT v, id FROM n ORDER BY id"));
+        ASSERT_TRUE(rows);
+        for (int r = 0; r < rows->size(); ++r)
+            from_rows.push_back(rows->real(r, 0));
+        store.log_no_values();
+        store._each(QStringLiteral("SELECT id, v FROM n ORDER BY id"), {},
+            [&](const SqlReader& row) { from_reader.push_back(row.real(1)); });
+        store.log_no_values();
+    });
+    ASSERT_EQ(from_rows.size(), std::size(cases));
+    ASSERT_EQ(from_reader.size(), std::size(cases));
+    id = 0;
+    for (const auto& c : cases) {
+        for (double read : { from_rows[size_t(id)], from_reader[size_t(id)] }) {
+            if (std::isnan(c.expected))
+                EXPECT_TRUE(std::isnan(read)) << c.stored << " read as " << read;
+            else
+                EXPECT_EQ(read, c.expected) << c.stored;
+        }
+        ++id;
+        const QString line = QStringLiteral("Table 'n', row id %1, column 'v' holds no number").arg(id);
+        EXPECT_EQ(log.count(line), c.logged ? 2 : 0) << c.stored << "\n" << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("(a BLOB of 2 bytes)"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("('high')")));
+}
+
+TEST_F(SqlTest, ManyBadCellsLogAFewAndACount)
+{
+    ASSERT_TRUE(store.execute_all(QStringLiteral("CREATE TABLE n (id INTEGER PRIMARY KEY, v REAL)")));
+    ASSERT_TRUE(store.execute_all(QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
+                                                 "WHERE i < 1000) INSERT INTO n SELECT i, NULL FROM c")));
+    const QString log = log_of([&] {
+        // Read in two statements, as a big table is: the count spans both.
+        for (const char* half : { "id <= 500", "id > 500" }) {
+            const auto rows = store.execute_all(QStringLiteral("SELECT id, v FROM n WHERE ") + QLatin1String(half));
+            ASSERT_TRUE(rows);
+            for (int r = 0; r < rows->size(); ++r)
+                EXPECT_TRUE(std::isnan(rows->real(r, 1)));
+        }
+        store.log_no_values();
+    });
+    EXPECT_EQ(log.count(QStringLiteral("holds no number")), NoValueLog::logged_per_column) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Table 'n', column 'v': 995 more cells hold no number")))
+        << log.toStdString();
 }
 
 }

@@ -3,6 +3,8 @@
 #include "core/model/river/RiverReach.h"
 #include "core/tools/Logger.h"
 
+#include <cmath>
+
 Friction::Friction(SavedStatusPtr status)
     : _id(_id_cnt().take(std::nullopt))
     , _status(std::move(status))
@@ -31,9 +33,11 @@ void Friction::set_edge(RiverReach* edge)
     modified();
 }
 
+// A NaN (a damaged stored KP) is kept: the checks refuse it, where a
+// reach-range KP put in its place would run unnoticed.
 bool Friction::in_range(double kp) const
 {
-    return !_edge || (_edge->reach()->get_kp_min() <= kp && kp <= _edge->reach()->get_kp_max());
+    return !_edge || std::isnan(kp) || (_edge->reach()->get_kp_min() <= kp && kp <= _edge->reach()->get_kp_max());
 }
 
 void Friction::set_begin_kp(double kp)

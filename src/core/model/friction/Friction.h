@@ -30,7 +30,7 @@ public:
     void set_edge(RiverReach* edge);
     double begin_kp() const { return _begin_kp; }
     double end_kp() const { return _end_kp; }
-    // On a reach, a KP outside its range is dropped silently.
+    // On a reach, a KP outside its range is dropped silently; NaN is kept.
     void set_begin_kp(double kp);
     void set_end_kp(double kp);
 

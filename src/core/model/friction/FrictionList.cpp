@@ -13,8 +13,9 @@ std::shared_ptr<FrictionList> FrictionList::_db_load(const SqlExec& execute, Sql
 {
     auto list = std::make_shared<FrictionList>(data.status);
     if (!data.friction_rows) {
-        const auto rows = execute.rows(QStringLiteral(
-            "SELECT ind, begin_kp, end_kp, begin_strickler, end_strickler, reach FROM friction ORDER BY reach, ind"));
+        const auto rows = execute.rows(
+            QStringLiteral("SELECT ind, begin_kp, end_kp, begin_strickler, end_strickler, reach, id FROM friction "
+                           "ORDER BY reach, ind"));
         data.friction_rows = std::make_shared<const SqlGroupedRows>(rows ? *rows : SqlRows(), 5);
     }
     const SqlRows& rows = data.friction_rows->rows();
@@ -24,8 +25,8 @@ std::shared_ptr<FrictionList> FrictionList::_db_load(const SqlExec& execute, Sql
     for (int r = begin; r < end; ++r) {
         auto zone = std::make_shared<Friction>(data.status);
         zone->set_edge(data.reach);
-        zone->set_begin_kp(rows.at(r, 1).toDouble());
-        zone->set_end_kp(rows.at(r, 2).toDouble());
+        zone->set_begin_kp(rows.real(r, 1));
+        zone->set_end_kp(rows.real(r, 2));
         zone->set_begin_strickler(strickler(rows.at(r, 3)));
         zone->set_end_strickler(strickler(rows.at(r, 4)));
         list->_lst.push_back(std::move(zone));

@@ -112,11 +112,7 @@ bool create_table(const SqlExec& execute)
 }
 
 // -1 stands for none, so a real KP of exactly -1 reads back as none.
-std::optional<double> kp_of(const QVariant& stored)
-{
-    const double kp = stored.toDouble();
-    return kp == -1.0 ? std::nullopt : std::optional<double>(kp);
-}
+std::optional<double> kp_of(double stored) { return stored == -1.0 ? std::nullopt : std::optional<double>(stored); }
 
 RiverReachPtr reach_of(const QHash<qint64, RiverReachPtr>& reaches, const QVariant& stored)
 {
@@ -172,8 +168,8 @@ std::vector<HydraulicStructurePtr> HydraulicStructure::_db_load(const SqlExec& e
         auto structure
             = std::make_shared<HydraulicStructure>(rows->at(r, 0).toLongLong(), rows->at(r, 1).toString(), data.status);
         structure->_enabled = rows->at(r, 2).toLongLong() == 1;
-        structure->_input_kp = kp_of(rows->at(r, 3));
-        structure->_output_kp = kp_of(rows->at(r, 4));
+        structure->_input_kp = kp_of(rows->real(r, 3));
+        structure->_output_kp = kp_of(rows->real(r, 4));
         structure->_input_reach = reach_of(reaches, rows->at(r, 5));
         structure->_output_reach = reach_of(reaches, rows->at(r, 6));
         const auto [begin, end] = basics.range(structure->_id);

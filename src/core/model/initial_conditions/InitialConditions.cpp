@@ -185,8 +185,8 @@ void InitialConditions::load_rows(const SqlRows& rows, int begin, int end)
         const qint64 ind = rows.at(r, 0).toLongLong();
         if (ind < 0 || ind >= qint64(placed.size()) || placed[size_t(ind)])
             continue;
-        placed[size_t(ind)] = std::make_shared<Data>(_reach, _status, rows.at(r, 3).toDouble(),
-            rows.at(r, 4).toDouble(), rows.at(r, 5).toDouble(), rows.at(r, 1).toString(), rows.at(r, 2).toString());
+        placed[size_t(ind)] = std::make_shared<Data>(_reach, _status, rows.real(r, 3), rows.real(r, 4), rows.real(r, 5),
+            rows.at(r, 1).toString(), rows.at(r, 2).toString());
     }
     placed.erase(std::remove(placed.begin(), placed.end(), nullptr), placed.end());
     _data = std::move(placed);

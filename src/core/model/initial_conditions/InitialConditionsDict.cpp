@@ -11,8 +11,9 @@ std::shared_ptr<InitialConditionsDict> InitialConditionsDict::_db_load(const Sql
     auto dict = std::make_shared<InitialConditionsDict>(data.status);
     if (!data.edges)
         return dict;
-    const auto rows = execute.rows(QStringLiteral(
-        "SELECT ind, name, comment, kp, discharge, height, reach FROM initial_conditions ORDER BY reach, ind"));
+    const auto rows = execute.rows(
+        QStringLiteral("SELECT ind, name, comment, kp, discharge, height, reach, id FROM initial_conditions "
+                       "ORDER BY reach, ind"));
     const SqlGroupedRows grouped(rows ? *rows : SqlRows(), 6);
     for (const RiverReachPtr& reach : *data.edges) {
         auto entry = std::make_shared<InitialConditions>(reach.get(), data.status);

@@ -124,8 +124,8 @@ LateralContributionPtr LateralContribution::from_rows(const SqlRows& rows, int r
     auto contribution = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
     contribution->_edge = edges.value(rows.at(r, 3).toLongLong());
     // The stored KPs, even outside the reach's current range.
-    contribution->_begin_kp = rows.at(r, 4).toDouble();
-    contribution->_end_kp = rows.at(r, 5).toDouble();
+    contribution->_begin_kp = rows.real(r, 4);
+    contribution->_end_kp = rows.real(r, 5);
     contribution->load_rows(values, range.first, range.second, 0);
     return contribution;
 }

@@ -14,7 +14,7 @@ std::shared_ptr<LateralContributionList> LateralContributionList::_db_load(const
     auto list = std::make_shared<LateralContributionList>(data.status);
     value_table_lists::load<LateralContribution>(list->_tabs, execute,
         QStringLiteral("SELECT id, name, type, edge, begin_kp, end_kp, tab FROM lateral_contribution ORDER BY id"), 6,
-        QStringLiteral("SELECT ind, data0, data1, lc FROM lateral_contribution_data ORDER BY lc, ind"),
+        QStringLiteral("SELECT ind, data0, data1, lc, id FROM lateral_contribution_data ORDER BY lc, ind"),
         by_id(data.edges), data.status);
     return list;
 }

@@ -143,6 +143,6 @@ std::shared_ptr<Reservoir> Reservoir::from_rows(const SqlRows& rows, int r, cons
     reservoir->_node = nodes.value(rows.at(r, 2).toLongLong());
     reservoir->_data.reserve(size_t(range.second - range.first));
     for (int v = range.first; v < range.second; ++v)
-        reservoir->_data.emplace_back(values.at(v, 0).toDouble(), values.at(v, 1).toDouble());
+        reservoir->_data.emplace_back(values.real(v, 0), values.real(v, 1));
     return reservoir;
 }

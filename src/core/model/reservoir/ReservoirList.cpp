@@ -15,7 +15,7 @@ std::shared_ptr<ReservoirList> ReservoirList::_db_load(const SqlExec& execute, S
     if (!rows)
         return list;
     const auto values = execute.rows(
-        QStringLiteral("SELECT elevation, surface, reservoir FROM reservoir_data ORDER BY reservoir, ind"));
+        QStringLiteral("SELECT elevation, surface, reservoir, id FROM reservoir_data ORDER BY reservoir, ind"));
     const SqlGroupedRows grouped(values ? *values : SqlRows(), 2);
     const auto nodes = by_id(data.nodes);
     for (int r = 0; r < rows->size(); ++r)

@@ -172,6 +172,7 @@ std::unique_ptr<Study> Study::open(const QString& path)
         SqlData data;
         data.status = study->_status;
         study->_river = River::_db_load(SqlExec::running(*study), data);
+        study->log_no_values();
         // The migration is kept only now that the migrated file has loaded.
         if (!study->commit())
             throw FileFormatError(path, QStringLiteral("it cannot be written: ") + study->last_error());

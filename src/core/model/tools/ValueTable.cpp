@@ -252,12 +252,7 @@ void ValueTable::load_rows(const SqlRows& rows, int begin, int end, int first)
         const qint64 ind = rows.at(r, first).toLongLong();
         if (ind < 0 || ind >= qint64(_data.size()))
             continue;
-        try {
-            _data[size_t(ind)] = { _types[0](rows.at(r, first + 1)), _types[1](rows.at(r, first + 2)) };
-        } catch (const std::exception& e) {
-            // A broken stored cell keeps the default row rather than losing the table.
-            logger_exception(e);
-        }
+        _data[size_t(ind)] = { rows.converted(r, first + 1, _types[0]), rows.converted(r, first + 2, _types[1]) };
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/river/River.h"
 #include "core/solver/orva/OrvaFormat.h"
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace orva_format;
@@ -27,6 +28,23 @@ void append_value(QByteArray& out, const QVariant& value)
         append_plain(out, value.toDouble(), 10);
     }
 }
+
+// Before a line is written: a half-written series is no use to anyone.
+void require_numbers(const char* kind, const ValueTable& table)
+{
+    const std::vector<ValueTable::Row> rows = table.data();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const QVariant* cells[] = { &rows[r].first, &rows[r].second };
+        for (int c = 0; c < 2; ++c) {
+            bool ok = false;
+            if (!is_number(cells[c]->toDouble(&ok)) || !ok)
+                no_number(QStringLiteral("%1 '%2'").arg(QLatin1String(kind), table.name()), qint64(r + 1),
+                    table.header().value(c));
+        }
+    }
+}
+
+const char condition_kind[] = "Boundary condition";
 
 QByteArray column_header(const QStringList& header)
 {
@@ -88,6 +106,7 @@ QByteArray conditions_body(const Conditions& conditions, bool minutes)
 {
     QByteArray out;
     for (const BoundaryConditionPtr& condition : conditions) {
+        require_numbers(condition_kind, *condition);
         out += title(*condition) + '$' + node_code(condition->node()->id()) + '\n' + column_header(condition->header());
         for (const auto& [x, y] : condition->data()) {
             const int first = out.size();
@@ -112,6 +131,7 @@ QByteArray qso_body(const Conditions& conditions)
         if (!found)
             throw std::logic_error("a solid condition without grain sizes");
         const auto& solid = *found;
+        require_numbers(condition_kind, solid);
         out += title(solid) + '$' + node_code(solid.node()->id()) + ' ' + plain(solid.d50()) + ' '
             + plain(solid.sigma()) + (solid.len() == 0 ? " default\n" : "\n") + column_header(solid.header());
         append_fixed_rows(out, solid.data());
@@ -128,6 +148,12 @@ QByteArray lat_body(const River& river)
             const RiverReachPtr& reach = contribution->edge();
             if (!reach || !reach->is_enable())
                 continue;
+            const QString owner = QStringLiteral("Lateral contribution '%1'").arg(contribution->name());
+            if (!is_number(contribution->begin_kp()))
+                no_number(owner, QStringLiteral("begin KP"));
+            if (!is_number(contribution->end_kp()))
+                no_number(owner, QStringLiteral("end KP"));
+            require_numbers("Lateral contribution", *contribution);
             const QByteArray number = right(qint64(river.get_edge_id(*reach) + 1), 3);
             out += "* " + reach->name().toUtf8() + " (" + number + ") " + contribution->lctype().toUtf8() + '\n';
             out += '$' + number + "    " + fixed(contribution->begin_kp(), 4, 10) + ' '

@@ -36,6 +36,13 @@ void append_fixed(QByteArray& out, double value, int decimals, int width = 0, bo
 QByteArray fixed(double value, int decimals, int width = 0);
 // The double that the fixed text of `decimals` decimals reads back as.
 double rounded(double value, int decimals);
+// A value that is no number (a damaged cell reads as NaN) or infinite
+// would reach the solver as a number: the export stops, naming where it is,
+// `row` counted from 1 as the user counts.
+bool is_number(double value);
+[[noreturn]] void no_number(const QString& series, qint64 row, const QString& column);
+[[noreturn]] void no_number(const QString& owner, const QString& field);
+
 // Padding only, never cutting.
 void append_right(QByteArray& out, const QByteArray& text, int width);
 void append_right(QByteArray& out, qint64 value, int width);

@@ -192,15 +192,23 @@ QByteArray net_body(const Reaches& reaches)
 QByteArray rug_body(const Reaches& reaches)
 {
     return per_reach(reaches, [](QByteArray& out, qint64 number, const RiverReachPtr& reach) {
+        qint64 row = 0;
         for (const FrictionPtr& zone : reach->frictions()->frictions()) {
+            ++row;
             const StricklersPtr& strickler = zone->begin_strickler();
             if (!strickler)
                 continue;
             out += 'K';
             append_right(out, number, 3);
             out += "      ";
-            for (double value : { zone->begin_kp(), zone->end_kp(), strickler->minor(), strickler->medium() })
-                append_fixed(out, value, 3, 10);
+            const double values[] = { zone->begin_kp(), zone->end_kp(), strickler->minor(), strickler->medium() };
+            static const char* const columns[] = { "begin KP", "end KP", "minor", "medium" };
+            for (int c = 0; c < 4; ++c) {
+                if (!is_number(values[c]))
+                    no_number(
+                        QStringLiteral("Friction of reach '%1'").arg(reach->name()), row, QLatin1String(columns[c]));
+                append_fixed(out, values[c], 3, 10);
+            }
             out += '\n';
         }
     });
@@ -215,7 +223,14 @@ QByteArray ini_rows(const Reaches& reaches, InitialConditionsDict& conditions)
             return;
         qint64 row = 0;
         for (const auto& data : conditions.get(reach)->data()) {
-            out += QByteArray::number(number) + ' ' + QByteArray::number(++row) + ' ';
+            ++row;
+            const double values[] = { data->discharge(), data->elevation(), data->kp() };
+            static const char* const columns[] = { "discharge", "elevation", "kp" };
+            for (int c = 0; c < 3; ++c)
+                if (!is_number(values[c]))
+                    no_number(QStringLiteral("Initial conditions of reach '%1'").arg(reach->name()), row,
+                        QLatin1String(columns[c]));
+            out += QByteArray::number(number) + ' ' + QByteArray::number(row) + ' ';
             append_fixed(out, data->discharge(), 5, 10);
             out += ' ';
             append_fixed(out, data->elevation(), 6, 11);

@@ -99,7 +99,12 @@ QByteArray cas_body(const ReservoirList& reservoirs)
         reservoir->sort();
         const QByteArray code = node_code(node->id());
         out += "* " + node->name().toUtf8() + " (" + code + ") Reservoir\n$" + code + "\n*  Elev(m)|  Area(ha)\n";
+        qint64 row = 0;
         for (const auto& [elevation, area] : reservoir->data()) {
+            ++row;
+            if (!is_number(elevation) || !is_number(area))
+                no_number(QStringLiteral("Reservoir '%1'").arg(reservoir->name()), row,
+                    is_number(elevation) ? QStringLiteral("surface") : QStringLiteral("elevation"));
             append_fixed(out, elevation, 3, 10);
             append_fixed(out, area, 3, 10);
             out += '\n';

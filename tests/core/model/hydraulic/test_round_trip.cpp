@@ -10,9 +10,12 @@
 #include "core/model/reservoir/ReservoirList.h"
 #include "core/model/stricklers/StricklersList.h"
 #include "core/tools/DecimalText.h"
+#include "support/LogOf.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -344,7 +347,7 @@ TEST_F(RoundTrip, NewObjectsContinueAfterTheLargestLoadedId)
 
 namespace {
 
-TEST_F(RoundTrip, BrokenStoredValuesLoadAsDefaultsWithoutLosingTheRest)
+TEST_F(RoundTrip, BrokenStoredValuesLoadWithoutLosingTheRest)
 {
     const QString path = file("broken.tavelo");
     ASSERT_TRUE(filled_study(path)->save());
@@ -360,7 +363,8 @@ TEST_F(RoundTrip, BrokenStoredValuesLoadAsDefaultsWithoutLosingTheRest)
     const auto td = river.boundary_condition()->get(liquid, 0);
     ASSERT_EQ(td->len(), 2);
     EXPECT_EQ(td->get_i(0), ValueTable::Row(qint64(0), 5.0));
-    EXPECT_EQ(td->get_i(1), ValueTable::Row(qint64(0), 0.0)) << "the unreadable row keeps its default";
+    EXPECT_TRUE(std::isnan(td->get_i(1).first.toDouble())) << "the unreadable time is no value, never 0";
+    EXPECT_EQ(td->get_i(1).second, QVariant(7.5)) << "the row's other cell is kept";
     const auto lc = river.lateral_contribution()->get(liquid, 0);
     EXPECT_EQ(lc->data(), std::vector<ValueTable::Row>({ { qint64(0), 0.0 } })) << "a row beyond the table";
     const auto weir = river.hydraulic_structures()->get(0)->basic_structure(0);
@@ -368,6 +372,86 @@ TEST_F(RoundTrip, BrokenStoredValuesLoadAsDefaultsWithoutLosingTheRest)
     EXPECT_EQ(weir->parameters()[0]->name(), QStringLiteral("width"));
     EXPECT_EQ(weir->parameters()[0]->value(), QVariant(1.0)) << "the unreadable value is the type's default";
     EXPECT_EQ(weir->parameters()[2]->value(), QVariant(0.4));
+}
+
+}
+
+namespace {
+
+// Damaged numbers (every cell of a column) read as no value wherever the
+// solver would compute with them, never as 0, and the log says where.
+TEST_F(RoundTrip, DamagedNumbersLoadAsNoValue)
+{
+    using Get = std::function<double(const River&)>;
+    // The reach with cross-sections, zones and initial conditions.
+    const auto full = [](const River& r) {
+        for (const RiverReachPtr& reach : r.edges())
+            if (reach->reach()->number_profiles() > 0)
+                return reach;
+        throw std::logic_error("no reach with cross-sections");
+    };
+    const auto first_section = [=](const River& r) { return full(r)->reach()->profiles()[0]; };
+    const struct {
+        const char* table;
+        const char* column;
+        Get get;
+    } cells[] = {
+        { "geometry_pointXYZ", "z", [=](const River& r) { return first_section(r)->points()[0]->z(); } },
+        { "geometry_pointXYZ", "x", [=](const River& r) { return first_section(r)->points()[0]->x(); } },
+        { "geometry_profileXYZ", "kp", [=](const River& r) { return first_section(r)->kp(); } },
+        { "friction", "begin_kp", [=](const River& r) { return full(r)->frictions()->get(0)->begin_kp(); } },
+        { "lateral_contribution", "begin_kp",
+            [](const River& r) { return r.lateral_contribution()->get(liquid, 0)->begin_kp(); } },
+        { "lateral_contribution_data", "data1",
+            [](const River& r) { return r.lateral_contribution()->get(liquid, 0)->get_i(0).second.toDouble(); } },
+        { "boundary_condition_data", "data1",
+            [](const River& r) { return r.boundary_condition()->get(liquid, 0)->get_i(0).second.toDouble(); } },
+        { "boundary_condition_data", "data0",
+            [](const River& r) { return r.boundary_condition()->get(liquid, 0)->get_i(0).first.toDouble(); } },
+        { "initial_conditions", "discharge",
+            [=](const River& r) { return r.initial_conditions()->get(full(r))->get(0)->discharge(); } },
+        { "reservoir_data", "surface", [](const River& r) { return r.reservoir()->get(0)->data()[0].second; } },
+        { "hydraulic_structures", "input_kp",
+            [](const River& r) { return r.hydraulic_structures()->get(0)->input_kp().value_or(0.0); } },
+        { "stricklers", "minor", [](const River& r) { return r.stricklers()->stricklers()[0]->minor(); } },
+    };
+    for (const char* damage : { "NULL", "x'3132'", "'high'" }) {
+        for (const auto& cell : cells) {
+            const std::string where = std::string(cell.table) + "." + cell.column + " = " + damage;
+            const QString path = file("damaged.tavelo");
+            QFile::remove(path);
+            ASSERT_TRUE(filled_study(path)->save());
+            qint64 id = 0;
+            {
+                // A hostile file need not declare its columns NOT NULL.
+                RawFile raw(path);
+                raw.run("PRAGMA writable_schema = ON");
+                raw.execute_all(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'NOT NULL', '') "
+                                               "WHERE name = ?"),
+                    { QLatin1String(cell.table) });
+            }
+            {
+                RawFile raw(path);
+                id = raw.execute(QStringLiteral("SELECT min(id) FROM %1").arg(QLatin1String(cell.table)))
+                         ->at(0)
+                         .toLongLong();
+                ASSERT_TRUE(raw.execute_all(
+                    QStringLiteral("UPDATE %1 SET %2 = %3")
+                        .arg(QLatin1String(cell.table), QLatin1String(cell.column), QLatin1String(damage))))
+                    << where;
+            }
+            std::unique_ptr<Study> study;
+            const QString log = log_of([&] { study = Study::open(path); });
+            ASSERT_TRUE(study) << where;
+            EXPECT_TRUE(std::isnan(cell.get(*study->river()))) << where << " reads as " << cell.get(*study->river());
+            EXPECT_TRUE(log.contains(QStringLiteral("Table '%1', row id %2, column '%3' holds no number")
+                                         .arg(QLatin1String(cell.table))
+                                         .arg(id)
+                                         .arg(QLatin1String(cell.column))))
+                << where << "\n"
+                << log.toStdString();
+        }
+    }
 }
 
 }
