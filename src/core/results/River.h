@@ -26,6 +26,8 @@ public:
 
     // The time positions every cross-section of these results shares.
     const std::shared_ptr<TimeAxis>& times() const { return _times; }
+    // Where the series of its cross-sections take their memory from.
+    BlockPool<float>& blocks() const { return *_blocks; }
 
 private:
     Study* _study;

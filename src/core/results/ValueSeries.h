@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // 64 values of consecutive time positions and which of them are set.
@@ -21,6 +26,61 @@ template <class T> struct SeriesBlock {
     bool has(unsigned i) const { return present >> i & 1u; }
 };
 
+// Chunks of blocks made on a few threads of their own, taken in order. The
+// first write to fresh memory costs a page fault, and a large results file
+// needs hundreds of megabytes of it: faulted in here, beside the reading,
+// those pages cost the reader nothing but the wait for a chunk not made yet.
+template <class Block> class ChunksAhead {
+public:
+    ChunksAhead(size_t chunks, size_t chunk_size)
+        : _chunks(chunks)
+        , _ready(chunks, false)
+        , _chunk_size(chunk_size)
+    {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned t = 0; t < std::min(cores - 1, 4u); ++t)
+            _workers.emplace_back([this] { work(); });
+    }
+    ~ChunksAhead()
+    {
+        _next = _chunks.size();
+        for (std::thread& worker : _workers)
+            worker.join();
+    }
+
+    bool empty() const { return _taken == _chunks.size(); }
+
+    std::unique_ptr<Block[]> take()
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _made.wait(lock, [this] { return bool(_ready[_taken]); });
+        return std::move(_chunks[_taken++]);
+    }
+
+private:
+    void work()
+    {
+        for (size_t i = _next++; i < _chunks.size(); i = _next++) {
+            std::unique_ptr<Block[]> chunk(new Block[_chunk_size]);
+            {
+                const std::lock_guard<std::mutex> lock(_mutex);
+                _chunks[i] = std::move(chunk);
+                _ready[i] = true;
+            }
+            _made.notify_all();
+        }
+    }
+
+    std::vector<std::unique_ptr<Block[]>> _chunks;
+    std::vector<bool> _ready;
+    const size_t _chunk_size;
+    size_t _taken = 0;
+    std::atomic<size_t> _next { 0 };
+    std::mutex _mutex;
+    std::condition_variable _made;
+    std::vector<std::thread> _workers;
+};
+
 // Where the series of one results object take their blocks from, in order.
 // A reader fills the same position of every cross-section in turn, so the
 // blocks of one position range lie together in memory instead of a page
@@ -32,16 +92,23 @@ public:
     Block* make()
     {
         if (_used == chunk) {
-            _chunks.emplace_back(new Block[chunk]);
+            _chunks.push_back(_ahead && !_ahead->empty() ? _ahead->take() : std::unique_ptr<Block[]>(new Block[chunk]));
             _used = 0;
         }
         return &_chunks.back()[_used++];
     }
 
+    // Starts making about `blocks` blocks beside the caller, for a reader
+    // that knows how many it will need at most; `done` drops those it did
+    // not take.
+    void prepare(size_t blocks) { _ahead = std::make_unique<ChunksAhead<Block>>((blocks + chunk - 1) / chunk, chunk); }
+    void done() { _ahead.reset(); }
+
 private:
     static constexpr size_t chunk = 1024;
     std::vector<std::unique_ptr<Block[]>> _chunks;
     size_t _used = chunk;
+    std::unique_ptr<ChunksAhead<Block>> _ahead;
 };
 
 // Values by time position, a block at a time: a series never moves what it

@@ -1,6 +1,7 @@
 #include "core/solver/OrvaResultFiles.h"
 
 #include "core/results/Results.h"
+#include "core/solver/BinTiles.h"
 #include "core/solver/FortranRecordFile.h"
 #include "core/solver/OrvaSectionMap.h"
 #include "core/solver/OutputQueue.h"
@@ -13,7 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -122,101 +125,18 @@ qint64 total(const std::vector<qint32>& counts, const FortranRecordFile& file, c
     return sum;
 }
 
-// One key's values into the cross-sections of the map. Records come time
-// after time with a value per cross-section, while a series keeps the times
-// of one cross-section together: stored as they come, the values of a record
-// would each land in a block of its own. So the records of one block of
-// time positions wait side by side in a tile, which is then turned over a
-// square at a time, every time of a few cross-sections, in the cache.
-class TileWriter {
-public:
-    using Series = ValueSeries<float>& (results::Profile::*)();
-
-    TileWriter(const OrvaSectionMap& map, Series series)
-        : _map(map)
-        , _series(series)
-    {
-        _row_of.fill(no_row);
-    }
-
-    // The little-endian reals of the global indexes 0 .. n - 1 at `position`.
-    // The map's error for an index without a cross-section comes once the
-    // others are in the tile, so that a flush still stores them.
-    void write(int position, const char* values, qint32 n)
-    {
-        const size_t width = std::min(size_t(std::max(n, 0)), _map.profiles().size());
-        if (width == 0) {
-            _map.check(n);
-            return;
-        }
-        const size_t index = size_t(position) / block_size;
-        if (index != _index || width != _width) {
-            flush();
-            _index = index;
-            _width = width;
-        }
-        const unsigned offset = unsigned(position) % block_size;
-        if (_row_of[offset] == no_row) {
-            _row_of[offset] = _rows++;
-            // The tile only grows, with the records read: at most a block of them.
-            if (_tile.size() < _rows * _width)
-                _tile.resize(_rows * _width);
-        }
-        float* row = _tile.data() + _row_of[offset] * _width;
-        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
-            std::memcpy(row, values, 4 * _width);
-        else
-            for (size_t g = 0; g < _width; ++g)
-                row[g] = qFromLittleEndian<float>(values + 4 * g);
-        _map.check(n);
-    }
-
-    // Stores what the tile holds into the series.
-    void flush()
-    {
-        if (_rows == 0)
-            return;
-        std::uint64_t present = 0;
-        std::vector<std::pair<unsigned, const float*>>& rows = _rows_in_order;
-        rows.clear();
-        for (unsigned offset = 0; offset < block_size; ++offset)
-            if (_row_of[offset] != no_row) {
-                rows.emplace_back(offset, _tile.data() + _row_of[offset] * _width);
-                present |= std::uint64_t(1) << offset;
-            }
-        // A square of `square` cross-sections by the rows: the loads take a
-        // cache line of each row, the stores fill blocks that lie together.
-        const std::vector<results::Profile*>& profiles = _map.profiles();
-        ValueSeries<float>::Block* blocks[square];
-        for (size_t first = 0; first < _width; first += square) {
-            const size_t count = std::min(square, _width - first);
-            for (size_t k = 0; k < count; ++k)
-                blocks[k] = &(profiles[first + k]->*_series)().block(_index);
-            for (const auto& [offset, row] : rows)
-                for (size_t k = 0; k < count; ++k)
-                    blocks[k]->values[offset] = row[first + k];
-            for (size_t k = 0; k < count; ++k)
-                blocks[k]->present |= present;
-        }
-        _row_of.fill(no_row);
-        _rows = 0;
-    }
-
-private:
-    static constexpr unsigned block_size = ValueSeries<float>::block_size;
-    static constexpr size_t square = 16;
-    static constexpr size_t no_row = size_t(-1);
-
-    const OrvaSectionMap& _map;
-    Series _series;
-    // Rows of `_width` values, in the order their positions came.
-    std::vector<float> _tile;
-    std::array<size_t, block_size> _row_of;
-    std::vector<std::pair<unsigned, const float*>> _rows_in_order;
-    size_t _rows = 0;
-    size_t _width = 0;
-    size_t _index = 0;
-};
+// The series blocks the value records left in `file` can fill, for
+// `sections` cross-sections: each record holds its markers, count, time and
+// key beside a value per cross-section, and fills a block per cross-section
+// every block of positions. Bounded by the file's size, whatever it claims.
+size_t blocks_at_most(const FortranRecordFile& file, size_t sections)
+{
+    if (sections == 0)
+        return 0;
+    const qint64 record_bytes = 4 + 4 + 8 + 1 + 4 * qint64(sections) + 4;
+    const qint64 records = file.remaining() / record_bytes;
+    return sections * (size_t(records) / ValueSeries<float>::block_size + 2);
+}
 
 // Records 1 to 4: the counts, the reaches and the index map over them.
 std::unique_ptr<OrvaSectionMap> read_layout(
@@ -253,32 +173,55 @@ void read_bin(Results& results, OutputQueue* queue)
 {
     timed_reading(bin_timer, results, bin_kind, [&](FortranRecordFile& file) {
         const auto map = read_layout(file, results, queue, bin_kind);
-        TileWriter z_writer(*map, &results::Profile::z_values);
-        TileWriter q_writer(*map, &results::Profile::q_values);
+        BlockPool<float>& pool = results.river().blocks();
+        pool.prepare(blocks_at_most(file, map->profiles().size()));
+        std::mutex pool_mutex;
+        BinTileTurner z_turner(*map, pool_mutex);
+        BinTileTurner q_turner(*map, pool_mutex);
+        BinTileWriter z_writer(*map, &results::Profile::z_values, z_turner);
+        BinTileWriter q_writer(*map, &results::Profile::q_values, q_turner);
+        // The blocks made ahead and not taken go once the turners have done.
         const auto flush = [&] {
             z_writer.flush();
             q_writer.flush();
+            z_turner.finish();
+            q_turner.finish();
+            pool.done();
         };
 
         TimeAxis& axis = *results.river().times();
         std::set<double> timestamps;
         std::vector<char> scratch;
+        // The keys of one time come one after the other: their time is looked up once.
+        std::optional<double> last_time;
+        bool positioned = false;
+        int position = 0;
         try {
             while (file.next_record()) {
                 const qint32 n = file.int32();
                 const double time = read_time(file);
                 const char key = file.byte();
                 const char* values = file.float_bytes(n, scratch);
-                if (key == 'Z')
-                    z_writer.write(axis.position(time), values, n);
-                else if (key == 'Q')
-                    q_writer.write(axis.position(time), values, n);
+                if (time != last_time) {
+                    timestamps.insert(time);
+                    last_time = time;
+                    positioned = false;
+                }
+                if (key == 'Z' || key == 'Q') {
+                    if (!positioned) {
+                        position = axis.position(time);
+                        positioned = true;
+                    }
+                    (key == 'Z' ? z_writer : q_writer).write(position, values, n);
+                }
                 file.marker();
-                timestamps.insert(time);
             }
         } catch (...) {
-            // What was read before the fault stays.
-            flush();
+            // What was read before the fault stays; the fault of the reading is the one to tell.
+            try {
+                flush();
+            } catch (...) {
+            }
             throw;
         }
         flush();

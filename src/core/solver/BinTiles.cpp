@@ -1,0 +1,206 @@
+#include "core/solver/BinTiles.h"
+
+#include <QtEndian>
+#include <cstring>
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
+namespace {
+
+// Cross-sections stored together: the loads take a cache line of each row,
+// the stores fill blocks that lie together.
+constexpr size_t square = 16;
+// Tiles read ahead of the turning: enough to keep both threads busy, few
+// enough to cost no memory worth counting.
+constexpr size_t waiting_at_most = 2;
+
+using Block = ValueSeries<float>::Block;
+
+// Columns `first` .. `first + square` of a tile whose rows are every
+// position of its block in order, into the blocks: four by four in
+// registers where the processor has them.
+void transpose_square(const float* tile, size_t width, Block* const* blocks)
+{
+#ifdef __SSE2__
+    for (size_t r = 0; r < BinTile::block_size; r += 4) {
+        const float* row = tile + r * width;
+        for (size_t k = 0; k < square; k += 4) {
+            __m128 a = _mm_loadu_ps(row + k);
+            __m128 b = _mm_loadu_ps(row + width + k);
+            __m128 c = _mm_loadu_ps(row + 2 * width + k);
+            __m128 d = _mm_loadu_ps(row + 3 * width + k);
+            _MM_TRANSPOSE4_PS(a, b, c, d);
+            _mm_storeu_ps(blocks[k]->values + r, a);
+            _mm_storeu_ps(blocks[k + 1]->values + r, b);
+            _mm_storeu_ps(blocks[k + 2]->values + r, c);
+            _mm_storeu_ps(blocks[k + 3]->values + r, d);
+        }
+    }
+#else
+    for (size_t r = 0; r < BinTile::block_size; ++r)
+        for (size_t k = 0; k < square; ++k)
+            blocks[k]->values[r] = tile[r * width + k];
+#endif
+}
+
+}
+
+BinTileTurner::BinTileTurner(const OrvaSectionMap& map, std::mutex& pool_mutex)
+    : _map(map)
+    , _pool_mutex(pool_mutex)
+    , _thread([this] { work(); })
+{
+}
+
+BinTileTurner::~BinTileTurner()
+{
+    {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        _stop = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void BinTileTurner::push(BinTile&& tile)
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    _changed.wait(lock, [this] { return _waiting.size() < waiting_at_most || _failure; });
+    if (_failure)
+        return;
+    _waiting.push_back(std::move(tile));
+    lock.unlock();
+    _changed.notify_all();
+}
+
+BinTile BinTileTurner::recycled()
+{
+    const std::lock_guard<std::mutex> lock(_mutex);
+    if (_spare.empty())
+        return BinTile();
+    BinTile tile = std::move(_spare.back());
+    _spare.pop_back();
+    return tile;
+}
+
+void BinTileTurner::finish()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    _changed.wait(lock, [this] { return (_waiting.empty() && !_busy) || _failure; });
+    if (_failure)
+        std::rethrow_exception(_failure);
+}
+
+void BinTileTurner::work()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return _stop || !_waiting.empty(); });
+        if (_waiting.empty())
+            return;
+        BinTile tile = std::move(_waiting.front());
+        _waiting.pop_front();
+        _busy = true;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            turn(tile);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        tile.row_of.fill(BinTile::no_row);
+        tile.rows = 0;
+        lock.lock();
+        _busy = false;
+        if (failure && !_failure)
+            _failure = failure;
+        if (_spare.size() < waiting_at_most)
+            _spare.push_back(std::move(tile));
+        _changed.notify_all();
+    }
+}
+
+void BinTileTurner::turn(const BinTile& tile)
+{
+    std::uint64_t present = 0;
+    std::vector<std::pair<unsigned, const float*>> rows;
+    rows.reserve(BinTile::block_size);
+    // The usual block: every position, in order, so each row lands at its index.
+    bool whole = true;
+    for (unsigned offset = 0; offset < BinTile::block_size; ++offset) {
+        whole = whole && tile.row_of[offset] == offset;
+        if (tile.row_of[offset] != BinTile::no_row) {
+            rows.emplace_back(offset, tile.values.data() + tile.row_of[offset] * tile.width);
+            present |= std::uint64_t(1) << offset;
+        }
+    }
+    const std::vector<results::Profile*>& profiles = _map.profiles();
+    // The series' memory comes from one pool, whichever key they hold.
+    _blocks.resize(tile.width);
+    {
+        const std::lock_guard<std::mutex> lock(_pool_mutex);
+        for (size_t g = 0; g < tile.width; ++g)
+            _blocks[g] = &(profiles[g]->*tile.series)().block(tile.index);
+    }
+    for (size_t first = 0; first < tile.width; first += square) {
+        const size_t count = std::min(square, tile.width - first);
+        Block* const* blocks = _blocks.data() + first;
+        if (whole && count == square)
+            transpose_square(tile.values.data() + first, tile.width, blocks);
+        else
+            for (const auto& [offset, row] : rows)
+                for (size_t k = 0; k < count; ++k)
+                    blocks[k]->values[offset] = row[first + k];
+        for (size_t k = 0; k < count; ++k)
+            blocks[k]->present |= present;
+    }
+}
+
+BinTileWriter::BinTileWriter(const OrvaSectionMap& map, BinTile::Series series, BinTileTurner& turner)
+    : _map(map)
+    , _turner(turner)
+{
+    _tile.series = series;
+}
+
+void BinTileWriter::write(int position, const char* values, qint32 n)
+{
+    const size_t width = std::min(size_t(std::max(n, 0)), _map.profiles().size());
+    if (width == 0) {
+        _map.check(n);
+        return;
+    }
+    const size_t index = size_t(position) / BinTile::block_size;
+    if (index != _tile.index || width != _tile.width) {
+        flush();
+        _tile.index = index;
+        _tile.width = width;
+    }
+    const unsigned offset = unsigned(position) % BinTile::block_size;
+    if (_tile.row_of[offset] == BinTile::no_row) {
+        _tile.row_of[offset] = _tile.rows++;
+        // The tile only grows, with the records read: at most a block of them.
+        if (_tile.values.size() < _tile.rows * _tile.width)
+            _tile.values.resize(_tile.rows * _tile.width);
+    }
+    float* row = _tile.values.data() + _tile.row_of[offset] * _tile.width;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+        std::memcpy(row, values, 4 * _tile.width);
+    else
+        for (size_t g = 0; g < _tile.width; ++g)
+            row[g] = qFromLittleEndian<float>(values + 4 * g);
+    _map.check(n);
+}
+
+void BinTileWriter::flush()
+{
+    if (_tile.rows == 0)
+        return;
+    BinTile next = _turner.recycled();
+    next.series = _tile.series;
+    next.index = _tile.index;
+    next.width = _tile.width;
+    _turner.push(std::move(_tile));
+    _tile = std::move(next);
+}
