@@ -138,6 +138,10 @@ public:
         return *_blocks[index];
     }
 
+    // Room for the blocks of `positions` positions, for a reader that knows
+    // how many it will fill: the index of blocks then grows without spare.
+    void reserve(size_t positions) { _blocks.reserve((positions + block_size - 1) / block_size); }
+
     void set(int position, T value)
     {
         block(size_t(position) / block_size).set(unsigned(position) % block_size, value);

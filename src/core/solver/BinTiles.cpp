@@ -17,19 +17,22 @@ constexpr size_t waiting_at_most = 2;
 
 using Block = ValueSeries<float>::Block;
 
+float value_at(const char* row, size_t g) { return qFromLittleEndian<float>(row + 4 * g); }
+
 // Columns `first` .. `first + square` of a tile whose rows are every
 // position of its block in order, into the blocks: four by four in
 // registers where the processor has them.
-void transpose_square(const float* tile, size_t width, Block* const* blocks)
+void transpose_square(const BinTile& tile, size_t first, Block* const* blocks)
 {
 #ifdef __SSE2__
     for (size_t r = 0; r < BinTile::block_size; r += 4) {
-        const float* row = tile + r * width;
+        // Unaligned loads: a record's reals follow its 17 bytes of header.
+        const auto row = [&](size_t i) { return reinterpret_cast<const float*>(tile.row_bytes[r + i]) + first; };
         for (size_t k = 0; k < square; k += 4) {
-            __m128 a = _mm_loadu_ps(row + k);
-            __m128 b = _mm_loadu_ps(row + width + k);
-            __m128 c = _mm_loadu_ps(row + 2 * width + k);
-            __m128 d = _mm_loadu_ps(row + 3 * width + k);
+            __m128 a = _mm_loadu_ps(row(0) + k);
+            __m128 b = _mm_loadu_ps(row(1) + k);
+            __m128 c = _mm_loadu_ps(row(2) + k);
+            __m128 d = _mm_loadu_ps(row(3) + k);
             _MM_TRANSPOSE4_PS(a, b, c, d);
             _mm_storeu_ps(blocks[k]->values + r, a);
             _mm_storeu_ps(blocks[k + 1]->values + r, b);
@@ -40,10 +43,9 @@ void transpose_square(const float* tile, size_t width, Block* const* blocks)
 #else
     for (size_t r = 0; r < BinTile::block_size; ++r)
         for (size_t k = 0; k < square; ++k)
-            blocks[k]->values[r] = tile[r * width + k];
+            blocks[k]->values[r] = value_at(tile.row_bytes[r], first + k);
 #endif
 }
-
 }
 
 BinTileTurner::BinTileTurner(const OrvaSectionMap& map, std::mutex& pool_mutex)
@@ -109,8 +111,8 @@ void BinTileTurner::work()
         } catch (...) {
             failure = std::current_exception();
         }
-        tile.row_of.fill(BinTile::no_row);
-        tile.rows = 0;
+        // Lets the reader fill its buffers again.
+        tile.clear();
         lock.lock();
         _busy = false;
         if (failure && !_failure)
@@ -124,14 +126,14 @@ void BinTileTurner::work()
 void BinTileTurner::turn(const BinTile& tile)
 {
     std::uint64_t present = 0;
-    std::vector<std::pair<unsigned, const float*>> rows;
+    std::vector<std::pair<unsigned, const char*>> rows;
     rows.reserve(BinTile::block_size);
     // The usual block: every position, in order, so each row lands at its index.
     bool whole = true;
     for (unsigned offset = 0; offset < BinTile::block_size; ++offset) {
         whole = whole && tile.row_of[offset] == offset;
         if (tile.row_of[offset] != BinTile::no_row) {
-            rows.emplace_back(offset, tile.values.data() + tile.row_of[offset] * tile.width);
+            rows.emplace_back(offset, tile.row_bytes[tile.row_of[offset]]);
             present |= std::uint64_t(1) << offset;
         }
     }
@@ -146,12 +148,12 @@ void BinTileTurner::turn(const BinTile& tile)
     for (size_t first = 0; first < tile.width; first += square) {
         const size_t count = std::min(square, tile.width - first);
         Block* const* blocks = _blocks.data() + first;
-        if (whole && count == square)
-            transpose_square(tile.values.data() + first, tile.width, blocks);
+        if (whole && count == square && Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+            transpose_square(tile, first, blocks);
         else
             for (const auto& [offset, row] : rows)
                 for (size_t k = 0; k < count; ++k)
-                    blocks[k]->values[offset] = row[first + k];
+                    blocks[k]->values[offset] = value_at(row, first + k);
         for (size_t k = 0; k < count; ++k)
             blocks[k]->present |= present;
     }
@@ -164,7 +166,7 @@ BinTileWriter::BinTileWriter(const OrvaSectionMap& map, BinTile::Series series, 
     _tile.series = series;
 }
 
-void BinTileWriter::write(int position, const char* values, qint32 n)
+void BinTileWriter::write(int position, const char* values, qint32 n, std::shared_ptr<const void> holder)
 {
     const size_t width = std::min(size_t(std::max(n, 0)), _map.profiles().size());
     if (width == 0) {
@@ -178,18 +180,18 @@ void BinTileWriter::write(int position, const char* values, qint32 n)
         _tile.width = width;
     }
     const unsigned offset = unsigned(position) % BinTile::block_size;
-    if (_tile.row_of[offset] == BinTile::no_row) {
+    if (_tile.row_of[offset] == BinTile::no_row)
         _tile.row_of[offset] = _tile.rows++;
-        // The tile only grows, with the records read: at most a block of them.
-        if (_tile.values.size() < _tile.rows * _tile.width)
-            _tile.values.resize(_tile.rows * _tile.width);
+    const size_t row = _tile.row_of[offset];
+    if (holder) {
+        _tile.row_bytes[row] = values;
+        // Records of one tile mostly share a buffer: hold it once.
+        if (_tile.holders.empty() || _tile.holders.back() != holder)
+            _tile.holders.push_back(std::move(holder));
+    } else {
+        // Few rows lie across two buffers: each gets a copy of its own, which never moves.
+        _tile.row_bytes[row] = _tile.copies.emplace_back(values, values + 4 * width).data();
     }
-    float* row = _tile.values.data() + _tile.row_of[offset] * _tile.width;
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
-        std::memcpy(row, values, 4 * _tile.width);
-    else
-        for (size_t g = 0; g < _tile.width; ++g)
-            row[g] = qFromLittleEndian<float>(values + 4 * g);
     _map.check(n);
 }
 

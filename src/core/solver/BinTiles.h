@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -20,12 +21,25 @@ struct BinTile {
     BinTile() { row_of.fill(no_row); }
 
     Series series = nullptr;
-    // Rows of `width` values, in the order their positions came.
-    std::vector<float> values;
+    // The little-endian bytes of each row's `width` values, in the order
+    // their positions came: in the reader's buffers, which `holders` keep,
+    // or copied into `copies`.
+    std::array<const char*, block_size> row_bytes {};
+    std::vector<std::shared_ptr<const void>> holders;
+    std::deque<std::vector<char>> copies;
     std::array<size_t, block_size> row_of;
     size_t rows = 0;
     size_t width = 0;
     size_t index = 0;
+
+    // Empties it for its next block, keeping its memory.
+    void clear()
+    {
+        row_of.fill(no_row);
+        rows = 0;
+        holders.clear();
+        copies.clear();
+    }
 };
 
 // Turns tiles of one key over into the series of the map's cross-sections,
@@ -72,10 +86,11 @@ class BinTileWriter {
 public:
     BinTileWriter(const OrvaSectionMap& map, BinTile::Series series, BinTileTurner& turner);
 
-    // The little-endian reals of the global indexes 0 .. n - 1 at `position`.
-    // The map's error for an index without a cross-section comes once the
-    // others are in the tile, so that a flush still stores them.
-    void write(int position, const char* values, qint32 n);
+    // The little-endian reals of the global indexes 0 .. n - 1 at `position`,
+    // kept valid by `holder`, or copied when it is null. The map's error for
+    // an index without a cross-section comes once the others are in the
+    // tile, so that a flush still stores them.
+    void write(int position, const char* values, qint32 n, std::shared_ptr<const void> holder);
     // Hands what the tile holds to the turner.
     void flush();
 

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 FortranRecordFile::FortranRecordFile(const QString& path)
@@ -39,10 +40,23 @@ constexpr size_t buffer_capacity = size_t(1) << 20;
 
 void FortranRecordFile::fill()
 {
+    if (_buffer.use_count() > 1) {
+        _spares.push_back(std::move(_buffer));
+        const auto free = std::find_if(_spares.begin(), _spares.end(), [](const auto& b) { return b.use_count() == 1; });
+        if (free == _spares.end()) {
+            _buffer = std::make_shared<std::vector<char>>();
+        } else {
+            _buffer = std::move(*free);
+            _spares.erase(free);
+            // Whoever held it last has read it before letting it go.
+            std::atomic_thread_fence(std::memory_order_acquire);
+        }
+    }
+    std::vector<char>& buffer = *_buffer;
     // A small file needs no large buffer; `remaining()` is never 0 here.
-    if (_buffer.empty())
-        _buffer.resize(size_t(std::min<qint64>(buffer_capacity, remaining())));
-    const qint64 got = _file.read(_buffer.data(), qint64(_buffer.size()));
+    if (buffer.empty())
+        buffer.resize(size_t(std::min<qint64>(buffer_capacity, remaining())));
+    const qint64 got = _file.read(buffer.data(), qint64(buffer.size()));
     if (got <= 0)
         throw FileFormatError(_path, QStringLiteral("read error at byte %1: ").arg(_pos) + _file.errorString());
     _begin = 0;
@@ -66,7 +80,7 @@ void FortranRecordFile::read(char* into, qint64 bytes, const char* what)
             fill();
         }
         const size_t n = std::min(wanted, _end - _begin);
-        std::memcpy(into, _buffer.data() + _begin, n);
+        std::memcpy(into, _buffer->data() + _begin, n);
         _begin += n;
         into += n;
         wanted -= n;
@@ -120,14 +134,22 @@ const char* FortranRecordFile::float_bytes(qint64 count, std::vector<char>& scra
 {
     const qint64 bytes = bytes_for(count, 4, "reals");
     if (size_t(bytes) <= _end - _begin) {
-        const char* in_place = _buffer.data() + _begin;
+        const char* in_place = _in_place = _buffer->data() + _begin;
         _begin += size_t(bytes);
         _pos += bytes;
         return in_place;
     }
+    _in_place = nullptr;
     scratch.resize(size_t(bytes));
     read(scratch.data(), bytes, "reals");
     return scratch.data();
+}
+
+std::shared_ptr<const void> FortranRecordFile::holder_of(const char* data) const
+{
+    if (data != _in_place)
+        return nullptr;
+    return _buffer;
 }
 
 void FortranRecordFile::int32s(qint64 count, std::vector<qint32>& out) { array(count, out, "integers"); }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // A file of Fortran unformatted sequential records, little-endian: each
@@ -30,6 +31,10 @@ public:
     // The little-endian bytes of `count` reals: in place when the buffer
     // holds them all, else copied into `scratch`. Valid until the next read.
     const char* float_bytes(qint64 count, std::vector<char>& scratch);
+    // What keeps the bytes at `data`, just returned by `float_bytes`, valid
+    // beyond the next read: the buffer they lie in, which is never filled
+    // again while it is held. Null for bytes copied into a scratch.
+    std::shared_ptr<const void> holder_of(const char* data) const;
     void int32s(qint64 count, std::vector<qint32>& out);
     void float64s(qint64 count, std::vector<double>& out);
     void skip(qint64 count, qint64 size);
@@ -46,7 +51,11 @@ private:
 
     QString _path;
     QFile _file;
-    std::vector<char> _buffer;
+    std::shared_ptr<std::vector<char>> _buffer = std::make_shared<std::vector<char>>();
+    // Buffers that were held when they were to be filled again.
+    std::vector<std::shared_ptr<std::vector<char>>> _spares;
+    // The last bytes `float_bytes` gave in place.
+    const char* _in_place = nullptr;
     size_t _begin = 0;
     size_t _end = 0;
     qint64 _size = 0;

@@ -125,17 +125,27 @@ qint64 total(const std::vector<qint32>& counts, const FortranRecordFile& file, c
     return sum;
 }
 
-// The series blocks the value records left in `file` can fill, for
-// `sections` cross-sections: each record holds its markers, count, time and
-// key beside a value per cross-section, and fills a block per cross-section
-// every block of positions. Bounded by the file's size, whatever it claims.
-size_t blocks_at_most(const FortranRecordFile& file, size_t sections)
+// The value records left in `file` at most, for `sections` cross-sections:
+// each holds its markers, count, time and key beside a value per
+// cross-section. Bounded by the file's size, whatever it claims.
+size_t records_at_most(const FortranRecordFile& file, size_t sections)
 {
-    if (sections == 0)
-        return 0;
     const qint64 record_bytes = 4 + 4 + 8 + 1 + 4 * qint64(sections) + 4;
-    const qint64 records = file.remaining() / record_bytes;
-    return sections * (size_t(records) / ValueSeries<float>::block_size + 2);
+    return size_t(file.remaining() / record_bytes);
+}
+
+// Room made ahead for the values of `records` records, as a solver writes
+// them: a Z and a Q record each time. Each record fills a block per
+// cross-section every block of positions.
+void prepare_series(BlockPool<float>& pool, const std::vector<results::Profile*>& profiles, size_t records)
+{
+    if (profiles.empty())
+        return;
+    pool.prepare(profiles.size() * (records / ValueSeries<float>::block_size + 2));
+    for (results::Profile* profile : profiles) {
+        profile->z_values().reserve(records / 2 + 1);
+        profile->q_values().reserve(records / 2 + 1);
+    }
 }
 
 // Records 1 to 4: the counts, the reaches and the index map over them.
@@ -174,7 +184,7 @@ void read_bin(Results& results, OutputQueue* queue)
     timed_reading(bin_timer, results, bin_kind, [&](FortranRecordFile& file) {
         const auto map = read_layout(file, results, queue, bin_kind);
         BlockPool<float>& pool = results.river().blocks();
-        pool.prepare(blocks_at_most(file, map->profiles().size()));
+        prepare_series(pool, map->profiles(), records_at_most(file, map->profiles().size()));
         std::mutex pool_mutex;
         BinTileTurner z_turner(*map, pool_mutex);
         BinTileTurner q_turner(*map, pool_mutex);
@@ -212,7 +222,7 @@ void read_bin(Results& results, OutputQueue* queue)
                         position = axis.position(time);
                         positioned = true;
                     }
-                    (key == 'Z' ? z_writer : q_writer).write(position, values, n);
+                    (key == 'Z' ? z_writer : q_writer).write(position, values, n, file.holder_of(values));
                 }
                 file.marker();
             }
