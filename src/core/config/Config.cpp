@@ -1,5 +1,6 @@
 #include "core/config/Config.h"
 
+#include "core/geometry/PointXYZ.h"
 #include "core/solver/Orva8.h"
 #include "core/solver/SolverRegistry.h"
 #include "core/sql/SQLSubModel.h"
@@ -168,12 +169,13 @@ void Config::_load()
 
     stricklers = std::make_shared<StricklersList>();
     if (const auto rows
-        = execute_all(QStringLiteral("SELECT name, comment, minor, medium FROM stricklers ORDER BY rowid"))) {
+        = execute_all(QStringLiteral("SELECT name, comment, minor, medium, rowid AS id FROM stricklers ORDER BY rowid"))) {
         for (int r = 0; r < rows->size(); ++r)
             stricklers->insert(stricklers->len(),
                 std::make_shared<Stricklers>(std::nullopt, rows->at(r, 0).toString(), rows->at(r, 1).toString(),
-                    rows->at(r, 2).toDouble(), rows->at(r, 3).toDouble()));
+                    rows->real(r, 2), rows->real(r, 3)));
     }
+    log_no_values();
 }
 
 void Config::write_key(const QString& key, const QString& value)
@@ -207,7 +209,7 @@ void Config::_save()
     execute(QStringLiteral("DELETE FROM stricklers"));
     for (const StricklersPtr& s : stricklers->stricklers())
         execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"),
-            { s->name(), s->comment(), s->minor(), s->medium() });
+            { s->name(), s->comment(), PointXYZ::to_stored(s->minor()), PointXYZ::to_stored(s->medium()) });
     commit();
 }
 

@@ -1,5 +1,6 @@
 #include "core/model/sediment_layer/Layer.h"
 
+#include "core/geometry/PointXYZ.h"
 #include "core/model/sediment_layer/SedimentLayer.h"
 
 Layer::Layer(std::optional<qint64> id, const QString& name, const QString& type, double height, double d50,
@@ -68,8 +69,7 @@ std::vector<LayerPtr> Layer::_db_load(const SqlExec& execute, SqlData& data)
     layers.reserve(size_t(end - begin));
     for (int r = begin; r < end; ++r)
         layers.push_back(std::make_shared<Layer>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(),
-            rows.at(r, 2).toString(), rows.at(r, 3).toDouble(), rows.at(r, 4).toDouble(), rows.at(r, 5).toDouble(),
-            rows.at(r, 6).toDouble()));
+            rows.at(r, 2).toString(), rows.real(r, 3), rows.real(r, 4), rows.real(r, 5), rows.real(r, 6)));
     return layers;
 }
 
@@ -78,5 +78,6 @@ bool Layer::_db_save(const SqlExec& execute, SqlData& data)
     return execute(QStringLiteral("INSERT INTO sedimentary_layer_layer("
                                   "id, ind, name, type, height, d50, sigma, critical_constraint, sl) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { _id, data.ind, _name, _type, _height, _d50, _sigma, _critical_constraint, data.sl->id() });
+        { _id, data.ind, _name, _type, PointXYZ::to_stored(_height), PointXYZ::to_stored(_d50),
+            PointXYZ::to_stored(_sigma), PointXYZ::to_stored(_critical_constraint), data.sl->id() });
 }
