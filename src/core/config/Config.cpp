@@ -1,6 +1,5 @@
 #include "core/config/Config.h"
 
-#include "core/geometry/PointXYZ.h"
 #include "core/solver/Orva8.h"
 #include "core/solver/SolverRegistry.h"
 #include "core/sql/SQLSubModel.h"
@@ -168,8 +167,8 @@ void Config::_load()
     }
 
     stricklers = std::make_shared<StricklersList>();
-    if (const auto rows
-        = execute_all(QStringLiteral("SELECT name, comment, minor, medium, rowid AS id FROM stricklers ORDER BY rowid"))) {
+    if (const auto rows = execute_all(
+            QStringLiteral("SELECT name, comment, minor, medium, rowid AS id FROM stricklers ORDER BY rowid"))) {
         for (int r = 0; r < rows->size(); ++r)
             stricklers->insert(stricklers->len(),
                 std::make_shared<Stricklers>(std::nullopt, rows->at(r, 0).toString(), rows->at(r, 1).toString(),
@@ -209,7 +208,7 @@ void Config::_save()
     execute(QStringLiteral("DELETE FROM stricklers"));
     for (const StricklersPtr& s : stricklers->stricklers())
         execute(QStringLiteral("INSERT INTO stricklers VALUES (?, ?, ?, ?)"),
-            { s->name(), s->comment(), PointXYZ::to_stored(s->minor()), PointXYZ::to_stored(s->medium()) });
+            { s->name(), s->comment(), s->minor(), s->medium() });
     commit();
 }
 

@@ -1,6 +1,5 @@
 #include "core/model/sediment_layer/Layer.h"
 
-#include "core/geometry/PointXYZ.h"
 #include "core/model/sediment_layer/SedimentLayer.h"
 
 Layer::Layer(std::optional<qint64> id, const QString& name, const QString& type, double height, double d50,
@@ -78,6 +77,5 @@ bool Layer::_db_save(const SqlExec& execute, SqlData& data)
     return execute(QStringLiteral("INSERT INTO sedimentary_layer_layer("
                                   "id, ind, name, type, height, d50, sigma, critical_constraint, sl) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { _id, data.ind, _name, _type, PointXYZ::to_stored(_height), PointXYZ::to_stored(_d50),
-            PointXYZ::to_stored(_sigma), PointXYZ::to_stored(_critical_constraint), data.sl->id() });
+        { _id, data.ind, _name, _type, _height, _d50, _sigma, _critical_constraint, data.sl->id() });
 }
