@@ -16,6 +16,9 @@
     <message><source>Invalid file</source><translation>Le fichier</translation></message>
     <message><source>format because of</source><translation>a un format invalide à cause de</translation></message>
     <message><source>Invalid file format:</source><translation>Format de fichier invalide :</translation></message>
+    <message><source>File write error</source><translation>Erreur d&apos;écriture de fichier</translation></message>
+    <message><source>The file was not written</source><translation>Le fichier n&apos;a pas été écrit</translation></message>
+    <message><source>Cannot write &apos;%1&apos;: %2</source><translation>Impossible d&apos;écrire &apos;%1&apos; : %2</translation></message>
     <message><source>Clipboard format error</source><translation>Erreur de format du presse-papier</translation></message>
     <message><source>Clipboard format unknown</source><translation>Format du presse-papier inconnu</translation></message>
     <message><source>Invalid clipboard data format:</source><translation>Format de données du presse-papier invalide :</translation></message>

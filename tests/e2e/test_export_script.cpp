@@ -91,6 +91,18 @@ TEST(ExportScript, ASeriesCellThatIsNoNumberFailsTheExportNamingItsRow)
                 return QStringLiteral("Lateral contribution '%1': row 2 has no number in column '%2'")
                     .arg(lc->name(), lc->header()[1]);
             } },
+        { "sedimentary_layer_layer", "d50 = 'fine'", "sl = (SELECT min(sl) FROM sedimentary_layer_layer) AND ind = 1",
+            [](const River& r) {
+                return QStringLiteral("Sediment layers '%1': row 2 has no number in column 'd50'")
+                    .arg(r.sediment_layers()->sediment_layers().front()->name());
+            } },
+        // The set of a point, not of a whole cross-section.
+        { "sedimentary_layer_layer", "critical_constraint = NULL",
+            "sl = (SELECT max(sl) FROM sedimentary_layer_layer) AND ind = 0",
+            [](const River& r) {
+                return QStringLiteral("Sediment layers '%1': row 1 has no number in column 'critical constraint'")
+                    .arg(r.sediment_layers()->sediment_layers().back()->name());
+            } },
         { "initial_conditions", "discharge = 'much'", "ind = 1",
             [](const River& r) {
                 return QStringLiteral("Initial conditions of reach '%1': row 2 has no number in column 'discharge'")

@@ -127,6 +127,31 @@ TEST_F(ResultsScript, StatusesOfTheFailures)
     EXPECT_FALSE(QFileInfo::exists(out));
 }
 
+// A file that cannot be written is no format fault: the line says what
+// could not be written and why, and the status is "output not written".
+TEST_F(ResultsScript, AnOutputThatCannotBeWrittenGivesTheSystemsReason)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString taken = out + QStringLiteral("/reach_Upper-reach.csv");
+    ASSERT_TRUE(QDir().mkpath(taken));
+    QFile regular(dir.filePath(QStringLiteral("regular")));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    const struct {
+        QString out;
+        QString error;
+    } cases[] = {
+        { out, QStringLiteral("Cannot write '%1': Is a directory").arg(taken) },
+        { regular.fileName() + QStringLiteral("/sub"),
+            QStringLiteral("Cannot write '%1/sub': Not a directory").arg(regular.fileName()) },
+    };
+    for (const auto& c : cases) {
+        const TaveloRun run = results({ QStringLiteral("default-orva"), study_path, c.out });
+        EXPECT_EQ(run.status, 4) << run.err.toStdString();
+        EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { c.error }) << run.err.toStdString();
+    }
+}
+
 TEST_F(ResultsScript, AStudyNeverRunAsksForARunInOneTaggedLine)
 {
     QTemporaryDir elsewhere;

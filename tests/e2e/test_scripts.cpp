@@ -91,10 +91,12 @@ TEST_F(Scripts, AMissingProgramFailsTheRun)
         QStringLiteral("/nonexistent/orva"));
     const TaveloRun run = tavelo({ QStringLiteral("run"), QStringLiteral("child"), study_file });
     EXPECT_EQ(run.status, 4);
-    const QString error = QStringLiteral("[ERROR] Path /nonexistent/orva do not exists");
-    EXPECT_TRUE(messages(run).contains(error));
-    EXPECT_EQ(
-        messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("The solver step failed: ") + error });
+    // The solver's queue line carries its level for the run window; the log
+    // line gives that level once, as its own.
+    const QString error = QStringLiteral("Path /nonexistent/orva do not exists");
+    EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
+        (QStringList { error, QStringLiteral("The solver step failed: ") + error }));
+    EXPECT_FALSE(strip_ansi(run.err).contains(QStringLiteral("] [ERROR]"))) << run.err.toStdString();
     EXPECT_FALSE(messages(run).contains(QStringLiteral("out")));
 }
 

@@ -167,13 +167,14 @@ void Config::_load()
     }
 
     stricklers = std::make_shared<StricklersList>();
-    if (const auto rows
-        = execute_all(QStringLiteral("SELECT name, comment, minor, medium FROM stricklers ORDER BY rowid"))) {
+    if (const auto rows = execute_all(
+            QStringLiteral("SELECT name, comment, minor, medium, rowid AS id FROM stricklers ORDER BY rowid"))) {
         for (int r = 0; r < rows->size(); ++r)
             stricklers->insert(stricklers->len(),
                 std::make_shared<Stricklers>(std::nullopt, rows->at(r, 0).toString(), rows->at(r, 1).toString(),
-                    rows->at(r, 2).toDouble(), rows->at(r, 3).toDouble()));
+                    rows->real(r, 2), rows->real(r, 3)));
     }
+    log_no_values();
 }
 
 void Config::write_key(const QString& key, const QString& value)

@@ -84,13 +84,6 @@ double PointXYZ::to_float(const QVariant& value)
     return result;
 }
 
-QVariant PointXYZ::to_stored(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    return value;
-}
-
 bool PointXYZ::_db_create(const SqlExec& execute)
 {
     const bool table = execute(QStringLiteral("CREATE TABLE geometry_pointXYZ("
@@ -124,5 +117,5 @@ bool PointXYZ::_db_save(const SqlExec& execute, SqlData& data)
     const qint64 profile = data.profile ? data.profile->id() : -1;
     return execute(QStringLiteral("INSERT INTO geometry_pointXYZ(ind, name, x, y, z, profile, sl) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        { data.ind, name(), to_stored(_x), to_stored(_y), to_stored(_z), profile, sl_id(own_sl()) });
+        { data.ind, name(), _x, _y, _z, profile, sl_id(own_sl()) });
 }

@@ -36,9 +36,6 @@ public:
 
     // A coordinate from a number or a numeric text (C locale).
     static double to_float(const QVariant& value);
-    // A stored coordinate or KP: SQLite cannot hold NaN as a number, so it is
-    // written as the text "nan", which the store reads back as no value.
-    static QVariant to_stored(double value);
 
 private:
     double _x;

@@ -400,7 +400,7 @@ bool ProfileXYZ::_db_save(const SqlExec& execute, SqlData& data)
     bool ok = execute(QStringLiteral("INSERT OR REPLACE INTO geometry_profileXYZ(id, ind, name, "
                                      "reach, kp, num, code1, code2, sl) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { id(), data.ind, name(), reach_id, PointXYZ::to_stored(kp()), num(), code1(), code2(), sl_id(sl()) });
+        { id(), data.ind, name(), reach_id, kp(), num(), code1(), code2(), sl_id(sl()) });
     ok = execute(QStringLiteral("DELETE FROM geometry_pointXYZ WHERE profile = ?"), { id() }) && ok;
 
     ProfileXYZ* const owner = data.profile;

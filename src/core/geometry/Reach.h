@@ -76,7 +76,7 @@ public:
     std::optional<std::vector<ProfileXYZPtr>> import_geometry(const QString& path);
     // Timed; none when the file cannot be read.
     std::optional<StContent> read_file_st(const QString& path) const;
-    // The mesher's layout; FileFormatError when the file cannot be written.
+    // The mesher's layout; FileWriteError when the file cannot be written.
     void export_reach(const QString& path) const;
 
     // The trimmed mean bed slope; 0 (logged) when it cannot be computed.

@@ -207,10 +207,10 @@ void write(const QString& path, const std::vector<ProfileXYZPtr>& profiles, Vari
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileFormatError(path, failure_reason(file));
+        throw FileWriteError(path, failure_reason(file));
     file.write(format(profiles, variant));
     if (!file.commit())
-        throw FileFormatError(path, failure_reason(file));
+        throw FileWriteError(path, failure_reason(file));
 }
 
 }

@@ -39,7 +39,7 @@ enum class Variant {
 QByteArray header_line(int number, const ProfileXYZ& profile);
 QByteArray point_line(const PointXYZ& point);
 QByteArray format(const std::vector<ProfileXYZPtr>& profiles, Variant variant);
-// FileFormatError when the file cannot be written.
+// FileWriteError when the file cannot be written.
 void write(const QString& path, const std::vector<ProfileXYZPtr>& profiles, Variant variant);
 
 }

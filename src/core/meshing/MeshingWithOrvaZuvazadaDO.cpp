@@ -2,6 +2,7 @@
 
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileWrite.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
 
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -32,14 +32,14 @@ void flush_to_disk(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        throw FileFormatError(path, file.errorString());
+        throw FileWriteError(path, failure_reason(file));
 #if defined(Q_OS_WIN)
     const bool flushed = ::_commit(file.handle()) == 0;
 #else
     const bool flushed = ::fsync(file.handle()) == 0;
 #endif
     if (!flushed)
-        throw FileFormatError(path, QString::fromLocal8Bit(std::strerror(errno)));
+        throw FileWriteError(path, qt_error_string(errno));
 }
 
 QString m_path_of(const QString& st_path)
@@ -82,7 +82,7 @@ ReachPtr MeshingWithOrvaZuvazadaDO::meshing(ReachPtr reach, const MeshingOptions
 
     const QTemporaryDir directory;
     if (!directory.isValid())
-        throw FileFormatError(QDir::tempPath(), directory.errorString());
+        throw FileWriteError(QDir::tempPath(), directory.errorString());
     logger::debug(QStringLiteral("temp file: ") + directory.path());
 
     const QString st_path = QDir(directory.path()).absoluteFilePath(QStringLiteral("meshing.ST"));

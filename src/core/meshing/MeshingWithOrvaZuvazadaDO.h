@@ -19,7 +19,7 @@ public:
 
     const QString& executable() const { return _executable; }
 
-    // FileFormatError when the reach cannot be handed to the mesher.
+    // FileWriteError when the reach cannot be handed to the mesher.
     ReachPtr meshing(ReachPtr reach, const MeshingOptions& options = {}) override;
 
 private:

@@ -69,11 +69,7 @@ public:
             quoted << field(f);
         _text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
-    void close()
-    {
-        if (const auto reason = write_file(_path, { _text.toUtf8() }))
-            throw FileFormatError(_path, QStringLiteral("cannot be written: ") + *reason);
-    }
+    void close() const { write_file_or_throw(_path, { _text.toUtf8() }); }
 
 private:
     QString _path;
@@ -125,7 +121,7 @@ QStringList export_results_csv(const Results& results, const QString& directory)
 {
     const QDir dir(QDir(directory).absolutePath());
     if (!dir.mkpath(QStringLiteral(".")))
-        throw FileFormatError(dir.path(), QStringLiteral("the directory cannot be made: ") + qt_error_string(errno));
+        throw FileWriteError(dir.path(), qt_error_string(errno));
     const std::set<double> times = results.times(QStringLiteral("timestamps")).value_or(std::set<double> {});
     const TimeAxis& axis = *results.river().times();
     QStringList written;

@@ -10,5 +10,5 @@ class Results;
 // ("reach_<name>_<reach id>.csv" when reaches share that name, logged), and
 // for each cross-section "cs_<geometry id>.csv" with its Z and Q at every
 // time of "timestamps". Comma separated, CR LF, fields quoted with '|'.
-// Returns the files written; FileFormatError when one cannot be written.
+// Returns the files written; FileWriteError when one cannot be written.
 QStringList export_results_csv(const Results& results, const QString& directory);

@@ -64,13 +64,32 @@ struct StopSignals {
 };
 #endif
 
+// The solver tags some queue texts with a level ("[ERROR] ...") for the run
+// window's colours; a log line has its level already, and one tag is enough.
+struct Tagged {
+    LogLevel level;
+    QString text;
+};
+
+Tagged without_level_tag(const QString& text, LogLevel untagged)
+{
+    for (const LogLevel level : { LogLevel::Warning, LogLevel::Error, LogLevel::Critical }) {
+        const QString tag = QLatin1Char('[') + logger::level_name(level) + QStringLiteral("] ");
+        if (text.startsWith(tag))
+            return { level, text.mid(tag.size()) };
+    }
+    return { untagged, text };
+}
+
 void log_queue(OutputQueue& queue)
 {
     while (auto item = queue.get()) {
-        if (const int* code = std::get_if<int>(&*item))
+        if (const int* code = std::get_if<int>(&*item)) {
             logger::info(QString::number(*code));
-        else if (!std::get<QString>(*item).isEmpty())
-            logger::info(std::get<QString>(*item));
+        } else if (!std::get<QString>(*item).isEmpty()) {
+            const Tagged line = without_level_tag(std::get<QString>(*item), LogLevel::Info);
+            logger::log(line.level, line.text);
+        }
     }
 }
 
@@ -211,7 +230,8 @@ int ScriptRun::run_chain(
     log_queue(*queue);
 
     if (const auto& error = solver.error()) {
-        logger::error(QStringLiteral("The %1 step failed: %2").arg(steps[qBound(0, solver.step(), 2)], *error));
+        logger::error(QStringLiteral("The %1 step failed: %2")
+                          .arg(steps[qBound(0, solver.step(), 2)], without_level_tag(*error, LogLevel::Error).text));
         return STEP_FAILED;
     }
     if (failed) {

@@ -1,7 +1,7 @@
 #include "core/sql/SQL.h"
 
-#include "core/sql/SqlBatch.h"
 #include "core/sql/NoValueLog.h"
+#include "core/sql/SqlBatch.h"
 #include "core/sql/SqlReader.h"
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
@@ -40,9 +40,14 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value)
         sqlite3_bind_int64(stmt, index, value.toLongLong());
         return;
     case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            sqlite3_bind_text(stmt, index, stored_nan, int(sizeof stored_nan) - 1, SQLITE_STATIC);
+        else
+            sqlite3_bind_double(stmt, index, number);
         return;
+    }
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
@@ -84,8 +89,11 @@ std::shared_ptr<const SqlOrigin> origin_of(sqlite3_stmt* stmt, std::shared_ptr<N
     for (int c = 0; c < columns; ++c) {
         origin->tables << column_text(sqlite3_column_table_name(stmt, c));
         const char* name = sqlite3_column_origin_name(stmt, c);
-        origin->columns << column_text(name ? name : sqlite3_column_name(stmt, c));
-        if (origin->id_column < 0 && origin->columns.last() == QLatin1String("id"))
+        const QString result_name = column_text(sqlite3_column_name(stmt, c));
+        origin->columns << (name ? column_text(name) : result_name);
+        // By its result name, so a table without an id column can name its
+        // rows by "rowid AS id".
+        if (origin->id_column < 0 && result_name == QLatin1String("id"))
             origin->id_column = c;
     }
     origin->log = std::move(log);

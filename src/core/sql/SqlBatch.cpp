@@ -3,6 +3,7 @@
 #include "core/sql/SQL.h"
 
 #include <algorithm>
+#include <cmath>
 
 int SqlBatch::statement_index(const QString& statement)
 {
@@ -41,6 +42,11 @@ void SqlBatch::add(const QString& statement, SqlParams params)
         case QMetaType::Double:
         case QMetaType::Float:
             number.real = value.toDouble();
+            if (std::isnan(number.real)) {
+                _texts.push_back(QString::fromLatin1(stored_nan));
+                _kinds.push_back(Kind::Text);
+                continue;
+            }
             _kinds.push_back(Kind::Real);
             break;
         case QMetaType::QByteArray:

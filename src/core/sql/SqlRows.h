@@ -10,6 +10,11 @@
 
 class NoValueLog;
 
+// How a bound NaN is stored: SQLite would bind it as NULL, which a NOT NULL
+// column refuses (the whole save would fail), and which reads as a damaged
+// cell; SqlRows::real reads this text back as no value, unlogged.
+inline constexpr char stored_nan[] = "nan";
+
 // Bound values of one statement, in the order of its "?" marks.
 using SqlParams = std::initializer_list<QVariant>;
 using SqlRow = QVector<QVariant>;

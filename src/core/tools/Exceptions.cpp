@@ -99,6 +99,18 @@ QString FileFormatError::message() const
         + QStringLiteral(" '") + _reason + QStringLiteral("'");
 }
 
+FileWriteError::FileWriteError(const QString& filename, const QString& reason)
+    : ExeceptionWithMessageBox(tr("File write error"))
+    , _filename(filename)
+    , _reason(reason)
+{
+    set_text(message());
+}
+
+QString FileWriteError::header() const { return tr("File write error"); }
+QString FileWriteError::short_message() const { return tr("The file was not written"); }
+QString FileWriteError::message() const { return tr("Cannot write '%1': %2").arg(_filename, _reason); }
+
 ClipboardFormatError::ClipboardFormatError(
     const std::optional<QString>& mime, const QString& header, const QString& data)
     : ExeceptionWithMessageBox(tr("Clipboard format error"))

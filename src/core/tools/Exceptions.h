@@ -77,6 +77,24 @@ private:
     QString _reason;
 };
 
+// A file that could not be written (a full disk, a refused permission): no
+// fault of its format, so not a FileFormatError.
+class FileWriteError : public ExeceptionWithMessageBox {
+public:
+    FileWriteError(const QString& filename, const QString& reason);
+
+    QString header() const override;
+    QString short_message() const override;
+    // "Cannot write '<path>': <reason>"
+    QString message() const override;
+    QString filename() const { return _filename; }
+    QString reason() const { return _reason; }
+
+private:
+    QString _filename;
+    QString _reason;
+};
+
 class ClipboardFormatError : public ExeceptionWithMessageBox {
 public:
     explicit ClipboardFormatError(const std::optional<QString>& mime = std::nullopt, const QString& header = QString(),

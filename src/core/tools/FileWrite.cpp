@@ -1,9 +1,10 @@
 #include "core/tools/FileWrite.h"
 
+#include "core/tools/Exceptions.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <stdexcept>
 
 QString failure_reason(const QFileDevice& file)
 {
@@ -30,5 +31,5 @@ std::optional<QString> write_file(const QString& path, std::initializer_list<QBy
 void write_file_or_throw(const QString& path, std::initializer_list<QByteArray> parts)
 {
     if (const auto reason = write_file(path, parts))
-        throw std::runtime_error(QStringLiteral("Cannot write '%1': %2").arg(path, *reason).toStdString());
+        throw FileWriteError(path, *reason);
 }

@@ -17,5 +17,5 @@ QString failure_reason(const QFileDevice& file);
 // around it.
 [[nodiscard]] std::optional<QString> write_file(const QString& path, std::initializer_list<QByteArray> parts);
 
-// The same, as a std::runtime_error "Cannot write '<path>': <reason>".
+// The same, as a FileWriteError "Cannot write '<path>': <reason>".
 void write_file_or_throw(const QString& path, std::initializer_list<QByteArray> parts);

@@ -1,9 +1,11 @@
 #include "core/config/Config.h"
 #include "core/solver/Orva8.h"
+#include "support/LogOf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,49 @@ TEST_F(ConfigFile, SavedValuesComeBackWithTheirApostrophes)
     EXPECT_EQ(mine->path_input(), QStringLiteral("/opt/in"));
     EXPECT_EQ(mine->cmd_input(), QStringLiteral("@path @dir"));
     EXPECT_EQ(mine->cmd_solver(), QStringLiteral("@path @input -o @output"));
+}
+
+// A damaged default coefficient would become a 0 in every new study's
+// friction: it reads as no value, says where it is, and saves as such.
+TEST_F(ConfigFile, ADamagedStricklerCoefficientReadsAsNoValue)
+{
+    for (const char* damage : { "NULL", "x'3132'", "'rough'" }) {
+        QFile::remove(path());
+        {
+            auto conf = Config::load(path());
+            conf->stricklers->insert(
+                0, std::make_shared<Stricklers>(std::nullopt, QStringLiteral("gravel"), QString(), 25.5, 12.0));
+            conf->save();
+        }
+        {
+            RawFile raw(path());
+            // A hostile file need not declare its columns NOT NULL.
+            raw.execute_all(QStringLiteral("PRAGMA writable_schema = ON"));
+            raw.execute_all(
+                QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'minor REAL NOT NULL', 'minor REAL') "
+                               "WHERE name = 'stricklers'"));
+        }
+        {
+            RawFile raw(path());
+            ASSERT_TRUE(raw.execute_all(QStringLiteral("UPDATE stricklers SET minor = %1").arg(QLatin1String(damage))))
+                << damage;
+        }
+        std::unique_ptr<Config> conf;
+        const QString log = log_of([&] { conf = Config::load(path()); });
+        ASSERT_EQ(conf->stricklers->len(), 1) << damage;
+        EXPECT_TRUE(std::isnan(conf->stricklers->get(0)->minor())) << damage;
+        EXPECT_DOUBLE_EQ(conf->stricklers->get(0)->medium(), 12.0);
+        EXPECT_TRUE(log.contains(QStringLiteral("Table 'stricklers', row id 1, column 'minor' holds no number")))
+            << damage << "\n"
+            << log.toStdString();
+
+        conf->save();
+        conf.reset();
+        const QString reopened = log_of([&] { conf = Config::load(path()); });
+        ASSERT_EQ(conf->stricklers->len(), 1) << damage;
+        EXPECT_TRUE(std::isnan(conf->stricklers->get(0)->minor())) << damage;
+        EXPECT_FALSE(reopened.contains(QStringLiteral("holds no number"))) << reopened.toStdString();
+    }
 }
 
 TEST_F(ConfigFile, ABrokenFileGivesTheDefaults)

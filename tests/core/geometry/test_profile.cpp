@@ -262,7 +262,6 @@ TEST(PointXYZTest, ConversionsDistanceAndNaN)
     EXPECT_FALSE(p.is_nan());
     p.set_z(NaN);
     EXPECT_TRUE(p.is_nan());
-    EXPECT_EQ(PointXYZ::to_stored(NaN), QVariant(QStringLiteral("nan")));
 }
 
 }

@@ -331,8 +331,8 @@ TEST(StExport, EditorVariantAndUnwritablePath)
         try {
             reach.export_reach(where);
             ADD_FAILURE() << where.toStdString() << " written";
-        } catch (const FileFormatError& error) {
-            EXPECT_EQ(error.reason(), reason) << where.toStdString();
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Cannot write '%1': %2").arg(where, reason));
         }
     }
 }

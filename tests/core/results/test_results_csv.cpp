@@ -64,7 +64,7 @@ TEST(ResultsCsv, ShortestNumbersAndBarQuoting)
     EXPECT_EQ(read(reach), "name,kp,data-file\r\n|a||b|,0.0," + data.toStdString() + "\r\n");
 }
 
-TEST(ResultsCsv, UnwritableDirectoryIsAFileFormatError)
+TEST(ResultsCsv, AnUnwritableDirectoryIsAWriteError)
 {
     auto study = study_with({ 1 });
     Results res(*study, nullptr, QStringLiteral("/tmp"));
@@ -75,8 +75,8 @@ TEST(ResultsCsv, UnwritableDirectoryIsAFileFormatError)
     try {
         export_results_csv(res, blocker.fileName() + QStringLiteral("/sub"));
         ADD_FAILURE() << "written";
-    } catch (const FileFormatError& error) {
-        EXPECT_EQ(error.reason(), QStringLiteral("the directory cannot be made: Not a directory"));
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot write '%1/sub': Not a directory").arg(blocker.fileName()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/sql/NoValueLog.h"
 #include "core/sql/SQL.h"
+#include "core/sql/SqlBatch.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlReader.h"
 #include "support/LogOf.h"
@@ -263,6 +264,35 @@ TEST_F(SqlTest, CellsWithoutANumberReadAsNaNAndAreLoggedWithTheirPlace)
     }
     EXPECT_TRUE(log.contains(QStringLiteral("(a BLOB of 2 bytes)"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("('high')")));
+}
+
+// A model's no value (a damaged cell read as NaN) must survive a save, at
+// once or recorded for the worker thread: bound as a number, SQLite made it
+// NULL, which a NOT NULL column refused, failing the whole save.
+TEST_F(SqlTest, NoValueIsSavedAndReadBackAsNoValue)
+{
+    ASSERT_TRUE(store.execute_all(QStringLiteral("CREATE TABLE r (id INTEGER PRIMARY KEY, v REAL NOT NULL)")));
+    const QString insert = QStringLiteral("INSERT INTO r VALUES (?, ?)");
+    ASSERT_TRUE(store.execute_all(insert, { 1, std::nan("") }));
+    ASSERT_TRUE(store.execute_all(insert, { 2, 2.5f }));
+    SqlBatch batch;
+    batch.add(insert, { 3, std::nan("") });
+    batch.add(insert, { 4, -1.0 });
+    ASSERT_TRUE(store._run_batch(batch, {}));
+    std::vector<double> read;
+    const QString log = log_of([&] {
+        const auto rows = store.execute_all(QStringLiteral("SELECT v, id FROM r ORDER BY id"));
+        ASSERT_TRUE(rows);
+        for (int r = 0; r < rows->size(); ++r)
+            read.push_back(rows->real(r, 0));
+        store.log_no_values();
+    });
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_TRUE(std::isnan(read[0]));
+    EXPECT_EQ(read[1], 2.5);
+    EXPECT_TRUE(std::isnan(read[2]));
+    EXPECT_EQ(read[3], -1.0);
+    EXPECT_FALSE(log.contains(QStringLiteral("holds no number"))) << log.toStdString();
 }
 
 TEST_F(SqlTest, ManyBadCellsLogAFewAndACount)

@@ -48,6 +48,17 @@ TEST_F(Alerts, FileFormatErrorWaitsForItsCatcher)
     EXPECT_EQ(shown.size(), 1);
 }
 
+TEST_F(Alerts, FileWriteErrorTexts)
+{
+    const FileWriteError e(QStringLiteral("/out/reach.csv"), QStringLiteral("No space left on device"));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(e.title(), QStringLiteral("File write error"));
+    EXPECT_EQ(e.header(), QStringLiteral("File write error"));
+    EXPECT_EQ(e.short_message(), QStringLiteral("The file was not written"));
+    EXPECT_EQ(e.message(), QStringLiteral("Cannot write '/out/reach.csv': No space left on device"));
+    EXPECT_STREQ(e.what(), "Cannot write '/out/reach.csv': No space left on device");
+}
+
 TEST_F(Alerts, ClipboardErrorTexts)
 {
     struct Case {

@@ -1,10 +1,11 @@
 #include "core/tools/FileWrite.h"
 
+#include "core/tools/Exceptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -33,8 +34,9 @@ TEST(FileWrite, AFailedWriteGivesTheSystemsReason)
         try {
             write_file_or_throw(path, { QByteArray("x") });
             ADD_FAILURE() << path.toStdString() << " written";
-        } catch (const std::runtime_error& error) {
+        } catch (const FileWriteError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Cannot write '%1': %2").arg(path, reason));
+            EXPECT_EQ(error.reason(), reason);
         }
     }
 }

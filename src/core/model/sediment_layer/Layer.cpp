@@ -68,8 +68,7 @@ std::vector<LayerPtr> Layer::_db_load(const SqlExec& execute, SqlData& data)
     layers.reserve(size_t(end - begin));
     for (int r = begin; r < end; ++r)
         layers.push_back(std::make_shared<Layer>(rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(),
-            rows.at(r, 2).toString(), rows.at(r, 3).toDouble(), rows.at(r, 4).toDouble(), rows.at(r, 5).toDouble(),
-            rows.at(r, 6).toDouble()));
+            rows.at(r, 2).toString(), rows.real(r, 3), rows.real(r, 4), rows.real(r, 5), rows.real(r, 6)));
     return layers;
 }
 

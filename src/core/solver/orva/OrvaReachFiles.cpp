@@ -18,6 +18,15 @@ namespace orva_files {
 
 namespace {
 
+void require_numbers(const SedimentLayer& layer_set, qint64 row, const Layer& layer)
+{
+    const double values[] = { layer.height(), layer.d50(), layer.sigma(), layer.critical_constraint() };
+    static const char* const columns[] = { "height", "d50", "sigma", "critical constraint" };
+    for (int c = 0; c < 4; ++c)
+        if (!is_number(values[c]))
+            no_number(QStringLiteral("Sediment layers '%1'").arg(layer_set.name()), row, QLatin1String(columns[c]));
+}
+
 // A layer set's columns, formatted once per set rather than once per
 // point: the geometry of a big river shares a handful of sets.
 struct LayerColumns {
@@ -37,7 +46,9 @@ struct LayerColumns {
         tails_size = 0;
         const auto layers = layer_set.layers();
         header = ' ' + right(qint64(layers.size()), 3);
+        qint64 row = 0;
         for (const LayerPtr& layer : layers) {
+            require_numbers(layer_set, ++row, *layer);
             heights.push_back(layer->height());
             QByteArray tail;
             for (double value : { layer->d50(), layer->sigma(), layer->critical_constraint() }) {

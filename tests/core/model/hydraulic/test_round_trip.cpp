@@ -379,7 +379,8 @@ TEST_F(RoundTrip, BrokenStoredValuesLoadWithoutLosingTheRest)
 namespace {
 
 // Damaged numbers (every cell of a column) read as no value wherever the
-// solver would compute with them, never as 0, and the log says where.
+// solver would compute with them, never as 0, and the log says where; the
+// study still saves, keeping them as no value.
 TEST_F(RoundTrip, DamagedNumbersLoadAsNoValue)
 {
     using Get = std::function<double(const River&)>;
@@ -450,6 +451,12 @@ TEST_F(RoundTrip, DamagedNumbersLoadAsNoValue)
                                          .arg(QLatin1String(cell.column))))
                 << where << "\n"
                 << log.toStdString();
+            // Saved back as no value: a NaN bound as a number was NULL,
+            // which the table refuses, and the whole save failed.
+            ASSERT_TRUE(study->save()) << where;
+            study = Study::open(path);
+            ASSERT_TRUE(study) << where;
+            EXPECT_TRUE(std::isnan(cell.get(*study->river()))) << where << " saved as " << cell.get(*study->river());
         }
     }
 }
