@@ -42,7 +42,8 @@ void FortranRecordFile::fill()
 {
     if (_buffer.use_count() > 1) {
         _spares.push_back(std::move(_buffer));
-        const auto free = std::find_if(_spares.begin(), _spares.end(), [](const auto& b) { return b.use_count() == 1; });
+        const auto free
+            = std::find_if(_spares.begin(), _spares.end(), [](const auto& b) { return b.use_count() == 1; });
         if (free == _spares.end()) {
             _buffer = std::make_shared<std::vector<char>>();
         } else {

@@ -125,12 +125,14 @@ MainWindowQuestions with_defaults(MainWindowQuestions q)
             if (with_cancel)
                 buttons |= QMessageBox::Cancel;
             return save_question(parent, QCoreApplication::translate("MainWindow", "Close TAVELO without saving study"),
-                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"), buttons);
+                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"),
+                buttons);
         };
     if (!q.close_study)
         q.close_study = [](QWidget* parent, const QString& study) {
             return save_question(parent, QCoreApplication::translate("MainWindow", "Close study"),
-                QCoreApplication::translate("MainWindow", "Do you want to save the study “%1” before closing it?").arg(study),
+                QCoreApplication::translate("MainWindow", "Do you want to save the study “%1” before closing it?")
+                    .arg(study),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         };
     return q;

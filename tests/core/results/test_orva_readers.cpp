@@ -1,7 +1,9 @@
 #include "ReadFixture.h"
+#include "core/solver/FortranRecordFile.h"
 #include "support/NotRegularFiles.h"
 
 #include <QRandomGenerator>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -431,4 +433,75 @@ TEST(OrvaBinReader, GeometryRecordsLargerThanTheBufferAreSkipped)
     ASSERT_TRUE(r.results->has(QStringLiteral("timestamps"))) << r.log.toStdString();
     EXPECT_EQ(r.z(0, 0, 2.0), 7.0);
     EXPECT_EQ(r.z(0, 2, 2.0), 9.0);
+}
+
+// A solver's usual file, larger than the read buffer: every time in order,
+// Z then Q, so whole blocks of times are turned over at once and records lie
+// across two buffers of the reader; the cross-sections are no multiple of
+// what is turned over together.
+TEST(OrvaBinReader, AnInOrderFileLargerThanTheBufferLandsWhole)
+{
+    const int sections = 83;
+    const int times = 1700;
+    auto study = study_with({ 50, 33 });
+    RecordFile bin = result_header({ { 1, 50 }, { 51, 83 } });
+    const auto value = [](int g, int t) { return float(1000 * g + t); };
+    for (int t = 0; t < times; ++t)
+        for (const char key : { 'Z', 'Q' }) {
+            std::vector<float> values(static_cast<size_t>(sections));
+            for (int g = 0; g < sections; ++g)
+                values[size_t(g)] = key == 'Z' ? value(g, t) : -value(g, t);
+            bin.record(bin_values(60.0 * t, key, values));
+        }
+    const Reading r = read_files(*study, &bin);
+    ASSERT_TRUE(r.results->has(QStringLiteral("timestamps"))) << r.log.toStdString();
+    int wrong = 0;
+    for (int g = 0; g < sections; ++g) {
+        const results::Profile& profile = *r.profile(g < 50 ? 0 : 1, g < 50 ? g : g - 50);
+        for (int t = 0; t < times; ++t)
+            if (profile.z(t) != std::optional<double>(value(g, t))
+                || profile.q(t) != std::optional<double>(-value(g, t)))
+                ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Bytes handed out in place stay as they were while they are held, though
+// the reading goes on past the end of their buffer.
+TEST(FortranRecordFile, HeldBytesOutliveTheNextFillsOfTheBuffer)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("values.BIN"));
+    RecordFile file;
+    const int records = 600; // 2.4 MB: several fills of the reader's buffer
+    for (int r = 0; r < records; ++r)
+        file.record(Payload().f32s(std::vector<float>(1000, float(r))));
+    file.write(path);
+
+    FortranRecordFile reader(path);
+    std::vector<char> scratch;
+    struct Held {
+        int record;
+        const char* bytes;
+        std::shared_ptr<const void> holder;
+    };
+    std::vector<Held> held;
+    for (int r = 0; r < records; ++r) {
+        ASSERT_TRUE(reader.next_record());
+        const char* bytes = reader.float_bytes(1000, scratch);
+        if (auto holder = reader.holder_of(bytes))
+            held.push_back({ r, bytes, std::move(holder) });
+        else
+            EXPECT_EQ(bytes, scratch.data()) << r;
+        reader.marker();
+    }
+    ASSERT_GT(held.size(), size_t(records / 2));
+    int changed = 0;
+    for (const Held& h : held)
+        for (const int i : { 0, 999 }) {
+            float value;
+            std::memcpy(&value, h.bytes + 4 * i, 4);
+            changed += value != float(h.record);
+        }
+    EXPECT_EQ(changed, 0);
 }

@@ -5,10 +5,10 @@
 #include "gui/study/NewStudyWindow.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
