@@ -1,8 +1,7 @@
 #include "core/tools/Flatten.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
-
-#include <QTemporaryDir>
+#include "support/LogOf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +11,6 @@ namespace {
 
 Timer sample_timer("tests.timers", "sample_function");
 Timer failing_timer("tests.timers", "failing_function");
-
-QString read_all(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
 
 const TimerEntry* find(const QVector<TimerEntry>& entries, const char* function)
 {
@@ -47,17 +39,12 @@ TEST(Timers, CountCallsAndReturnValues)
 
 TEST(Timers, AnErrorBecomesLogLinesAndNoValue)
 {
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("log.txt"));
-    logger::open_file(log);
-    logger::set_level(LogLevel::Debug);
-    const auto value = failing_timer([]() -> int { throw std::runtime_error("broken pipe"); });
-    logger::set_level(LogLevel::Info);
-    logger::close_file();
+    std::optional<int> value;
+    const QString text
+        = log_of([&] { value = failing_timer([]() -> int { throw std::runtime_error("broken pipe"); }); });
 
     EXPECT_FALSE(value);
     EXPECT_EQ(find(timer_entries(), "failing_function")->calls, 1);
-    const QString text = read_all(log);
     // One level tag: the line's own.
     EXPECT_TRUE(text.contains(QStringLiteral("][ERROR] \033[1m\033[31mbroken pipe\033[0m\n")));
     EXPECT_EQ(text.count(QStringLiteral("ERROR")), 1);
@@ -76,16 +63,8 @@ TEST(Timers, ReportBoxLayout)
             x = x + i;
     });
 
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("log.txt"));
-    logger::open_file(log);
-    logger::set_level(LogLevel::Debug);
-    display_timers();
-    logger::set_level(LogLevel::Info);
-    logger::close_file();
-
     QStringList lines;
-    for (const QString& line : read_all(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line : log_of([] { display_timers(); }).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         lines << line.section(QStringLiteral("[DEBUG] "), 1);
     ASSERT_EQ(lines.size(), 4);
     const int w = 6 + 11; // "module" + "Class::slow"
