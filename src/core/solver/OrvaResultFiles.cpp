@@ -10,12 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <mutex>
-#include <numeric>
 #include <optional>
 
 namespace {
