@@ -1,12 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,6 +30,8 @@ template <class T> struct SeriesBlock {
 // first write to fresh memory costs a page fault, and a large results file
 // needs hundreds of megabytes of it: faulted in here, beside the reading,
 // those pages cost the reader nothing but the wait for a chunk not made yet.
+// The threads keep only a few chunks ahead of the taker, so that a file whose
+// size promises more than its records hold costs no memory it does not fill.
 template <class Block> class ChunksAhead {
 public:
     ChunksAhead(size_t chunks, size_t chunk_size)
@@ -38,30 +40,59 @@ public:
         , _chunk_size(chunk_size)
     {
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned t = 0; t < std::min(cores - 1, 4u); ++t)
-            _workers.emplace_back([this] { work(); });
+        try {
+            for (unsigned t = 0; t < std::min(cores - 1, 4u); ++t)
+                _workers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or none: the taker makes what is missing.
+        }
     }
     ~ChunksAhead()
     {
-        _next = _chunks.size();
+        {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            _stop = true;
+        }
+        _wanted.notify_all();
         for (std::thread& worker : _workers)
             worker.join();
     }
 
     bool empty() const { return _taken == _chunks.size(); }
 
+    // The next chunk, or null when it could not be made here.
     std::unique_ptr<Block[]> take()
     {
         std::unique_lock<std::mutex> lock(_mutex);
-        _made.wait(lock, [this] { return bool(_ready[_taken]); });
-        return std::move(_chunks[_taken++]);
+        _made.wait(lock, [this] { return _ready[_taken] || _stop || _workers.empty(); });
+        std::unique_ptr<Block[]> chunk = std::move(_chunks[_taken++]);
+        lock.unlock();
+        _wanted.notify_all();
+        return chunk;
     }
 
 private:
+    static constexpr size_t ahead = 64;
+
     void work()
     {
-        for (size_t i = _next++; i < _chunks.size(); i = _next++) {
-            std::unique_ptr<Block[]> chunk(new Block[_chunk_size]);
+        for (;;) {
+            size_t i;
+            {
+                std::unique_lock<std::mutex> lock(_mutex);
+                _wanted.wait(lock, [this] { return _stop || _next == _chunks.size() || _next < _taken + ahead; });
+                if (_stop || _next == _chunks.size())
+                    return;
+                i = _next++;
+            }
+            std::unique_ptr<Block[]> chunk;
+            try {
+                chunk.reset(new Block[_chunk_size]);
+            } catch (const std::bad_alloc&) {
+                // The taker meets the shortage itself, where it can be reported.
+                const std::lock_guard<std::mutex> lock(_mutex);
+                _stop = true;
+            }
             {
                 const std::lock_guard<std::mutex> lock(_mutex);
                 _chunks[i] = std::move(chunk);
@@ -75,9 +106,11 @@ private:
     std::vector<bool> _ready;
     const size_t _chunk_size;
     size_t _taken = 0;
-    std::atomic<size_t> _next { 0 };
+    size_t _next = 0;
+    bool _stop = false;
     std::mutex _mutex;
     std::condition_variable _made;
+    std::condition_variable _wanted;
     std::vector<std::thread> _workers;
 };
 
@@ -92,7 +125,8 @@ public:
     Block* make()
     {
         if (_used == chunk) {
-            _chunks.push_back(_ahead && !_ahead->empty() ? _ahead->take() : std::unique_ptr<Block[]>(new Block[chunk]));
+            std::unique_ptr<Block[]> next = _ahead && !_ahead->empty() ? _ahead->take() : nullptr;
+            _chunks.push_back(next ? std::move(next) : std::unique_ptr<Block[]>(new Block[chunk]));
             _used = 0;
         }
         return &_chunks.back()[_used++];

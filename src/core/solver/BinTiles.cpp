@@ -69,8 +69,9 @@ void BinTileTurner::push(BinTile&& tile)
 {
     std::unique_lock<std::mutex> lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.size() < waiting_at_most || _failure; });
+    // The rest of a large file is not worth reading once its values cannot be kept.
     if (_failure)
-        return;
+        std::rethrow_exception(_failure);
     _waiting.push_back(std::move(tile));
     lock.unlock();
     _changed.notify_all();

@@ -51,6 +51,7 @@ public:
     BinTileTurner(const OrvaSectionMap& map, std::mutex& pool_mutex);
     ~BinTileTurner();
 
+    // Rethrows what stopped the turning.
     void push(BinTile&& tile);
     // An emptied tile to fill again, or a new one.
     BinTile recycled();

@@ -53,6 +53,8 @@ void FortranRecordFile::fill()
             std::atomic_thread_fence(std::memory_order_acquire);
         }
     }
+    // Bytes handed out before are no longer where they were.
+    _in_place = nullptr;
     std::vector<char>& buffer = *_buffer;
     // A small file needs no large buffer; `remaining()` is never 0 here.
     if (buffer.empty())

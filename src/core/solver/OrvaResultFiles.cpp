@@ -181,18 +181,26 @@ void read_bin(Results& results, OutputQueue* queue)
         const auto map = read_layout(file, results, queue, bin_kind);
         BlockPool<float>& pool = results.river().blocks();
         prepare_series(pool, map->profiles(), records_at_most(file, map->profiles().size()));
+        // The blocks made ahead and not taken go once the turners have stopped, however the reading ends.
+        const std::unique_ptr<BlockPool<float>, void (*)(BlockPool<float>*)> made_ahead(
+            &pool, [](BlockPool<float>* p) { p->done(); });
         std::mutex pool_mutex;
         BinTileTurner z_turner(*map, pool_mutex);
         BinTileTurner q_turner(*map, pool_mutex);
         BinTileWriter z_writer(*map, &results::Profile::z_values, z_turner);
         BinTileWriter q_writer(*map, &results::Profile::q_values, q_turner);
-        // The blocks made ahead and not taken go once the turners have done.
         const auto flush = [&] {
-            z_writer.flush();
-            q_writer.flush();
-            z_turner.finish();
-            q_turner.finish();
-            pool.done();
+            std::exception_ptr failure;
+            for (auto [writer, turner] : { std::pair { &z_writer, &z_turner }, std::pair { &q_writer, &q_turner } })
+                try {
+                    writer->flush();
+                    turner->finish();
+                } catch (...) {
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+            if (failure)
+                std::rethrow_exception(failure);
         };
 
         TimeAxis& axis = *results.river().times();

@@ -133,20 +133,34 @@ void SQL::open_configuration(const QString& path)
     // transaction, so only one of them creates the schema and the defaults
     // and none reads a half-made file.
     sqlite3_busy_timeout(_db, busy_timeout_ms);
-    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const bool guarded = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!guarded)
+        // A read-only file, or one another program holds too long: what it
+        // holds still loads, so that no later save writes defaults over it.
         log_error(QStringLiteral("BEGIN IMMEDIATE"), QString::fromUtf8(sqlite3_errmsg(_db)));
-        return;
-    }
     const auto tables = execute(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-    _hold_commits = true;
-    if (tables && tables->at(0).toInt() == 0) {
-        _create();
-        _save();
-    } else {
-        _update();
-        _load();
+    const bool empty = tables && tables->at(0).toInt() == 0;
+    if (empty && !guarded)
+        return;
+    {
+        // The hooks' own commits wait for the end of the opening, even when one throws.
+        struct Held {
+            bool& held;
+            explicit Held(bool& h, bool on)
+                : held(h)
+            {
+                held = on;
+            }
+            ~Held() { held = false; }
+        } held(_hold_commits, guarded);
+        if (empty) {
+            _create();
+            _save();
+        } else {
+            _update();
+            _load();
+        }
     }
-    _hold_commits = false;
     commit();
 }
 

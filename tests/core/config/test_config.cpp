@@ -212,6 +212,25 @@ TEST_F(ConfigFile, ADamagedStricklerCoefficientReadsAsNoValue)
     }
 }
 
+// Held by another program past the wait (or read-only), the file still
+// loads: a configuration of defaults would be saved over the user's.
+TEST_F(ConfigFile, AFileHeldByAnotherProgramStillLoads)
+{
+    {
+        auto conf = Config::load(path());
+        conf->stricklers->insert(
+            0, std::make_shared<Stricklers>(std::nullopt, QStringLiteral("gravel"), QString(), 25.5, 12.0));
+        conf->save();
+    }
+    RawFile other(path());
+    // A write left uncommitted holds the file's write lock.
+    ASSERT_TRUE(other.execute_all(QStringLiteral("UPDATE stricklers SET minor = minor")));
+    const auto conf = Config::load(path());
+    other.rollback();
+    ASSERT_EQ(conf->stricklers->len(), 1);
+    EXPECT_EQ(conf->stricklers->get(0)->name(), QStringLiteral("gravel"));
+}
+
 TEST_F(ConfigFile, ABrokenFileGivesTheDefaults)
 {
     QFile file(path());
