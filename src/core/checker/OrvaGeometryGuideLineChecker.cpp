@@ -44,9 +44,13 @@ bool OrvaGeometryGuideLineChecker::run(const Study* study)
         const Reach::GuideNames complete = guides ? guides->first : Reach::GuideNames {};
         if (!guides || !guides->second.empty()) {
             const QString message = guides
-                ? QCoreApplication::translate("Checker", "Reach %1 has guide lines missing on some cross-sections (%2): name these points on every cross-section of the reach, or on none, in the geometry editor")
+                ? QCoreApplication::translate("Checker",
+                    "Reach %1 has guide lines missing on some cross-sections (%2): name these points on every "
+                    "cross-section of the reach, or on none, in the geometry editor")
                       .arg(name, names_of(guides->second).join(QStringLiteral(", ")))
-                : QCoreApplication::translate("Checker", "The guide lines of reach %1 cannot be computed: check the named points of its cross-sections in the geometry editor")
+                : QCoreApplication::translate("Checker",
+                    "The guide lines of reach %1 cannot be computed: check the named points of its cross-sections in "
+                    "the geometry editor")
                       .arg(name);
             set(checker::STATUS::WARNING, QStringLiteral("incomplete_guideline"), message);
             ok = false;
@@ -57,10 +61,14 @@ bool OrvaGeometryGuideLineChecker::run(const Study* study)
                 unbanked.push_back(profile->kp());
         if (!unbanked.empty()) {
             const QString message = unbanked.size() == 1
-                ? QCoreApplication::translate("Checker", "Reach %1: the cross-section at KP %2 lacks the bank points named “rg” and “rd”: name them in the cross-section editor")
-                : QCoreApplication::translate("Checker", "Reach %1: %3 cross-sections, the first at KP %2, lack the bank points named “rg” and “rd”: name them in the cross-section editor");
+                ? QCoreApplication::translate("Checker",
+                    "Reach %1: the cross-section at KP %2 lacks the bank points named “rg” and “rd”: name them in the "
+                    "cross-section editor")
+                : QCoreApplication::translate("Checker",
+                    "Reach %1: %3 cross-sections, the first at KP %2, lack the bank points named “rg” and “rd”: name "
+                    "them in the cross-section editor");
             set(checker::STATUS::WARNING, QStringLiteral("no_standard_guileline_defined"),
-                message.arg(name, decimal_text(unbanked.front())).arg(unbanked.size()));
+                message.arg(name, decimal_text(unbanked.front()), QString::number(unbanked.size())));
             ok = false;
         }
         if (!first)
@@ -70,7 +78,9 @@ bool OrvaGeometryGuideLineChecker::run(const Study* study)
     }
     if (!different.isEmpty()) {
         set(checker::STATUS::WARNING, QStringLiteral("no_all_reaches_do_not_have_same_defined"),
-            QCoreApplication::translate("Checker", "Reach %1 does not have the same guide lines as reach %2: give the cross-sections of every reach the same named points in the geometry editor")
+            QCoreApplication::translate("Checker",
+                "Reach %1 does not have the same guide lines as reach %2: give the cross-sections of every reach the "
+                "same named points in the geometry editor")
                 .arg(different, first->first));
         return false;
     }

@@ -38,10 +38,14 @@ bool StudyGeometryChecker::run(const Study* study)
         if (reach->reach()->number_profiles() < 2)
             bare << quoted_name(reach->name());
     if (!bare.isEmpty()) {
-        const QString message = bare.size() == 1
-            ? QCoreApplication::translate("Checker", "Reach %1 has fewer than two cross-sections: import an ST file or add cross-sections in the geometry editor")
-            : QCoreApplication::translate("Checker", "Reaches %1 have fewer than two cross-sections each: import an ST file or add cross-sections in the geometry editor");
-        set(checker::STATUS::ERROR, QStringLiteral("no_geometry_defined"), message.arg(bare.join(QStringLiteral(", "))));
+        const QString message = bare.size() == 1 ? QCoreApplication::translate("Checker",
+                                    "Reach %1 has fewer than two cross-sections: import an ST file or add "
+                                    "cross-sections in the geometry editor")
+                                                 : QCoreApplication::translate("Checker",
+                                                     "Reaches %1 have fewer than two cross-sections each: import an ST "
+                                                     "file or add cross-sections in the geometry editor");
+        set(checker::STATUS::ERROR, QStringLiteral("no_geometry_defined"),
+            message.arg(bare.join(QStringLiteral(", "))));
         return false;
     }
     for (const RiverReachPtr& reach : study->river()->enable_edges()) {
@@ -49,9 +53,10 @@ bool StudyGeometryChecker::run(const Study* study)
         for (size_t i = 0; i < profiles.size(); ++i) {
             if (!has_no_value(*profiles[i]))
                 continue;
-            const QString message = QCoreApplication::translate("Checker", "Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry editor")
-                                        .arg(quoted_name(reach->name()))
-                                        .arg(i + 1);
+            const QString message = QCoreApplication::translate("Checker",
+                "Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry "
+                "editor")
+                                        .arg(quoted_name(reach->name()), QString::number(i + 1));
             set(checker::STATUS::ERROR, QStringLiteral("no_value"), message);
             return false;
         }

@@ -42,13 +42,16 @@ std::optional<QString> translation_file(const QString& lang, const QLocale& syst
 std::optional<QString> qt_translation_file(const QString& lang, const QLocale& system)
 {
     if (const auto l = language(lang, system))
-        return QDir(QLibraryInfo::location(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(*l));
+        return QDir(QLibraryInfo::location(QLibraryInfo::TranslationsPath))
+            .filePath(QStringLiteral("qtbase_%1.qm").arg(*l));
     return std::nullopt;
 }
 
 QList<QTranslator*> install_translator(QCoreApplication& app, const QString& lang, const QString& install)
 {
     const QLocale system = QLocale::system();
-    return { install_file(app, translation_file(lang, system, install)),
-        install_file(app, qt_translation_file(lang, system)) };
+    // The last installed is asked first: ours, after Qt's, keep their words
+    // for the standard buttons they also name ("Discard").
+    QTranslator* qt = install_file(app, qt_translation_file(lang, system));
+    return { install_file(app, translation_file(lang, system, install)), qt };
 }

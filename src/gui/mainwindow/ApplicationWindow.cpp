@@ -87,6 +87,17 @@ QMessageBox::StandardButton save_question(
     return QMessageBox::StandardButton(box.exec());
 }
 
+// A save's progress, which nothing cancels: the window it holds must not
+// take a second save, or lose its study, while the file is being written.
+class SaveProgress : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void reject() override { }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 MainWindowQuestions with_defaults(MainWindowQuestions q)
 {
     if (!q.reopen)
@@ -444,7 +455,7 @@ bool ApplicationWindow::save_with_progress(const QString& path)
     if (!save)
         return false;
     BackgroundSave running(std::move(save));
-    QProgressDialog progress(
+    SaveProgress progress(
         QCoreApplication::translate("MainWindow", "Saving..."), QString(), 0, running.save().size(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
@@ -456,6 +467,8 @@ bool ApplicationWindow::save_with_progress(const QString& path)
     tick.start(100);
     running.start();
     loop.exec();
+    // The loop may have been left by the application's own end.
+    running.wait();
     tick.stop();
     const bool ok = _study->end_save(running.save(), running.written());
     progress.setValue(progress.maximum());

@@ -145,6 +145,7 @@ TEST(Translate, InstalledCataloguesTranslateOursAndQtsOwnDialogs)
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     const QString save = box.button(QMessageBox::Save)->text();
     const QString cancel = box.button(QMessageBox::Cancel)->text();
+    const QString discard = box.button(QMessageBox::Discard)->text();
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList labels { dialog.labelText(QFileDialog::FileName), dialog.labelText(QFileDialog::Accept),
@@ -158,8 +159,10 @@ TEST(Translate, InstalledCataloguesTranslateOursAndQtsOwnDialogs)
     EXPECT_EQ(MainTranslate()[QStringLiteral("name")], QStringLiteral("Name"));
     EXPECT_EQ(save, QStringLiteral("Enregistrer"));
     EXPECT_EQ(cancel, QStringLiteral("Annuler"));
-    EXPECT_EQ(labels, (QStringList { QStringLiteral("&Nom de fichier :"), QStringLiteral("&Ouvrir"),
-                          QStringLiteral("Annuler") }));
+    // Our words win where both catalogues name a button.
+    EXPECT_EQ(discard, QStringLiteral("Ne pas enregistrer"));
+    EXPECT_EQ(labels,
+        (QStringList { QStringLiteral("&Nom de fichier :"), QStringLiteral("&Ouvrir"), QStringLiteral("Annuler") }));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 
@@ -47,6 +48,32 @@ TEST_F(BackgroundSaveTest, AChangeMadeWhileTheSaveRunsLeavesTheStudyModified)
     EXPECT_TRUE(study->is_saved());
     EXPECT_EQ(Study::open(file)->name(), QStringLiteral("during"));
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// Escape or the close box would leave the window free to start a second
+// save, or close the study, while the file is being written.
+TEST_F(BackgroundSaveTest, TheSaveProgressCannotBeDismissed)
+{
+    auto window = edited_window();
+    window->show();
+    bool found = false;
+    bool shown_after = false;
+    QTimer::singleShot(0, [&] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        found = progress != nullptr;
+        if (!progress)
+            return;
+        // Shown at once, whatever its own delay.
+        progress->show();
+        QTest::keyClick(progress, Qt::Key_Escape);
+        progress->close();
+        shown_after = progress->isVisible();
+    });
+    trigger(*window, "action_menu_save");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(shown_after);
+    EXPECT_TRUE(window->get_model()->is_saved());
+    EXPECT_EQ(Study::open(file)->name(), QStringLiteral("edited"));
 }
 
 TEST_F(BackgroundSaveTest, QuittingDuringABackupWaitsForItsFile)
