@@ -363,9 +363,19 @@ TEST_F(DialogTest, WindowsAndDialogsOpenCentredOverTheMainWindow)
         // A window larger than the room left around the centre is moved back on screen.
         if (room.contains(frame)) {
             const QPoint offset = frame.center() - window->frameGeometry().center();
-            EXPECT_LE(offset.manhattanLength(), 2) << w->objectName().toStdString() << " " << offset.x() << "," << offset.y();
+            EXPECT_LE(offset.manhattanLength(), 2)
+                << w->objectName().toStdString() << " " << offset.x() << "," << offset.y();
         }
     }
+    // The debug console's form is larger than the test screen: made smaller,
+    // it is centred over the main window like the dialogs.
+    QWidget* repl = opened[2];
+    repl->hide();
+    repl->resize(300, 200);
+    repl->setAttribute(Qt::WA_Moved, false);
+    repl->show();
+    const QPoint offset = repl->frameGeometry().center() - window->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     // A window brought back keeps the place the user gave it.
     QWidget* about = opened[0];
     about->hide();
