@@ -25,36 +25,27 @@ void bind_text(sqlite3_stmt* stmt, int index, const QString& text, bool held);
 
 void bind(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
-    switch (value.userType()) {
-    case QMetaType::UnknownType:
+    switch (sql_kind(value)) {
+    case SqlKind::Null:
         sqlite3_bind_null(stmt, index);
         return;
-    case QMetaType::Bool:
-        sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
-        return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
+    case SqlKind::Integer:
         sqlite3_bind_int64(stmt, index, value.toLongLong());
         return;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (std::isnan(number))
-            sqlite3_bind_text(stmt, index, stored_nan, int(sizeof stored_nan) - 1, SQLITE_STATIC);
-        else
-            sqlite3_bind_double(stmt, index, number);
+    case SqlKind::Real:
+        sqlite3_bind_double(stmt, index, value.toDouble());
         return;
-    }
-    case QMetaType::QByteArray: {
+    case SqlKind::Blob: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
         return;
     }
-    default:
+    case SqlKind::Text:
         break;
+    }
+    if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
+        sqlite3_bind_text(stmt, index, stored_nan, int(sizeof stored_nan) - 1, SQLITE_STATIC);
+        return;
     }
     const QString text
         = value.userType() == QMetaType::QString ? *static_cast<const QString*>(value.constData()) : value.toString();
@@ -349,19 +340,19 @@ bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progres
         }
         for (int index = 1; index <= entry.values; ++index) {
             switch (batch._kinds[kind++]) {
-            case SqlBatch::Kind::Null:
+            case SqlKind::Null:
                 sqlite3_bind_null(stmt, index);
                 break;
-            case SqlBatch::Kind::Integer:
+            case SqlKind::Integer:
                 sqlite3_bind_int64(stmt, index, batch._numbers[number++].integer);
                 break;
-            case SqlBatch::Kind::Real:
+            case SqlKind::Real:
                 sqlite3_bind_double(stmt, index, batch._numbers[number++].real);
                 break;
-            case SqlBatch::Kind::Text:
+            case SqlKind::Text:
                 bind_text(stmt, index, batch._texts[text++], true);
                 break;
-            case SqlBatch::Kind::Blob: {
+            case SqlKind::Blob: {
                 const QByteArray& bytes = batch._blobs[blob++];
                 sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_STATIC);
                 break;

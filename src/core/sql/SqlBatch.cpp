@@ -3,7 +3,6 @@
 #include "core/sql/SQL.h"
 
 #include <algorithm>
-#include <cmath>
 
 int SqlBatch::statement_index(const QString& statement)
 {
@@ -22,46 +21,31 @@ void SqlBatch::add(const QString& statement, SqlParams params)
 {
     _entries.push_back({ statement_index(statement), int(params.size()) });
     for (const QVariant& value : params) {
-        Number number {};
-        switch (value.userType()) {
-        case QMetaType::UnknownType:
-            _kinds.push_back(Kind::Null);
+        const SqlKind kind = sql_kind(value);
+        _kinds.push_back(kind);
+        switch (kind) {
+        case SqlKind::Null:
             continue;
-        case QMetaType::Bool:
-            number.integer = value.toBool() ? 1 : 0;
-            _kinds.push_back(Kind::Integer);
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-            number.integer = value.toLongLong();
-            _kinds.push_back(Kind::Integer);
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case SqlKind::Integer:
+            _numbers.push_back({ value.toLongLong() });
+            continue;
+        case SqlKind::Real: {
+            Number number {};
             number.real = value.toDouble();
-            if (std::isnan(number.real)) {
-                _texts.push_back(QString::fromLatin1(stored_nan));
-                _kinds.push_back(Kind::Text);
-                continue;
-            }
-            _kinds.push_back(Kind::Real);
-            break;
-        case QMetaType::QByteArray:
+            _numbers.push_back(number);
+            continue;
+        }
+        case SqlKind::Blob:
             _blobs.push_back(value.toByteArray());
-            _kinds.push_back(Kind::Blob);
             continue;
-        default: {
-            const QString text = value.userType() == QMetaType::QString
-                ? *static_cast<const QString*>(value.constData())
-                : value.toString();
+        case SqlKind::Text: {
+            const bool nan = value.userType() == QMetaType::Double || value.userType() == QMetaType::Float;
+            const QString text = nan                     ? QString::fromLatin1(stored_nan)
+                : value.userType() == QMetaType::QString ? *static_cast<const QString*>(value.constData())
+                                                         : value.toString();
             _texts.push_back(SQL::_db_format(text));
-            _kinds.push_back(Kind::Text);
             continue;
         }
         }
-        _numbers.push_back(number);
     }
 }

@@ -23,7 +23,6 @@ public:
 private:
     friend class SQL;
 
-    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };
     union Number {
         qint64 integer;
         double real;
@@ -38,7 +37,7 @@ private:
     std::vector<QString> _statements;
     // Deques grow by blocks: no copy of what is there, no slack to double.
     std::deque<Entry> _entries;
-    std::deque<Kind> _kinds;
+    std::deque<SqlKind> _kinds;
     std::deque<Number> _numbers;
     std::deque<QString> _texts;
     std::deque<QByteArray> _blobs;

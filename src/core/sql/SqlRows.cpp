@@ -58,3 +58,28 @@ SqlGroupedRows::SqlGroupedRows(SqlRows rows, int parent_column)
         begin = end;
     }
 }
+
+SqlKind sql_kind(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return SqlKind::Null;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return SqlKind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return std::isnan(value.toDouble()) ? SqlKind::Text : SqlKind::Real;
+    case QMetaType::QByteArray:
+        return SqlKind::Blob;
+    default:
+        return SqlKind::Text;
+    }
+}

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -14,6 +15,11 @@ class NoValueLog;
 // column refuses (the whole save would fail), and which reads as a damaged
 // cell; SqlRows::real reads this text back as no value, unlogged.
 inline constexpr char stored_nan[] = "nan";
+
+// How a bound value is stored, whether its statement runs at once or is
+// recorded to run later: one rule, so that both write the same file.
+enum class SqlKind : std::uint8_t { Null, Integer, Real, Text, Blob };
+SqlKind sql_kind(const QVariant& value);
 
 // Bound values of one statement, in the order of its "?" marks.
 using SqlParams = std::initializer_list<QVariant>;
