@@ -83,33 +83,36 @@ QString NotImplementedMethodeError::message() const
         + QStringLiteral(" ") + tr("for class") + QStringLiteral(" '") + _class_name + QStringLiteral("'");
 }
 
-FileFormatError::FileFormatError(const QString& filename, const QString& reason)
-    : ExeceptionWithMessageBox(QStringLiteral("FileFormatError"))
+FileError::FileError(const QString& title, const QString& filename, const QString& reason)
+    : ExeceptionWithMessageBox(title)
     , _filename(filename)
     , _reason(reason)
 {
-    set_text(tr("Invalid file format:") + QStringLiteral(" '") + _filename + QStringLiteral("'\n") + message());
+}
+
+FileFormatError::FileFormatError(const QString& filename, const QString& reason)
+    : FileError(QStringLiteral("FileFormatError"), filename, reason)
+{
+    set_text(tr("Invalid file format:") + QStringLiteral(" '") + filename + QStringLiteral("'\n") + message());
 }
 
 QString FileFormatError::header() const { return tr("File format error"); }
 QString FileFormatError::short_message() const { return tr("Invalid file format"); }
 QString FileFormatError::message() const
 {
-    return tr("Invalid file") + QStringLiteral(" '") + _filename + QStringLiteral("' ") + tr("format because of")
-        + QStringLiteral(" '") + _reason + QStringLiteral("'");
+    return tr("Invalid file") + QStringLiteral(" '") + filename() + QStringLiteral("' ") + tr("format because of")
+        + QStringLiteral(" '") + reason() + QStringLiteral("'");
 }
 
 FileWriteError::FileWriteError(const QString& filename, const QString& reason)
-    : ExeceptionWithMessageBox(tr("File write error"))
-    , _filename(filename)
-    , _reason(reason)
+    : FileError(tr("File write error"), filename, reason)
 {
     set_text(message());
 }
 
 QString FileWriteError::header() const { return tr("File write error"); }
 QString FileWriteError::short_message() const { return tr("The file was not written"); }
-QString FileWriteError::message() const { return tr("Cannot write '%1': %2").arg(_filename, _reason); }
+QString FileWriteError::message() const { return tr("Cannot write '%1': %2").arg(filename(), reason()); }
 
 ClipboardFormatError::ClipboardFormatError(
     const std::optional<QString>& mime, const QString& header, const QString& data)

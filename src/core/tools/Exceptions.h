@@ -62,24 +62,32 @@ private:
     QString _operation;
 };
 
-class FileFormatError : public ExeceptionWithMessageBox {
+// An error about one file, for a reason.
+class FileError : public ExeceptionWithMessageBox {
 public:
-    FileFormatError(const QString& filename, const QString& reason);
-
-    QString header() const override;
-    QString short_message() const override;
-    QString message() const override;
     QString filename() const { return _filename; }
     QString reason() const { return _reason; }
+
+protected:
+    FileError(const QString& title, const QString& filename, const QString& reason);
 
 private:
     QString _filename;
     QString _reason;
 };
 
+class FileFormatError : public FileError {
+public:
+    FileFormatError(const QString& filename, const QString& reason);
+
+    QString header() const override;
+    QString short_message() const override;
+    QString message() const override;
+};
+
 // A file that could not be written (a full disk, a refused permission): no
 // fault of its format, so not a FileFormatError.
-class FileWriteError : public ExeceptionWithMessageBox {
+class FileWriteError : public FileError {
 public:
     FileWriteError(const QString& filename, const QString& reason);
 
@@ -87,12 +95,6 @@ public:
     QString short_message() const override;
     // "Cannot write '<path>': <reason>"
     QString message() const override;
-    QString filename() const { return _filename; }
-    QString reason() const { return _reason; }
-
-private:
-    QString _filename;
-    QString _reason;
 };
 
 class ClipboardFormatError : public ExeceptionWithMessageBox {
