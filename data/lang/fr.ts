@@ -70,6 +70,8 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message><source>Please select a reach</source><translation>Veuillez sélectionner un bief</translation></message>
+    <message><source>Geometry edition need a reach selected into river network window to work on it</source><translation>L&apos;édition de la géométrie demande un bief sélectionné dans la fenêtre du réseau</translation></message>
     <message><source>Automatic backup: %1</source><translation>Sauvegarde automatique : %1</translation></message>
     <message><source>Study file: %1</source><translation>Fichier de l&apos;étude : %1</translation></message>
     <message><source>Close study</source><translation>Fermer l&apos;étude</translation></message>

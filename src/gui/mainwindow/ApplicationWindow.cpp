@@ -697,6 +697,18 @@ void ApplicationWindow::solver_log(const ConfigSolverPtr& solver)
                      .arg(solver ? solver->name() : QString()));
 }
 
+RiverReachPtr ApplicationWindow::current_reach_or_warn()
+{
+    if (!_study)
+        return nullptr;
+    if (RiverReachPtr reach = _study->river()->current_reach())
+        return reach;
+    message_box(this, QCoreApplication::translate("MainWindow", "Please select a reach"),
+        QCoreApplication::translate(
+            "MainWindow", "Geometry edition need a reach selected into river network window to work on it"));
+    return nullptr;
+}
+
 void ApplicationWindow::open_configure()
 {
     if (sub_window_exists<ConfigureWindow>({ nullptr, _conf }))

@@ -89,6 +89,10 @@ public:
     void open_debug_sql();
     void setup_debug_mode(bool startup = false);
 
+    // The current reach of the open study for an editor that works on one;
+    // null, after the warning that asks for one, when there is none.
+    RiverReachPtr current_reach_or_warn();
+
     void _propagate_update(Modules key) override;
     void _update_window_list() override;
     void _do_propagate_update();
