@@ -287,6 +287,34 @@
     <message><source>Run</source><translation>Exécuter</translation></message>
 </context>
 <context>
+    <name>Network</name>
+    <message><source>River network</source><translation>Réseau hydrographique</translation></message>
+    <message><source>Add node</source><translation>Ajouter un nœud</translation></message>
+    <message><source>Delete the node</source><translation>Supprimer le nœud</translation></message>
+    <message><source>Edit node reservoir</source><translation>Modifier le réservoir du nœud</translation></message>
+    <message><source>Add node reservoir</source><translation>Ajouter un réservoir au nœud</translation></message>
+    <message><source>Delete node reservoir</source><translation>Supprimer le réservoir du nœud</translation></message>
+    <message><source>Delete the reach</source><translation>Supprimer le bief</translation></message>
+    <message><source>Enable the reach</source><translation>Activer le bief</translation></message>
+    <message><source>Disable the reach</source><translation>Désactiver le bief</translation></message>
+    <message><source>Reverse the reach orientation</source><translation>Inverser le sens du bief</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Source node</source><translation>Nœud amont</translation></message>
+    <message><source>Destination node</source><translation>Nœud aval</translation></message>
+    <message><source>disable</source><translation>désactivé</translation></message>
+    <message><source>upstream</source><translation>amont</translation></message>
+    <message><source>downstream</source><translation>aval</translation></message>
+    <message><source>internal</source><translation>intérieur</translation></message>
+    <message><source>Nodes</source><translation>Nœuds</translation></message>
+    <message><source>Reaches</source><translation>Biefs</translation></message>
+    <message><source>Tools</source><translation>Outils</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add nodes (click on the canvas) and reaches (click a node, then another)</source><translation>Ajouter des nœuds (clic sur le dessin) et des biefs (clic sur un nœud, puis sur un autre)</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the node or reach you click</source><translation>Supprimer le nœud ou le bief cliqué</translation></message>
+</context>
+<context>
     <name>CheckList</name>
     <message><source>Ok: %1</source><translation>Ok : %1</translation></message>
     <message><source>Warning: %1</source><translation>Avertissement : %1</translation></message>

@@ -13,6 +13,7 @@
 #include "gui/framework/UiLoader.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
+#include "gui/network/NetworkWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 #include <QAction>
@@ -166,11 +167,10 @@ QVector<FormObject> ApplicationWindow::form_objects()
 const QStringList& ApplicationWindow::unavailable_actions()
 {
     static const QStringList names { QStringLiteral("action_menu_numerical_parameter"),
-        QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_network"),
-        QStringLiteral("action_toolBar_geometry"), QStringLiteral("action_toolBar_boundary_cond"),
+        QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_geometry"), QStringLiteral("action_toolBar_boundary_cond"),
         QStringLiteral("action_toolBar_lateral_contrib"), QStringLiteral("action_toolBar_frictions"),
         QStringLiteral("action_toolBar_initial_cond"), QStringLiteral("action_menu_run_solver"),
-        QStringLiteral("action_menu_edit_network"), QStringLiteral("action_menu_edit_geometry"),
+        QStringLiteral("action_menu_edit_geometry"),
         QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
         QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
@@ -249,6 +249,8 @@ void ApplicationWindow::setup_connections()
         { "action_toolBar_close", [this] { close_study(); } },
         { "action_menu_quit", [this] { close(); } },
         { "action_toolBar_run_solver", [this] { run_lasest_solver(); } },
+        { "action_menu_edit_network", [this] { open_network(); } },
+        { "action_toolBar_network", [this] { open_network(); } },
         { "action_menu_tavelo_users_wiki", [this] { open_doc(user_doc_address()); } },
         { "action_menu_tavelo_developers_pdf", [this] { open_doc(QStringLiteral("Tavelo2-dev.pdf")); } },
         { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
@@ -707,6 +709,13 @@ RiverReachPtr ApplicationWindow::current_reach_or_warn()
         QCoreApplication::translate(
             "MainWindow", "Geometry edition need a reach selected into river network window to work on it"));
     return nullptr;
+}
+
+void ApplicationWindow::open_network()
+{
+    if (!_study || sub_window_exists<NetworkWindow>({ _study.get(), nullptr }))
+        return;
+    (new NetworkWindow(_study.get(), this))->show();
 }
 
 void ApplicationWindow::open_configure()

@@ -48,9 +48,9 @@ TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("action_menu_new"))->isEnabled());
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("action_menu_save"))->isEnabled());
     // Editors of later versions stay visible but do nothing yet.
-    auto* network = window->findChild<QAction*>(QStringLiteral("action_menu_edit_network"));
-    EXPECT_FALSE(network->isEnabled());
-    EXPECT_EQ(network->toolTip(), QStringLiteral("Not available in this version"));
+    auto* later = window->findChild<QAction*>(QStringLiteral("action_menu_run_solver"));
+    EXPECT_FALSE(later->isEnabled());
+    EXPECT_EQ(later->toolTip(), QStringLiteral("Not available in this version"));
 
     save_answer = path(QStringLiteral("river"));
     trigger(*window, "action_menu_save_as");

@@ -101,6 +101,38 @@ public:
         mark_modified(_status);
     }
 
+    // The element's place in its list, compared by identity; -1 when absent.
+    int node_index(const NodePtr& node) const { return index_of(_nodes, node); }
+    int edge_index(const EdgePtr& edge) const { return index_of(_edges, edge); }
+    // At that place of the list (clamped), so that an undone removal puts
+    // the element back where it was: the solver numbers reaches by place.
+    void insert_node_at(int index, NodePtr node)
+    {
+        insert_at(_nodes, index, std::move(node));
+        mark_modified(_status);
+    }
+    // None when an edge with the same upstream and downstream nodes exists.
+    EdgePtr insert_edge_at(int index, EdgePtr edge)
+    {
+        if (has_twin(*edge))
+            return nullptr;
+        insert_at(_edges, index, edge);
+        mark_modified(_status);
+        return edge;
+    }
+    // That very node or edge, whatever its name: names need not be unique.
+    // Removing a node leaves its edges to the caller.
+    void erase_node(const NodePtr& node)
+    {
+        erase_if(_nodes, [&](const NodePtr& n) { return n == node; });
+        mark_modified(_status);
+    }
+    void erase_edge(const EdgePtr& edge)
+    {
+        erase_if(_edges, [&](const EdgePtr& e) { return e == edge; });
+        mark_modified(_status);
+    }
+
     EdgePtr create_edge(const NodePtr& upstream, const NodePtr& downstream)
     {
         return std::make_shared<E>(-1, QString(), upstream, downstream, _status);
@@ -110,16 +142,7 @@ public:
     {
         return insert_edge(create_edge(upstream, downstream));
     }
-    EdgePtr insert_edge(EdgePtr edge)
-    {
-        const bool twin = std::any_of(_edges.begin(), _edges.end(),
-            [&](const EdgePtr& e) { return e->node1() == edge->node1() && e->node2() == edge->node2(); });
-        if (twin)
-            return nullptr;
-        _edges.push_back(edge);
-        mark_modified(_status);
-        return edge;
-    }
+    EdgePtr insert_edge(EdgePtr edge) { return insert_edge_at(edges_counts(), std::move(edge)); }
     void remove_edge(const QString& name)
     {
         erase_if(_edges, [&](const EdgePtr& e) { return e->name() == name; });
@@ -129,6 +152,21 @@ public:
     const SavedStatusPtr& status() const { return _status; }
 
 protected:
+    bool has_twin(const E& edge) const
+    {
+        return std::any_of(_edges.begin(), _edges.end(),
+            [&](const EdgePtr& e) { return e->node1() == edge.node1() && e->node2() == edge.node2(); });
+    }
+    template <class Seq> static int index_of(const Seq& seq, const typename Seq::value_type& element)
+    {
+        const auto it = std::find(seq.begin(), seq.end(), element);
+        return it == seq.end() ? -1 : int(it - seq.begin());
+    }
+    template <class Seq> static void insert_at(Seq& seq, int index, typename Seq::value_type element)
+    {
+        index = std::clamp(index, 0, int(seq.size()));
+        seq.insert(seq.begin() + index, std::move(element));
+    }
     template <class F> bool any_enabled(F&& test) const
     {
         return std::any_of(_edges.begin(), _edges.end(), [&](const EdgePtr& e) { return e->is_enable() && test(*e); });

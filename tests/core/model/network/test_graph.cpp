@@ -83,6 +83,27 @@ TEST_F(GraphTest, RemovingANodeRemovesItsEdges)
     EXPECT_EQ(graph.edges_counts(), 0);
 }
 
+// Names need not be unique: removal by identity leaves a namesake alone,
+// and an element put back at its place restores the list's order.
+TEST_F(GraphTest, IdentityRemovalAndPlacedInsertion)
+{
+    const auto namesake = graph.add_node(5, 5);
+    namesake->set(QStringLiteral("name"), b->name());
+    graph.erase_node(b);
+    EXPECT_EQ(graph.nodes(), (std::vector<Graph::NodePtr> { a, c, namesake }));
+    EXPECT_EQ(graph.node_index(b), -1);
+    graph.insert_node_at(1, b);
+    EXPECT_EQ(graph.node_index(b), 1);
+    graph.insert_node_at(99, graph.create_node());
+    EXPECT_EQ(graph.nodes_counts(), 5) << "a place past the end appends";
+
+    graph.erase_edge(ab);
+    EXPECT_EQ(graph.edges(), std::vector<Graph::EdgePtr> { bc });
+    EXPECT_EQ(graph.insert_edge_at(0, ab), ab);
+    EXPECT_EQ(graph.edges(), (std::vector<Graph::EdgePtr> { ab, bc }));
+    EXPECT_EQ(graph.insert_edge_at(0, graph.create_edge(a, b)), nullptr) << "twins stay refused";
+}
+
 TEST_F(GraphTest, LookupByNameAndKeyedAccess)
 {
     bc->set(QStringLiteral("name"), QStringLiteral("main"));

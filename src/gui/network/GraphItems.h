@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/model/river/River.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsLineItem>
+
+class GraphWidget;
+
+// The items of the network drawing. Their colours depend on the canvas's
+// state (hover, chosen start, current reach), so they ask the canvas at
+// each paint.
+
+class NodeItem : public QGraphicsItem {
+public:
+    static constexpr double radius = 10.0;
+
+    NodeItem(RiverNodePtr node, GraphWidget* graph);
+
+    const RiverNodePtr& node() const { return _node; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    RiverNodePtr _node;
+    GraphWidget* _graph;
+};
+
+// A node's name on a half-transparent plate above it.
+class NodeText : public QGraphicsItem {
+public:
+    static constexpr double lift = 42.0;
+
+    explicit NodeText(NodeItem* node);
+
+    void set_text(const QString& text);
+    void follow_node();
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    NodeItem* _node;
+    QString _text;
+    QRectF _rect;
+};
+
+// A reach as a line with an arrowhead at its middle pointing downstream.
+class EdgeItem : public QGraphicsItem {
+public:
+    EdgeItem(RiverReachPtr edge, NodeItem* src, NodeItem* dest, GraphWidget* graph);
+
+    const RiverReachPtr& edge() const { return _edge; }
+    NodeItem* src() const { return _src; }
+    NodeItem* dest() const { return _dest; }
+    // Follows its nodes after one of them moved.
+    void adjust();
+
+    QRectF boundingRect() const override;
+    // A band along the line, a little longer than the line, so that a reach
+    // is easy to hit.
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // The arrowhead of a line: its tip at the middle, its other corners 10
+    // units back at 30° on each side.
+    static QPolygonF arrow_head(const QLineF& line);
+
+private:
+    RiverReachPtr _edge;
+    NodeItem* _src;
+    NodeItem* _dest;
+    GraphWidget* _graph;
+    QLineF _line;
+};
+
+// The rubber band of a reach being drawn.
+class NewEdgeLine : public QGraphicsLineItem {
+public:
+    explicit NewEdgeLine(const QLineF& line);
+};
