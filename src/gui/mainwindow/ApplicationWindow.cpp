@@ -628,7 +628,8 @@ void ApplicationWindow::_do_propagate_update()
         _do_update_window_list();
     if (keys.contains(Modules::CONFIG))
         reset_backup_timer();
-    if (keys.contains(Modules::STUDY))
+    // The summary counts what every editor changes.
+    if (keys & (Modules::modelling() | Modules::STUDY))
         _tab_widget_info->update();
 
     logger::debug(QStringLiteral("Propagation of %1").arg(keys.value()));

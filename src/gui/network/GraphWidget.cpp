@@ -236,6 +236,8 @@ void GraphWidget::set_current_edge(EdgeItem* item)
         former->update();
     if (item)
         item->update();
+    if (item != former)
+        emit currentEdgeChanged();
 }
 
 void GraphWidget::node_moved(NodeItem* item)
@@ -358,7 +360,8 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* event)
             verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
         }
         _last_pointer = event->pos();
-        viewport()->update();
+        // The items repaint what they change: a full repaint at each step
+        // would cost a big network its fluid drag.
         QGraphicsView::mouseMoveEvent(event);
     }
 }

@@ -78,6 +78,8 @@ public:
 signals:
     void changeNode();
     void changeEdge();
+    // The study's current reach is another one; nothing in the model changed.
+    void currentEdgeChanged();
     void addNodeReservoir(const RiverNodePtr& node);
     void delNodeReservoir(const RiverNodePtr& node);
     void editNodeReservoir(const RiverNodePtr& node);

@@ -52,6 +52,8 @@ NetworkWindow::NetworkWindow(Study* study, QWidget* parent)
     find<QHBoxLayout>(QStringLiteral("horizontalLayout_graph"))->addWidget(_graph_widget);
     connect(_graph_widget, &GraphWidget::changeNode, this, [this] { _update(); });
     connect(_graph_widget, &GraphWidget::changeEdge, this, [this] { _update(); });
+    // The editors of the current reach and the summary follow the choice.
+    connect(_graph_widget, &GraphWidget::currentEdgeChanged, this, [this] { _propagate_update(Modules::NETWORK); });
 
     auto* nodes_view = find<QTableView>(QStringLiteral("tableView_nodes"));
     auto* reachs_view = find<QTableView>(QStringLiteral("tableView_reachs"));

@@ -1,7 +1,10 @@
 #include "gui/mainwindow/MainWindowFixture.h"
+#include "gui/mainwindow/WidgetInfo.h"
+#include "gui/network/GraphWidget.h"
 #include "gui/network/NetworkWindow.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 namespace {
 
@@ -17,6 +20,13 @@ TEST_F(MainWindowTest, TwoRequestsForTheNetworkEditorGiveOneWindow)
     auto* editor = window->get_sub_window<NetworkWindow>({ window->get_model(), nullptr });
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("River network - MyNewStudy"));
+    // The summary follows the editor at the next dispatch.
+    auto* nodes = window->tab_info()->findChild<QLabel*>(QStringLiteral("label_nodes"));
+    EXPECT_TRUE(nodes->text().startsWith(QStringLiteral("2 "))) << nodes->text().toStdString();
+    editor->graph_widget()->add_node({ 500, 500 });
+    window->_do_propagate_update();
+    EXPECT_TRUE(nodes->text().startsWith(QStringLiteral("2 "))) << "a node no reach touches is not counted as enabled";
+    EXPECT_TRUE(nodes->text().contains(QStringLiteral("(1)"))) << nodes->text().toStdString();
     when_modal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click(); });
     trigger(*window, "action_menu_close");
     EXPECT_TRUE(wait_until([&] { return window->findChildren<NetworkWindow*>().isEmpty(); }));
