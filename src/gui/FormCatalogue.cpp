@@ -10,6 +10,8 @@
 #include "gui/framework/TaveloExtendedTimeEdit.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
+#include "gui/reservoir/EditReservoirWindow.h"
+#include "gui/reservoir/ReservoirWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 namespace {
@@ -33,6 +35,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<AboutWindow>(),
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
+        form_table_of<ReservoirWindow>(),
+        form_table_of<EditReservoirWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
