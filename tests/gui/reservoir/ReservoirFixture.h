@@ -4,7 +4,10 @@
 #include "core/model/study/Study.h"
 #include "support/QtPrinters.h"
 
+#include <QAction>
+#include <QItemSelectionModel>
 #include <QStringList>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,3 +38,19 @@ struct ReservoirStudy : ::testing::Test {
 
     std::vector<ReservoirPtr> objects() const { return reservoirs()->lst(); }
 };
+
+inline void trigger(QWidget* window, const char* action)
+{
+    auto* a = window->findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+}
+
+// Whole rows, as the user selects them.
+inline void select_rows(QTableView* view, const QVector<int>& rows)
+{
+    view->selectionModel()->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(
+            view->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}

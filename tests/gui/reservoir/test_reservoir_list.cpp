@@ -26,14 +26,8 @@ struct ReservoirList_ : ReservoirStudy {
         window->show();
     }
 
-    void trigger(const char* action) { window->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-
-    void select_rows(const QVector<int>& rows)
-    {
-        view->selectionModel()->clearSelection();
-        for (int row : rows)
-            view->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    void trigger(const char* action) { ::trigger(window.get(), action); }
+    void select_rows(const QVector<int>& rows) { ::select_rows(view, rows); }
 
     // Chooses a text in the node cell's combo, as the user does.
     void choose_node(int row, const QString& text)
