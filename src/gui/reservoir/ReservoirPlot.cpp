@@ -24,8 +24,12 @@ void ReservoirPlot::draw()
         _canvas->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
-    _line = _canvas->addGraph();
-    apply_default_style(_line, color_plot);
+    // A curve keeps the table's order; a graph would take the rows as
+    // sorted by elevation and lose the ones out of that order.
+    _line = new QCPCurve(_canvas->xAxis, _canvas->yAxis);
+    _line->setPen(QPen(color_plot, plot_default_kargs.line_width));
+    _line->setScatterStyle(QCPScatterStyle(
+        static_cast<QCPScatterStyle::ScatterShape>(plot_default_kargs.marker_shape), plot_default_kargs.marker_size));
     set_points();
     idle();
     _init = true;
@@ -48,6 +52,5 @@ void ReservoirPlot::set_points()
         z << row.first;
         area << row.second;
     }
-    // Table order, not sorted by elevation.
-    _line->setData(z, area, true);
+    _line->setData(z, area);
 }

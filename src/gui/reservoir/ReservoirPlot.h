@@ -3,6 +3,8 @@
 #include "core/model/reservoir/Reservoir.h"
 #include "gui/framework/plot/TaveloPlot.h"
 
+class QCPCurve;
+
 // The area curve of one reservoir, in table order.
 class ReservoirPlot : public TaveloPlot {
 public:
@@ -14,11 +16,11 @@ public:
     // Replaces the points of the line once it is drawn.
     void update(std::optional<int> index = std::nullopt) override;
 
-    QCPGraph* line() const { return _line; }
+    QCPCurve* line() const { return _line; }
 
 private:
     void set_points();
 
     ReservoirPtr _reservoir;
-    QCPGraph* _line = nullptr;
+    QCPCurve* _line = nullptr;
 };

@@ -40,7 +40,7 @@ struct EditReservoir : ReservoirStudy {
     Rows plotted() const
     {
         Rows points;
-        if (QCPGraph* line = window->plot()->line())
+        if (QCPCurve* line = window->plot()->line())
             for (auto it = line->data()->constBegin(); it != line->data()->constEnd(); ++it)
                 points.emplace_back(it->key, it->value);
         return points;
@@ -72,7 +72,7 @@ TEST_F(EditReservoir, AddedRowsAreZeroAndUndoRemovesThatVeryRow)
     open({});
     // An empty table draws nothing; the first row draws the line.
     EXPECT_FALSE(window->plot()->initialized());
-    EXPECT_EQ(window->plot()->canvas()->graphCount(), 0);
+    EXPECT_EQ(window->plot()->canvas()->plottableCount(), 0);
     trigger("action_add");
     EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("0.0000"));
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("0.0000"));
@@ -96,6 +96,9 @@ TEST_F(EditReservoir, DeleteAndSortUndoToThePreviousRows)
 {
     open({ { 3.0, 10.0 }, { 1.0, 5.0 }, { 3.0, 10.0 }, { 2.0, 7.0 } });
     const Rows before = reservoir->data();
+    // Rows out of elevation order are all in view.
+    const QCPRange z = window->plot()->canvas()->xAxis->range();
+    EXPECT_TRUE(z.contains(1.0) && z.contains(3.0)) << z.lower << " " << z.upper;
     view->selectionModel()->clearSelection();
     trigger("action_delete");
     EXPECT_EQ(window->undo_stack()->count(), 0);
