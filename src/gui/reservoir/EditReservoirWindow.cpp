@@ -63,8 +63,7 @@ QString EditReservoirWindow::make_title() const
         : _trad->get_dict(QStringLiteral("global"))->value(QStringLiteral("not_associated")).value_or(QString());
     return QCoreApplication::translate("Reservoir", "Edit Reservoir") + QStringLiteral(" - ") + _study->name()
         + QStringLiteral(" ") + QStringLiteral(" - ") + _reservoir->name() + QStringLiteral(" (")
-        + QString::number(_reservoir->id()) + QStringLiteral(") ") + QStringLiteral("(") + node
-        + QStringLiteral(")");
+        + QString::number(_reservoir->id()) + QStringLiteral(") ") + QStringLiteral("(") + node + QStringLiteral(")");
 }
 
 void EditReservoirWindow::changed()

@@ -23,8 +23,8 @@ ReservoirWindow::ReservoirWindow(Study* study, QWidget* parent)
         QCoreApplication::translate("Reservoir", "Reservoir") + QStringLiteral(" - ") + study->name(), study, nullptr,
         std::make_shared<ReservoirTranslate>(), parent)
     , _node_delegate(new ReservoirNodeDelegate(this))
-    , _table_model(make_table_model<ReservoirListModel>(study->river(), find<QTableView>(QStringLiteral("tableView")),
-          undo_stack(), _trad, _node_delegate))
+    , _table_model(make_table_model<ReservoirListModel>(
+          study->river(), find<QTableView>(QStringLiteral("tableView")), undo_stack(), _trad, _node_delegate))
 {
     _set_title();
     _node_delegate->set_model(_table_model);

@@ -1,8 +1,8 @@
 #include "gui/reservoir/EditReservoirWindow.h"
+#include "gui/reservoir/ReservoirFixture.h"
 #include "gui/reservoir/ReservoirListCommands.h"
 #include "gui/reservoir/ReservoirListModel.h"
 #include "gui/reservoir/ReservoirWindow.h"
-#include "gui/reservoir/ReservoirFixture.h"
 #include "support/LogOf.h"
 
 #include <QAction>
@@ -170,8 +170,7 @@ TEST_F(ReservoirList_, EditOpensOneEditorPerReservoirAndCopyPasteOnlyLog)
     ASSERT_EQ(window->sub_win_count(), 1);
     auto* editor = window->get_sub_window<EditReservoirWindow>({ study.get(), nullptr, lake.get() });
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->windowTitle(),
-        QStringLiteral("Edit Reservoir - Lake  - Lake (%1) (B)").arg(lake->id()));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Reservoir - Lake  - Lake (%1) (B)").arg(lake->id()));
     trigger("action_edit");
     EXPECT_EQ(window->sub_win_count(), 1);
     select_rows({ 0, 1 });
