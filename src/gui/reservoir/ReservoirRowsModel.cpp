@@ -1,6 +1,5 @@
 #include "gui/reservoir/ReservoirRowsModel.h"
 
-#include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "gui/framework/WindowToolKit.h"
 #include "gui/framework/table/Commands.h"
