@@ -366,6 +366,29 @@
     <message><source>Check if exists geometry guide line is correctly defined for each reaches of the study</source><translation>Vérifie que les lignes directrices de la géométrie sont correctement définies pour chaque bief de l&apos;étude</translation></message>
 </context>
 <context>
+    <name>Reservoir</name>
+    <message><source>Reservoir</source><translation>Réservoir</translation></message>
+    <message><source>Node</source><translation>Nœud</translation></message>
+    <message><source>Edit Reservoir</source><translation>Modifier le réservoir</translation></message>
+    <message><source>Reservoir tool bar</source><translation>Barre d&apos;outils du réservoir</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new row</source><translation>Ajouter une ligne</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected rows</source><translation>Supprimer les lignes sélectionnées</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the rows by ascending elevation</source><translation>Trier les lignes par cote croissante</translation></message>
+</context>
+<context>
+    <name>ReservoirList</name>
+    <message><source>Reservoirs tool bar</source><translation>Barre d&apos;outils des réservoirs</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new reservoir</source><translation>Ajouter un réservoir</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected reservoirs</source><translation>Supprimer les réservoirs sélectionnés</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the elevation and area table of the selected reservoirs</source><translation>Modifier la table cote-surface des réservoirs sélectionnés</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

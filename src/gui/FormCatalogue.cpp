@@ -11,6 +11,8 @@
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
+#include "gui/reservoir/EditReservoirWindow.h"
+#include "gui/reservoir/ReservoirWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 namespace {
@@ -35,6 +37,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
         form_table_of<NetworkWindow>(),
+        form_table_of<ReservoirWindow>(),
+        form_table_of<EditReservoirWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

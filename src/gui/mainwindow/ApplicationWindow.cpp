@@ -14,6 +14,7 @@
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
+#include "gui/reservoir/ReservoirWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 #include <QAction>
@@ -174,7 +175,7 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
         QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
-        QStringLiteral("action_menu_edit_reservoirs"), QStringLiteral("action_menu_edit_hydraulic_structures"),
+        QStringLiteral("action_menu_edit_hydraulic_structures"),
         QStringLiteral("action_menu_additional_file"), QStringLiteral("action_menu_results_last"),
         QStringLiteral("action_menu_boundary_conditions_sediment"),
         QStringLiteral("action_menu_rep_additional_lines") };
@@ -256,6 +257,7 @@ void ApplicationWindow::setup_connections()
         { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
         { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
         { "action_menu_about", [this] { open_about(); } },
+        { "action_menu_edit_reservoirs", [this] { open_reservoir(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -748,6 +750,16 @@ void ApplicationWindow::open_edit_study()
         return;
     auto* window = new NewStudyWindow(_study.get(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_reservoir()
+{
+    if (!_study)
+        return;
+    if (sub_window_exists<ReservoirWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new ReservoirWindow(_study.get(), this);
     window->show();
 }
 

@@ -88,6 +88,7 @@ public:
     void open_doc(const QString& name);
     void open_debug();
     void open_debug_sql();
+    void open_reservoir();
     void setup_debug_mode(bool startup = false);
 
     // The current reach of the open study for an editor that works on one;
