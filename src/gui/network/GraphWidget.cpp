@@ -13,6 +13,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+using namespace network;
+
 GraphWidget::GraphWidget(
     River* graph, QWidget* parent, QUndoStack* undo, std::shared_ptr<const TaveloTranslate> trad, bool only_display)
     : QGraphicsView(parent)

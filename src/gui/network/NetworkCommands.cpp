@@ -1,5 +1,7 @@
 #include "gui/network/NetworkCommands.h"
 
+namespace network {
+
 AddNodeCommand::AddNodeCommand(River* graph, RiverNodePtr node)
     : _graph(graph)
     , _node(std::move(node))
@@ -115,4 +117,6 @@ void EnableEdgeCommand::undo() { _edge->enable(_old); }
 ReverseEdgeCommand::ReverseEdgeCommand(RiverReachPtr edge)
     : _edge(std::move(edge))
 {
+}
+
 }

@@ -6,6 +6,8 @@
 #include <QVector>
 #include <utility>
 
+namespace network {
+
 // The network editor's changes. Each keeps the very nodes and reaches it
 // changes, and an undone removal puts them back at their former places: the
 // solver numbers the reaches by their place, and a save after undo must
@@ -113,3 +115,5 @@ public:
 private:
     RiverReachPtr _edge;
 };
+
+}

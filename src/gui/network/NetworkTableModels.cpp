@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QUndoStack>
 
+using namespace network;
+
 namespace {
 
 const QString name_key = QStringLiteral("name");

@@ -4,6 +4,8 @@
 #include "gui/network/GraphWidget.h"
 #include "gui/network/NetworkCommands.h"
 #include "gui/network/NetworkTableModels.h"
+#include "gui/reservoir/EditReservoirWindow.h"
+#include "gui/reservoir/ReservoirListCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QUndoStack>
+
+using namespace network;
 
 NetworkTranslate::NetworkTranslate()
 {
@@ -46,6 +50,7 @@ NetworkWindow::NetworkWindow(Study* study, QWidget* parent)
         QCoreApplication::translate("Network", "River network") + QStringLiteral(" - ") + study->name(), study,
         nullptr, std::make_shared<NetworkTranslate>(), parent)
     , _graph(study->river().get())
+    , _reservoir(_graph->reservoir())
 {
     _set_title();
     _graph_widget = new GraphWidget(_graph, this, undo_stack(), _trad);
@@ -53,6 +58,9 @@ NetworkWindow::NetworkWindow(Study* study, QWidget* parent)
     connect(_graph_widget, &GraphWidget::changeNode, this, [this] { _update(); });
     connect(_graph_widget, &GraphWidget::changeEdge, this, [this] { _update(); });
     // The editors of the current reach and the summary follow the choice.
+    connect(_graph_widget, &GraphWidget::addNodeReservoir, this, &NetworkWindow::add_node_reservoir);
+    connect(_graph_widget, &GraphWidget::delNodeReservoir, this, &NetworkWindow::del_node_reservoir);
+    connect(_graph_widget, &GraphWidget::editNodeReservoir, this, &NetworkWindow::edit_node_reservoir);
     connect(_graph_widget, &GraphWidget::currentEdgeChanged, this, [this] { _propagate_update(Modules::NETWORK); });
 
     auto* nodes_view = find<QTableView>(QStringLiteral("tableView_nodes"));
@@ -96,6 +104,33 @@ void NetworkWindow::_update()
     _reachs_model->update();
     _graph_widget->display_update();
     _propagate_update(Modules::NETWORK);
+}
+
+void NetworkWindow::add_node_reservoir(const RiverNodePtr& node)
+{
+    if (_reservoir->get_assoc_to_node(node))
+        return;
+    undo_stack()->push(new reservoir::AddAndAssociateCommand(_reservoir, 0, node));
+    _update();
+    _propagate_update(Modules::RESERVOIR);
+}
+
+void NetworkWindow::del_node_reservoir(const RiverNodePtr& node)
+{
+    const ReservoirPtr held = _reservoir->get_assoc_to_node(node);
+    if (!held)
+        return;
+    undo_stack()->push(new reservoir::ReservoirDelCommand(_reservoir, { _reservoir->index(held) }));
+    _update();
+    _propagate_update(Modules::RESERVOIR);
+}
+
+void NetworkWindow::edit_node_reservoir(const RiverNodePtr& node)
+{
+    const ReservoirPtr held = _reservoir->get_assoc_to_node(node);
+    if (!held || sub_window_exists<EditReservoirWindow>({ _study, nullptr, held.get() }))
+        return;
+    (new EditReservoirWindow(held, _study, this))->show();
 }
 
 void NetworkWindow::delete_selected_rows(QTableView* view)

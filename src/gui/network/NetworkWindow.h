@@ -8,6 +8,7 @@ class EdgeTableModel;
 class GraphWidget;
 class NodeTableModel;
 class QTableView;
+class ReservoirList;
 
 class NetworkTranslate : public MainTranslate {
 public:
@@ -33,6 +34,11 @@ public:
     // Refreshes both tables and the canvas and tells the other windows.
     void _update() override;
 
+    // The node's reservoir, from the canvas's menu.
+    void add_node_reservoir(const RiverNodePtr& node);
+    void del_node_reservoir(const RiverNodePtr& node);
+    void edit_node_reservoir(const RiverNodePtr& node);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -41,6 +47,7 @@ private:
     void delete_selected_rows(QTableView* view);
 
     River* _graph;
+    std::shared_ptr<ReservoirList> _reservoir;
     GraphWidget* _graph_widget;
     NodeTableModel* _nodes_model;
     EdgeTableModel* _reachs_model;

@@ -1,5 +1,7 @@
 #include "gui/reservoir/ReservoirListCommands.h"
 
+namespace reservoir {
+
 SetNameCommand::SetNameCommand(ReservoirPtr reservoir, QString name)
     : _reservoir(std::move(reservoir))
     , _old(_reservoir->stored_name())
@@ -53,3 +55,5 @@ void AddAndAssociateCommand::redo()
 }
 
 void AddAndAssociateCommand::undo() { _list->delete_({ _reservoir }); }
+
+}

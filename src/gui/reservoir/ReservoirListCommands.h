@@ -40,6 +40,10 @@ template <> struct ListOps<ReservoirList> {
     }
 };
 
+// The reservoir editors' commands; the network editor has its own
+// SetNodeCommand.
+namespace reservoir {
+
 using ReservoirDelCommand = DelCommand<ReservoirList>;
 
 // Swaps the stored name, so that undo gives an unnamed reservoir its
@@ -87,3 +91,5 @@ private:
     RiverNodePtr _node;
     ReservoirPtr _reservoir;
 };
+
+}

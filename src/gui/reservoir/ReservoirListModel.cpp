@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+using namespace reservoir;
+
 ReservoirListModel::ReservoirListModel(std::shared_ptr<River> river, QTableView* view, QUndoStack* undo,
     std::shared_ptr<const TaveloTranslate> trad, QAbstractItemDelegate* node_delegate)
     : TaveloTableModelOf(river->reservoir(), view, *trad->get_dict(QStringLiteral("table_headers")),

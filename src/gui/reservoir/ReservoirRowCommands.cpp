@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+namespace reservoir {
+
 AddRowCommand::AddRowCommand(ReservoirPtr reservoir, int row)
     : _reservoir(std::move(reservoir))
     , _row(row)
@@ -75,4 +77,6 @@ void PasteRowsCommand::undo()
     for (size_t i = 0; i < _rows.size(); ++i)
         rows.insert(_row + int(i));
     _reservoir->delete_i(rows);
+}
+
 }

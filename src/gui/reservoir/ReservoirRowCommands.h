@@ -10,6 +10,8 @@
 // cannot be told apart, so these commands work by position and undo writes
 // back exactly the rows that were there.
 
+namespace reservoir {
+
 class AddRowCommand : public QUndoCommand {
 public:
     AddRowCommand(ReservoirPtr reservoir, int row);
@@ -55,3 +57,5 @@ private:
     int _row;
     std::vector<Reservoir::Row> _rows;
 };
+
+}

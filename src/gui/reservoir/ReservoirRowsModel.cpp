@@ -10,6 +10,8 @@
 #include <QUndoStack>
 #include <algorithm>
 
+using namespace reservoir;
+
 namespace {
 
 const QString z_key = QStringLiteral("z");

@@ -2,6 +2,7 @@
 
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
+#include "gui/network/GraphWidget.h"
 #include "gui/reservoir/EditReservoirWindow.h"
 #include "gui/reservoir/ReservoirListModel.h"
 #include "gui/reservoir/ReservoirTranslate.h"
@@ -9,13 +10,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTableView>
+#include <QVBoxLayout>
 
 QVector<FormObject> ReservoirWindow::form_objects()
 {
     return { { &QTableView::staticMetaObject, QStringLiteral("tableView") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
         { &QAction::staticMetaObject, QStringLiteral("action_delete") },
-        { &QAction::staticMetaObject, QStringLiteral("action_edit") } };
+        { &QAction::staticMetaObject, QStringLiteral("action_edit") },
+        { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout") } };
 }
 
 ReservoirWindow::ReservoirWindow(Study* study, QWidget* parent)
@@ -25,8 +28,15 @@ ReservoirWindow::ReservoirWindow(Study* study, QWidget* parent)
     , _node_delegate(new ReservoirNodeDelegate(this))
     , _table_model(make_table_model<ReservoirListModel>(
           study->river(), find<QTableView>(QStringLiteral("tableView")), undo_stack(), _trad, _node_delegate))
+    , _graph_widget(new GraphWidget(study->river().get(), this, nullptr, nullptr, true))
 {
     _set_title();
+    // A small drawing beside the table shows where the internal nodes are.
+    _graph_widget->setMinimumSize(0, 0);
+    _graph_widget->setFixedSize(200, 200);
+    auto* beside = find<QVBoxLayout>(QStringLiteral("verticalLayout"));
+    beside->addWidget(_graph_widget);
+    beside->addStretch();
     _node_delegate->set_model(_table_model);
     const std::pair<const char*, void (ReservoirWindow::*)()> actions[] = {
         { "action_add", &ReservoirWindow::add },
@@ -93,6 +103,8 @@ void ReservoirWindow::_propagated_update(Modules key)
     if (!key.contains(Modules::RESERVOIR) && !key.contains(Modules::NETWORK))
         return;
     _table_model->refresh();
+    if (key.contains(Modules::NETWORK))
+        _graph_widget->display_update();
     for (const Entry& entry : sub_win_list())
         if (auto* editor = dynamic_cast<TaveloWindowTools*>(entry.second.data()))
             editor->_propagated_update(key);

@@ -3,6 +3,7 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 
+class GraphWidget;
 class ReservoirListModel;
 class ReservoirNodeDelegate;
 
@@ -19,6 +20,7 @@ public:
 
     ReservoirListModel* table_model() const { return _table_model; }
     ReservoirNodeDelegate* node_delegate() const { return _node_delegate; }
+    GraphWidget* graph_widget() const { return _graph_widget; }
 
     void add();
     void delete_();
@@ -37,4 +39,5 @@ private:
 
     ReservoirNodeDelegate* _node_delegate;
     ReservoirListModel* _table_model;
+    GraphWidget* _graph_widget;
 };

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+using namespace reservoir;
+
 namespace {
 
 struct ReservoirList_ : ReservoirStudy {
