@@ -1,4 +1,6 @@
 #include "gui/about/AboutWindow.h"
+#include "gui/additional_files/AddFileListWindow.h"
+#include "gui/additional_files/EditAddFileWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
 #include "gui/configure/ConfigureSolverWindow.h"
@@ -10,6 +12,9 @@
 #include "gui/framework/TaveloExtendedTimeEdit.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
+#include "gui/rep_lines/EditREPLineWindow.h"
+#include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 namespace {
@@ -33,6 +38,11 @@ QVector<FormTable> form_catalogue()
         form_table_of<AboutWindow>(),
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
+        form_table_of<AddFileListWindow>(),
+        form_table_of<EditAddFileWindow>(),
+        form_table_of<REPLineListWindow>(),
+        form_table_of<EditREPLineWindow>(),
+        form_table_of<SolverParametersWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
