@@ -65,12 +65,11 @@ public:
         std::shared_ptr<const TaveloTranslate> trad, QWidget* parent, std::shared_ptr<List> list,
         const QString& text_key, const QString& disabled_suffix)
         : TaveloWindow(cls, title_word + QStringLiteral(" - ") + study->name(), study, nullptr, std::move(trad), parent)
-        , _list(std::move(list))
     {
         _set_title();
         _view = find<QListView>(QStringLiteral("listView"));
         _view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        _model = new Model(_list, _view, undo_stack(), text_key, disabled_suffix);
+        _model = new Model(std::move(list), _view, undo_stack(), text_key, disabled_suffix);
         _model->setup();
         _refresh = QObject::connect(undo_stack(), &QUndoStack::indexChanged, this, [this] { _model->update(); });
         const std::pair<const char*, void (EnabledListWindow::*)()> actions[] = {
@@ -143,7 +142,6 @@ public:
     }
 
 private:
-    std::shared_ptr<List> _list;
     QListView* _view;
     Model* _model;
     QMetaObject::Connection _refresh;
