@@ -387,6 +387,107 @@
     <message><source>Delete the selected reservoirs</source><translation>Supprimer les réservoirs sélectionnés</translation></message>
     <message><source>Edit</source><translation>Modifier</translation></message>
     <message><source>Edit the elevation and area table of the selected reservoirs</source><translation>Modifier la table cote-surface des réservoirs sélectionnés</translation></message>
+    <name>AdditionalFiles</name>
+    <message><source>Additional files</source><translation>Fichiers supplémentaires</translation></message>
+    <message><source>Edit additional file</source><translation>Modifier le fichier supplémentaire</translation></message>
+    <message><source> (disabled)</source><translation> (désactivé)</translation></message>
+</context>
+<context>
+    <name>AdditionalFileList</name>
+    <message><source>Additional files</source><translation>Fichiers supplémentaires</translation></message>
+    <message><source>Tools</source><translation>Outils</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new file</source><translation>Ajouter un nouveau fichier</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected file</source><translation>Supprimer le fichier sélectionné</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the selected files</source><translation>Modifier les fichiers sélectionnés</translation></message>
+</context>
+<context>
+    <name>AdditionalFile</name>
+    <message><source>Edit additional file</source><translation>Modifier le fichier supplémentaire</translation></message>
+    <message><source>Enabled</source><translation>Actif</translation></message>
+    <message><source>Name:</source><translation>Nom :</translation></message>
+    <message><source>Path:</source><translation>Chemin :</translation></message>
+    <message><source>Path relative to the solver&apos;s working directory</source><translation>Chemin relatif au répertoire de travail du solveur</translation></message>
+    <message><source>&quot;@version&quot; and &quot;@date&quot; are replaced at each export</source><translation>« @version » et « @date » sont remplacés à chaque export</translation></message>
+    <message><source>Cancel</source><translation>Annuler</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+</context>
+<context>
+    <name>REPLines</name>
+    <message><source>Orva REP lines</source><translation>Lignes REP d&apos;Orva</translation></message>
+    <message><source>Edit Orva REP lines</source><translation>Modifier les lignes REP d&apos;Orva</translation></message>
+    <message><source> (disabled)</source><translation> (désactivée)</translation></message>
+</context>
+<context>
+    <name>REPLineList</name>
+    <message><source>Orva REP lines</source><translation>Lignes REP d&apos;Orva</translation></message>
+    <message><source>Tools</source><translation>Outils</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new line</source><translation>Ajouter une nouvelle ligne</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected line</source><translation>Supprimer la ligne sélectionnée</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the selected lines</source><translation>Modifier les lignes sélectionnées</translation></message>
+</context>
+<context>
+    <name>REPLineDialog</name>
+    <message><source>Edit Orva REP lines</source><translation>Modifier les lignes REP d&apos;Orva</translation></message>
+    <message><source>Enabled</source><translation>Active</translation></message>
+    <message><source>Name:</source><translation>Nom :</translation></message>
+    <message><source>Line:</source><translation>Ligne :</translation></message>
+    <message><source>Appended as it is to the end of the REP file</source><translation>Ajoutée telle quelle à la fin du fichier REP</translation></message>
+</context>
+<context>
+    <name>SolverParameters</name>
+    <message><source>Solver parameters</source><translation>Paramètres du solveur</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Value</source><translation>Valeur</translation></message>
+    <message><source>Yes</source><translation>Oui</translation></message>
+    <message><source>No</source><translation>Non</translation></message>
+    <message><source>Y</source><translation>O</translation></message>
+    <message><source>N</source><translation>N</translation></message>
+    <message><source>Initial time (jj:hh:mm:ss)</source><translation>Temps initial (jj:hh:mm:ss)</translation></message>
+    <message><source>Final time (jj:hh:mm:ss)</source><translation>Temps final (jj:hh:mm:ss)</translation></message>
+    <message><source>Timestep (second)</source><translation>Pas de temps (seconde)</translation></message>
+    <message><source>Command line arguments</source><translation>Arguments de la ligne de commande</translation></message>
+    <message><source>Minimum timestep (second)</source><translation>Pas de temps minimal (seconde)</translation></message>
+    <message><source>Time step of writing on .TRA</source><translation>Pas de temps d&apos;écriture du .TRA</translation></message>
+    <message><source>Time step of writing on .BIN</source><translation>Pas de temps d&apos;écriture du .BIN</translation></message>
+    <message><source>Implicitation parameter</source><translation>Coefficient d&apos;implicitation</translation></message>
+    <message><source>Continuity discretization type (S/L)</source><translation>Type de discrétisation de la continuité (S/L)</translation></message>
+    <message><source>QSJ discretization (A/B)</source><translation>Discrétisation QSJ (A/B)</translation></message>
+    <message><source>Stop criterion iterations (G/A/R)</source><translation>Critère d&apos;arrêt des itérations (G/A/R)</translation></message>
+    <message><source>Iteration type</source><translation>Type d&apos;itération</translation></message>
+    <message><source>Smoothing coefficient</source><translation>Coefficient de lissage</translation></message>
+    <message><source>Maximun accepted number of CFL</source><translation>Nombre de CFL maximal accepté</translation></message>
+    <message><source>Minimum water height (meter)</source><translation>Hauteur d&apos;eau minimale (mètre)</translation></message>
+    <message><source>Maximun number of iterations (&lt; 100)</source><translation>Nombre maximal d&apos;itérations (&lt; 100)</translation></message>
+    <message><source>Timestep reduction factor</source><translation>Facteur de réduction du pas de temps</translation></message>
+    <message><source>Reduction precision factor of Z</source><translation>Facteur de réduction de la précision sur Z</translation></message>
+    <message><source>Reduction precision factor of Q</source><translation>Facteur de réduction de la précision sur Q</translation></message>
+    <message><source>Reduction precision factor of residue</source><translation>Facteur de réduction de la précision sur le résidu</translation></message>
+    <message><source>Number of iteration at maximum precision</source><translation>Nombre d&apos;itérations à la précision maximale</translation></message>
+    <message><source>Number of iteration before switch</source><translation>Nombre d&apos;itérations avant basculement</translation></message>
+    <message><source>Maximum accepted Froude number</source><translation>Nombre de Froude maximal accepté</translation></message>
+    <message><source>Diffluence node height balance</source><translation>Équilibre des cotes aux nœuds de diffluence</translation></message>
+    <message><source>Compute reach volume balance (Y/N)</source><translation>Calculer le bilan de volume des biefs (O/N)</translation></message>
+    <message><source>Maximum reach volume balance</source><translation>Écart maximal du bilan de volume des biefs</translation></message>
+    <message><source>Minimum reach volume to check</source><translation>Volume minimal de bief à vérifier</translation></message>
+    <message><source>Use Orva internal initialization (Y/N)</source><translation>Utiliser l&apos;initialisation interne d&apos;Orva (O/N)</translation></message>
+    <message><source>Sediment density</source><translation>Masse volumique des sédiments</translation></message>
+    <message><source>Sediment rest angle</source><translation>Angle de repos des sédiments</translation></message>
+    <message><source>Sediment porosity</source><translation>Porosité des sédiments</translation></message>
+    <message><source>Han distance</source><translation>Distance de Han</translation></message>
+    <message><source>D50 changing distance</source><translation>Distance de chargement du D50</translation></message>
+    <message><source>Sigma changing distance</source><translation>Distance de chargement de sigma</translation></message>
+    <message><source>Geometry modification method</source><translation>Méthode de modification de la géométrie</translation></message>
+    <message><source>Critic shields</source><translation>Shields critique</translation></message>
+    <message><source>Shields correction</source><translation>Correction de Shields</translation></message>
+    <message><source>Solid capacity</source><translation>Capacité solide</translation></message>
+    <message><source>Bed load time step</source><translation>Pas de temps du charriage</translation></message>
+    <message><source>Multiplicator factor</source><translation>Facteur multiplicateur</translation></message>
 </context>
 <context>
     <name>Modules</name>

@@ -1,4 +1,6 @@
 #include "gui/about/AboutWindow.h"
+#include "gui/additional_files/AddFileListWindow.h"
+#include "gui/additional_files/EditAddFileWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
 #include "gui/configure/ConfigureSolverWindow.h"
@@ -13,6 +15,9 @@
 #include "gui/network/NetworkWindow.h"
 #include "gui/reservoir/EditReservoirWindow.h"
 #include "gui/reservoir/ReservoirWindow.h"
+#include "gui/rep_lines/EditREPLineWindow.h"
+#include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 namespace {
@@ -39,6 +44,11 @@ QVector<FormTable> form_catalogue()
         form_table_of<NetworkWindow>(),
         form_table_of<ReservoirWindow>(),
         form_table_of<EditReservoirWindow>(),
+        form_table_of<AddFileListWindow>(),
+        form_table_of<EditAddFileWindow>(),
+        form_table_of<REPLineListWindow>(),
+        form_table_of<EditREPLineWindow>(),
+        form_table_of<SolverParametersWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -5,6 +5,7 @@
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/additional_files/AddFileListWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
 #include "gui/configure/ConfigureWindow.h"
@@ -15,6 +16,8 @@
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
 #include "gui/reservoir/ReservoirWindow.h"
+#include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
 #include <QAction>
@@ -167,18 +170,26 @@ QVector<FormObject> ApplicationWindow::form_objects()
 
 const QStringList& ApplicationWindow::unavailable_actions()
 {
-    static const QStringList names { QStringLiteral("action_menu_numerical_parameter"),
-        QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_geometry"), QStringLiteral("action_toolBar_boundary_cond"),
-        QStringLiteral("action_toolBar_lateral_contrib"), QStringLiteral("action_toolBar_frictions"),
-        QStringLiteral("action_toolBar_initial_cond"), QStringLiteral("action_menu_run_solver"),
+    // One name a line: each editor that lands takes its own lines out.
+    static const QStringList names {
+        QStringLiteral("action_open_results_from_file"),
+        QStringLiteral("action_menu_run_solver"),
+        QStringLiteral("action_menu_results_last"),
+        QStringLiteral("action_toolBar_geometry"),
         QStringLiteral("action_menu_edit_geometry"),
-        QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
-        QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
-        QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
-        QStringLiteral("action_menu_edit_hydraulic_structures"),
-        QStringLiteral("action_menu_additional_file"), QStringLiteral("action_menu_results_last"),
+        QStringLiteral("action_toolBar_boundary_cond"),
+        QStringLiteral("action_menu_boundary_conditions"),
         QStringLiteral("action_menu_boundary_conditions_sediment"),
-        QStringLiteral("action_menu_rep_additional_lines") };
+        QStringLiteral("action_toolBar_lateral_contrib"),
+        QStringLiteral("action_menu_edit_lateral_contribution"),
+        QStringLiteral("action_toolBar_frictions"),
+        QStringLiteral("action_menu_edit_friction"),
+        QStringLiteral("action_toolBar_initial_cond"),
+        QStringLiteral("action_menu_initial_conditions"),
+        QStringLiteral("action_menu_sediment_layers"),
+        QStringLiteral("action_menu_edit_reach_sediment_layers"),
+        QStringLiteral("action_menu_edit_hydraulic_structures"),
+    };
     return names;
 }
 
@@ -258,6 +269,9 @@ void ApplicationWindow::setup_connections()
         { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
         { "action_menu_about", [this] { open_about(); } },
         { "action_menu_edit_reservoirs", [this] { open_reservoir(); } },
+        { "action_menu_additional_file", [this] { open_additional_files(); } },
+        { "action_menu_rep_additional_lines", [this] { open_rep_lines(); } },
+        { "action_menu_numerical_parameter", [this] { open_solver_parameters(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -769,6 +783,30 @@ void ApplicationWindow::open_about()
         return;
     auto* window = new AboutWindow(install_dir(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_additional_files()
+{
+    if (!_study || sub_window_exists<AddFileListWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new AddFileListWindow(_study.get(), this);
+    window->show();
+}
+
+void ApplicationWindow::open_rep_lines()
+{
+    if (!_study || sub_window_exists<REPLineListWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new REPLineListWindow(_study.get(), this);
+    window->show();
+}
+
+void ApplicationWindow::open_solver_parameters()
+{
+    if (!_study || sub_window_exists<SolverParametersWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new SolverParametersWindow(_study.get(), this);
     window->show();
 }
 

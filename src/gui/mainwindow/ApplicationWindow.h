@@ -85,6 +85,9 @@ public:
     void open_new_study();
     void open_edit_study();
     void open_about();
+    void open_additional_files();
+    void open_rep_lines();
+    void open_solver_parameters();
     void open_doc(const QString& name);
     void open_debug();
     void open_debug_sql();

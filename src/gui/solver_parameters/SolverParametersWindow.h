@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/model/solver_parameters/SolverParametersList.h"
+#include "gui/framework/FormObject.h"
+#include "gui/framework/TaveloWindow.h"
+#include "gui/framework/table/ModelListOps.h"
+#include "gui/framework/table/TaveloTableModelOf.h"
+
+template <> struct ListOps<SolverParametersList> : ModelListOps<SolverParametersList> {
+};
+
+class ParamTranslate : public MainTranslate {
+public:
+    ParamTranslate();
+};
+
+// The parameters of one solver type: labels instead of names, the yes/no
+// texts in the user's words.
+class SolverParametersTableModel : public TaveloTableModelOf<SolverParametersList> {
+public:
+    SolverParametersTableModel(std::shared_ptr<SolverParametersList> data, QTableView* view, QUndoStack* undo,
+        std::shared_ptr<const TaveloTranslate> trad);
+
+    // The stored value for an entered text: the exact translated words
+    // Yes, No, Y and N stand for "yes", "no", "y" and "n".
+    static QString stored_value(const QString& entered);
+    // The shown text of a stored value.
+    static QString shown_value(const QString& stored);
+
+protected:
+    QVariant display(const Element& element, const QString& key) const override;
+};
+
+// One tab per registered solver type, each with its own table and undo
+// stack; the window's undo keys act on the current tab.
+class SolverParametersWindow : public TaveloWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* _tavelo_ui = "SolverParameters";
+    static constexpr const char* _tavelo_name = "Solver parameters";
+    static QVector<FormObject> form_objects();
+
+    SolverParametersWindow(Study* study, QWidget* parent = nullptr);
+
+    // The table model of a solver type, or null.
+    SolverParametersTableModel* model(const QString& type) const { return _models.value(type); }
+    SolverParametersTableModel* current_model() const;
+    QUndoStack* undo_stack_of(const QString& type) const { return _stacks.value(type); }
+
+    void _undo() override;
+    void _redo() override;
+    void _copy() override;
+    void _paste() override;
+
+private:
+    QMap<QString, SolverParametersTableModel*> _models;
+    QMap<QString, QUndoStack*> _stacks;
+};
