@@ -2,27 +2,13 @@
 
 #include "core/model/reservoir/ReservoirList.h"
 #include "gui/framework/table/Commands.h"
+#include "gui/framework/table/ModelListOps.h"
 
 #include <QUndoCommand>
 #include <stdexcept>
 
-// The reservoir list speaks the framework's list operations under its own
-// names (len, a std::vector for delete_).
-template <> struct ListOps<ReservoirList> {
-    using Element = ReservoirPtr;
-
-    static int size(const ReservoirList& list) { return list.len(); }
-    static Element get(const ReservoirList& list, int i) { return list.get(i); }
-    static void set(ReservoirList& list, int i, const Element& e) { list.set(i, e); }
-    static void insert(ReservoirList& list, int i, const Element& e) { list.insert(i, e); }
-    static Element new_at(ReservoirList& list, int i) { return list.new_(i); }
-    static void remove(ReservoirList& list, const QVector<Element>& elements)
-    {
-        list.delete_(std::vector<Element>(elements.begin(), elements.end()));
-    }
-    // The list has no order of its own: this throws.
-    static void sort(ReservoirList& list, bool reverse) { list.sort(reverse); }
-
+// The reservoir list's fields for its table: the node shows as its name.
+template <> struct ListOps<ReservoirList> : ModelListOps<ReservoirList> {
     static QVariant field(const Element& e, const QString& key)
     {
         if (key == QLatin1String("name"))
