@@ -8,6 +8,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/initial_conditions/GeneratorDialog.h"
+#include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
@@ -33,6 +35,9 @@ QVector<FormTable> form_catalogue()
         form_table_of<AboutWindow>(),
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
+        form_table_of<InitialConditionsWindow>(),
+        form_table_of<HeightDialog>(),
+        form_table_of<DischargeDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
