@@ -118,19 +118,21 @@ void InitialConditionsWindow::sort() { _table->sort(false); }
 void InitialConditionsWindow::generate_height()
 {
     HeightDialog dialog(_trad, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const double depth = dialog.value();
-    generate([depth](InitialConditions& rows) { rows.generate_growing_constante_height(depth); });
+    ask_and_generate(dialog, &InitialConditions::generate_growing_constante_height);
 }
 
 void InitialConditionsWindow::generate_discharge()
 {
     DischargeDialog dialog(_trad, this);
+    ask_and_generate(dialog, &InitialConditions::generate_discharge);
+}
+
+void InitialConditionsWindow::ask_and_generate(GeneratorDialog& dialog, void (InitialConditions::*generator)(double))
+{
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const double discharge = dialog.value();
-    generate([discharge](InitialConditions& rows) { rows.generate_discharge(discharge); });
+    const double value = dialog.value();
+    generate([generator, value](InitialConditions& rows) { (rows.*generator)(value); });
 }
 
 void InitialConditionsWindow::generate(const GenerateCommand::Generator& generator)

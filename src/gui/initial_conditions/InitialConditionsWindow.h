@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class GeneratorDialog;
 class InitialConditionTableModel;
 class PlotDischarge;
 class PlotInitialConditions;
@@ -49,6 +50,7 @@ public:
     void _propagated_update(Modules key) override;
 
 private:
+    void ask_and_generate(GeneratorDialog& dialog, void (InitialConditions::*generator)(double));
     void generate(const GenerateCommand::Generator& generator);
     void update_plots();
     void changed();
