@@ -488,6 +488,47 @@
     <message><source>Solid capacity</source><translation>Capacité solide</translation></message>
     <message><source>Bed load time step</source><translation>Pas de temps du charriage</translation></message>
     <message><source>Multiplicator factor</source><translation>Facteur multiplicateur</translation></message>
+    <name>InitialCondition</name>
+    <message><source>Initial condition</source><translation>Condition initiale</translation></message>
+    <message><source>Discharge</source><translation>Débit</translation></message>
+    <message><source>Height</source><translation>Hauteur</translation></message>
+    <message><source>KP (m)</source><translation>PK (m)</translation></message>
+    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Height (m)</source><translation>Hauteur (m)</translation></message>
+    <message><source>Bed</source><translation>Fond</translation></message>
+    <message><source>Water line</source><translation>Ligne d&apos;eau</translation></message>
+    <message><source>The rows are unchanged.</source><translation>Les lignes du tableau sont inchangées.</translation></message>
+    <message><source>Initial conditions not generated: %1</source><translation>Conditions initiales non générées : %1</translation></message>
+    <message><source>the reach has no cross-section</source><translation>le bief n&apos;a aucune section en travers</translation></message>
+    <message><source>the cross-section at KP %1 has no point</source><translation>la section en travers au PK %1 n&apos;a aucun point</translation></message>
+    <message><source>no reach</source><translation>aucun bief</translation></message>
+    <message><source>no finite estimate at KP %1 (width %2, slope %3)</source><translation>aucune estimation possible au PK %1 (largeur %2, pente %3)</translation></message>
+</context>
+<context>
+    <name>InitialConditions</name>
+    <message><source>Initial condition</source><translation>Condition initiale</translation></message>
+    <message><source>Generate from a depth</source><translation>Générer à partir d&apos;une hauteur d&apos;eau</translation></message>
+    <message><source>Fill the table with a constant depth over the bed of every cross-section</source><translation>Remplir le tableau avec une hauteur d&apos;eau constante au-dessus du fond de chaque section en travers</translation></message>
+    <message><source>Generate from a discharge</source><translation>Générer à partir d&apos;un débit</translation></message>
+    <message><source>Fill the table with a constant discharge and its uniform-flow depth at every cross-section</source><translation>Remplir le tableau avec un débit constant et sa hauteur normale à chaque section en travers</translation></message>
+    <message><source>Edition</source><translation>Édition</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a row (Ctrl+Shift+A)</source><translation>Ajouter une ligne (Ctrl+Maj+A)</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected rows (Delete)</source><translation>Supprimer les lignes sélectionnées (Suppr)</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the rows by KP (Ctrl+Shift+S)</source><translation>Trier les lignes par PK (Ctrl+Maj+S)</translation></message>
+</context>
+<context>
+    <name>InitialConditions_Dialog_Generator_Height</name>
+    <message><source>Height</source><translation>Hauteur</translation></message>
+    <message><source>Depth above the bed (m):</source><translation>Hauteur d&apos;eau au-dessus du fond (m) :</translation></message>
+</context>
+<context>
+    <name>InitialConditions_Dialog_Generator_Discharge</name>
+    <message><source>Discharge</source><translation>Débit</translation></message>
+    <message><source>Discharge (m³/s):</source><translation>Débit (m³/s) :</translation></message>
 </context>
 <context>
     <name>Modules</name>

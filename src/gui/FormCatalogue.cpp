@@ -10,6 +10,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/initial_conditions/GeneratorDialog.h"
+#include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -49,6 +51,9 @@ QVector<FormTable> form_catalogue()
         form_table_of<REPLineListWindow>(),
         form_table_of<EditREPLineWindow>(),
         form_table_of<SolverParametersWindow>(),
+        form_table_of<InitialConditionsWindow>(),
+        form_table_of<HeightDialog>(),
+        form_table_of<DischargeDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -12,6 +12,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -47,10 +48,8 @@ const QStringList study_actions { QStringLiteral("action_menu_close"), QStringLi
     QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_run_solver"),
     QStringLiteral("action_toolBar_network"), QStringLiteral("action_toolBar_geometry"),
     QStringLiteral("action_toolBar_boundary_cond"), QStringLiteral("action_toolBar_lateral_contrib"),
-    QStringLiteral("action_toolBar_frictions"), QStringLiteral("action_toolBar_initial_cond"),
     QStringLiteral("action_menu_run_solver"), QStringLiteral("action_menu_edit_network"),
     QStringLiteral("action_menu_edit_geometry"), QStringLiteral("action_menu_boundary_conditions"),
-    QStringLiteral("action_menu_initial_conditions"), QStringLiteral("action_menu_edit_friction"),
     QStringLiteral("action_menu_edit_lateral_contribution"), QStringLiteral("action_menu_sediment_layers"),
     QStringLiteral("action_menu_edit_reach_sediment_layers"), QStringLiteral("action_menu_edit_reservoirs"),
     QStringLiteral("action_menu_edit_hydraulic_structures"), QStringLiteral("action_menu_additional_file"),
@@ -184,8 +183,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_toolBar_frictions"),
         QStringLiteral("action_menu_edit_friction"),
-        QStringLiteral("action_toolBar_initial_cond"),
-        QStringLiteral("action_menu_initial_conditions"),
         QStringLiteral("action_menu_sediment_layers"),
         QStringLiteral("action_menu_edit_reach_sediment_layers"),
         QStringLiteral("action_menu_edit_hydraulic_structures"),
@@ -272,6 +269,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_additional_file", [this] { open_additional_files(); } },
         { "action_menu_rep_additional_lines", [this] { open_rep_lines(); } },
         { "action_menu_numerical_parameter", [this] { open_solver_parameters(); } },
+        { "action_menu_initial_conditions", [this] { open_initial_conditions(); } },
+        { "action_toolBar_initial_cond", [this] { open_initial_conditions(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -733,6 +732,17 @@ void ApplicationWindow::open_network()
     if (!_study || sub_window_exists<NetworkWindow>({ _study.get(), nullptr }))
         return;
     (new NetworkWindow(_study.get(), this))->show();
+}
+
+void ApplicationWindow::open_initial_conditions()
+{
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach)
+        return;
+    if (sub_window_exists<InitialConditionsWindow>({ _study.get(), _conf, reach.get() }))
+        return;
+    auto* window = new InitialConditionsWindow(_study.get(), _conf, reach, this);
+    window->show();
 }
 
 void ApplicationWindow::open_configure()

@@ -97,6 +97,7 @@ public:
     // The current reach of the open study for an editor that works on one;
     // null, after the warning that asks for one, when there is none.
     RiverReachPtr current_reach_or_warn();
+    void open_initial_conditions();
 
     void _propagate_update(Modules key) override;
     void _update_window_list() override;

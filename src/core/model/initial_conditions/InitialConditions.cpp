@@ -4,6 +4,7 @@
 #include "core/model/tools/ModelSequence.h"
 #include "core/tools/Logger.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -15,9 +16,11 @@ namespace {
 const double strickler_k = 25.0;
 const double width_factor = 0.8;
 
+// The reason reaches the editor's message box, hence in the user's language.
 [[noreturn]] void refuse(const QString& why)
 {
-    throw std::invalid_argument(QStringLiteral("Initial conditions not generated: %1").arg(why).toStdString());
+    throw std::invalid_argument(
+        QCoreApplication::translate("InitialCondition", "Initial conditions not generated: %1").arg(why).toStdString());
 }
 
 // By ascending KP, unless the first cross-section's elevations compare
@@ -27,11 +30,12 @@ std::pair<std::vector<ProfileXYZPtr>, bool> processing_order(const Reach& reach)
 {
     std::vector<ProfileXYZPtr> profiles = reach.profiles();
     if (profiles.empty())
-        refuse(QStringLiteral("the reach has no cross-section"));
+        refuse(QCoreApplication::translate("InitialCondition", "the reach has no cross-section"));
     for (const ProfileXYZPtr& profile : profiles) {
         const auto z = profile->z();
         if (std::none_of(z.begin(), z.end(), [](double v) { return !std::isnan(v); }))
-            refuse(QStringLiteral("the cross-section at KP %1 has no point").arg(profile->kp()));
+            refuse(QCoreApplication::translate("InitialCondition", "the cross-section at KP %1 has no point")
+                       .arg(profile->kp()));
     }
     const auto by_kp = [](const ProfileXYZPtr& a, const ProfileXYZPtr& b) { return a->kp() < b->kp(); };
     std::stable_sort(profiles.begin(), profiles.end(), by_kp);
@@ -61,6 +65,12 @@ InitialConditions::Row InitialConditions::new_(int index)
     auto row = std::make_shared<Data>(_reach, _status);
     insert(index, row);
     return row;
+}
+
+void InitialConditions::set(int index, Row row)
+{
+    _data.at(size_t(index)) = std::move(row);
+    modified();
 }
 
 void InitialConditions::insert(int index, Row row)
@@ -130,7 +140,7 @@ void InitialConditions::generate_discharge(double discharge) { generate(discharg
 void InitialConditions::generate(double value, bool constant_depth)
 {
     if (!_reach)
-        refuse(QStringLiteral("no reach"));
+        refuse(QCoreApplication::translate("InitialCondition", "no reach"));
     const auto [profiles, ascending] = processing_order(*_reach->reach());
     const double slope_root = std::sqrt(std::fabs(_reach->reach()->get_incline_median_mean()));
     std::vector<Row> rows;
@@ -150,7 +160,7 @@ void InitialConditions::generate(double value, bool constant_depth)
                           .arg(constant_depth ? QStringLiteral("discharge") : QStringLiteral("depth"))
                           .arg(constant_depth ? discharge : depth));
         if (!std::isfinite(discharge) || !std::isfinite(elevation))
-            refuse(QStringLiteral("no finite estimate at KP %1 (width %2, slope %3)")
+            refuse(QCoreApplication::translate("InitialCondition", "no finite estimate at KP %1 (width %2, slope %3)")
                        .arg(profile->kp())
                        .arg(width)
                        .arg(slope_root * slope_root));

@@ -20,6 +20,8 @@ public:
     std::vector<Row> data() const { return _data; }
     void set_data(std::vector<Row> rows);
     const Row& get(int index) const { return _data.at(size_t(index)); }
+    // Puts `row` at `index` in place of the row there (an undone sort).
+    void set(int index, Row row);
     Row new_(int index);
     void insert(int index, Row row);
     void delete_(const std::vector<Row>& rows);
