@@ -11,6 +11,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
@@ -174,8 +175,8 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
         QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
-        QStringLiteral("action_menu_edit_reservoirs"), QStringLiteral("action_menu_edit_hydraulic_structures"),
-        QStringLiteral("action_menu_additional_file"), QStringLiteral("action_menu_results_last"),
+        QStringLiteral("action_menu_edit_reservoirs"), QStringLiteral("action_menu_additional_file"),
+        QStringLiteral("action_menu_results_last"),
         QStringLiteral("action_menu_boundary_conditions_sediment"),
         QStringLiteral("action_menu_rep_additional_lines") };
     return names;
@@ -254,6 +255,7 @@ void ApplicationWindow::setup_connections()
         { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
         { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
         { "action_menu_about", [this] { open_about(); } },
+        { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -738,6 +740,14 @@ void ApplicationWindow::open_edit_study()
         return;
     auto* window = new NewStudyWindow(_study.get(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ApplicationWindow::open_hydraulic_structures()
+{
+    if (!_study || sub_window_exists<HydraulicStructuresWindow>({ _study.get(), nullptr }))
+        return;
+    auto* window = new HydraulicStructuresWindow(_study.get(), this);
     window->show();
 }
 

@@ -84,6 +84,7 @@ public:
     void open_new_study();
     void open_edit_study();
     void open_about();
+    void open_hydraulic_structures();
     void open_doc(const QString& name);
     void open_debug();
     void open_debug_sql();
