@@ -1,9 +1,8 @@
 #include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
 
 #include "core/model/study/Study.h"
-#include "gui/framework/plot/TaveloCanvas.h"
-#include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/hydraulic_structures/BasicHydraulicStructuresTableModel.h"
+#include "gui/hydraulic_structures/EditorTable.h"
 #include "gui/hydraulic_structures/HydraulicStructuresTableModel.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/hydraulic_structures/StructurePlots.h"
@@ -83,44 +82,23 @@ BasicHydraulicStructuresWindow::BasicHydraulicStructuresWindow(
     _parameters_model = make_table_model<BasicHSParametersTableModel>(find<QTableView>(QStringLiteral("tableView_2")),
         *_trad->get_dict(QStringLiteral("table_headers_parameters")), undo_stack(), _trad);
 
-    auto* canvas = new TaveloCanvas(5, 4, 100, this);
-    auto* toolbar = new TaveloPlotToolbar(canvas, this);
-    auto* layout = find<QVBoxLayout>(QStringLiteral("verticalLayout"));
-    layout->addWidget(toolbar);
-    layout->addWidget(canvas);
+    const auto [canvas, toolbar] = add_plot_area(this, find<QVBoxLayout>(QStringLiteral("verticalLayout")));
     _section_plot
         = std::make_unique<StructureSectionPlot>(std::make_shared<HydraulicStructuresTranslate>(), canvas, toolbar);
     _section_plot->set_structure(_structure);
     _section_plot->draw();
 
-    connect(find<QAction>(QStringLiteral("action_add")), &QAction::triggered, this,
-        [this] { run_action([this] { add(); }); });
-    connect(find<QAction>(QStringLiteral("action_delete")), &QAction::triggered, this,
-        [this] { run_action([this] { delete_(); }); });
-    connect(find<QCheckBox>(QStringLiteral("checkBox")), &QCheckBox::clicked, this,
-        [this](bool checked) { run_action([this, checked] { set_enabled(checked); }); });
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_selection(); });
-    // The model's own signals come once its rows are consistent again.
-    connect(_table_model, &QAbstractItemModel::modelReset, this, [this] { update_selection(); });
-    connect(_table_model, &QAbstractItemModel::layoutChanged, this, [this] { update_selection(); });
-    connect(_table_model, &QAbstractItemModel::dataChanged, this, [this] { update_selection(); });
-    // Every edit, undo and redo passes here, whichever widget made it.
-    connect(
-        undo_stack(), &QUndoStack::indexChanged, this, [this] { _propagate_update(Modules::HYDRAULIC_STRUCTURES); });
+    _table = std::make_unique<EditorTable<BasicHydraulicStructuresTableModel>>(
+        this, _table_model, undo_stack(), find<QCheckBox>(QStringLiteral("checkBox")),
+        find<QAction>(QStringLiteral("action_add")), find<QAction>(QStringLiteral("action_delete")),
+        [this] { update_selection(); }, [this] { _propagate_update(Modules::HYDRAULIC_STRUCTURES); });
 
     _set_title();
-    select_row(0);
+    _table->select(0);
     update_selection();
 }
 
-// The children go after this class is gone: their last signals must not
-// reach it.
-BasicHydraulicStructuresWindow::~BasicHydraulicStructuresWindow()
-{
-    find<QTableView>(QStringLiteral("tableView"))->selectionModel()->disconnect(this);
-    undo_stack()->disconnect(this);
-    _table_model->disconnect(this);
-}
+BasicHydraulicStructuresWindow::~BasicHydraulicStructuresWindow() = default;
 
 bool BasicHydraulicStructuresWindow::confirm_type_change()
 {
@@ -130,62 +108,16 @@ bool BasicHydraulicStructuresWindow::confirm_type_change()
         == QMessageBox::Ok;
 }
 
-QVector<int> BasicHydraulicStructuresWindow::selected_rows() const { return _table_model->selected_rows(); }
-
-BasicHSPtr BasicHydraulicStructuresWindow::first_selected() const
-{
-    const QVector<int> rows = selected_rows();
-    // The list may have shrunk behind a selection the view still holds.
-    return rows.isEmpty() || rows.first() >= _table_model->rowCount() ? nullptr : _table_model->element(rows.first());
-}
-
-void BasicHydraulicStructuresWindow::select_row(int row)
-{
-    if (row >= 0 && row < _table_model->rowCount())
-        find<QTableView>(QStringLiteral("tableView"))->selectRow(row);
-}
-
 void BasicHydraulicStructuresWindow::update_selection()
 {
-    const BasicHSPtr basic = first_selected();
-    auto* check = find<QCheckBox>(QStringLiteral("checkBox"));
-    check->setEnabled(basic != nullptr);
-    check->setChecked(basic ? basic->enabled() : true);
+    const BasicHSPtr basic = _table->first_selected();
+    _table->show_enabled(basic);
     _parameters_model->set_basic(basic);
 }
 
-void BasicHydraulicStructuresWindow::add()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->add(rows.isEmpty() ? 0 : rows.first());
-}
+void BasicHydraulicStructuresWindow::_undo() { _table->undo(); }
 
-void BasicHydraulicStructuresWindow::delete_() { _table_model->delete_(selected_rows()); }
-
-void BasicHydraulicStructuresWindow::set_enabled(bool enabled)
-{
-    const BasicHSPtr basic = first_selected();
-    if (!basic)
-        return;
-    if (auto command = SetCommand<bool>::make(
-            [basic] { return basic->enabled(); }, [basic](const bool& v) { basic->set_enabled(v); }, enabled))
-        undo_stack()->push(command.release());
-}
-
-// The table starts afresh after an undo or a redo: the selection is put back.
-void BasicHydraulicStructuresWindow::_undo()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->undo();
-    select_row(rows.isEmpty() ? 0 : std::min(rows.first(), _table_model->rowCount() - 1));
-}
-
-void BasicHydraulicStructuresWindow::_redo()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->redo();
-    select_row(rows.isEmpty() ? 0 : std::min(rows.first(), _table_model->rowCount() - 1));
-}
+void BasicHydraulicStructuresWindow::_redo() { _table->redo(); }
 
 void BasicHydraulicStructuresWindow::_update()
 {

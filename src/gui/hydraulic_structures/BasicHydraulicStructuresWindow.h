@@ -8,6 +8,7 @@
 
 class BasicHSParametersTableModel;
 class BasicHydraulicStructuresTableModel;
+template <class Model> class EditorTable;
 class StructureSectionPlot;
 
 class BasicHydraulicStructuresTranslate : public MainTranslate {
@@ -32,9 +33,6 @@ public:
     BasicHSParametersTableModel* parameters_model() const { return _parameters_model; }
     StructureSectionPlot* section_plot() const { return _section_plot.get(); }
 
-    void add();
-    void delete_();
-    void set_enabled(bool enabled);
     // Asks whether the values may be reset by a type change.
     bool confirm_type_change();
 
@@ -43,14 +41,12 @@ public:
     void _update() override;
 
 private:
-    QVector<int> selected_rows() const;
-    BasicHSPtr first_selected() const;
     // The check box and the parameter table follow the selected basic structure.
     void update_selection();
-    void select_row(int row);
 
     HydraulicStructurePtr _structure;
     BasicHydraulicStructuresTableModel* _table_model;
     BasicHSParametersTableModel* _parameters_model;
+    std::unique_ptr<EditorTable<BasicHydraulicStructuresTableModel>> _table;
     std::unique_ptr<StructureSectionPlot> _section_plot;
 };

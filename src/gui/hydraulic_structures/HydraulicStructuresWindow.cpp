@@ -3,9 +3,8 @@
 #include "core/model/river/River.h"
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
-#include "gui/framework/plot/TaveloCanvas.h"
-#include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
+#include "gui/hydraulic_structures/EditorTable.h"
 #include "gui/hydraulic_structures/HydraulicStructuresTableModel.h"
 #include "gui/hydraulic_structures/StructurePlots.h"
 
@@ -35,20 +34,6 @@ QVector<FormObject> HydraulicStructuresWindow::form_objects()
         { &QAction::staticMetaObject, QStringLiteral("action_edit") } };
 }
 
-namespace {
-
-// A canvas under its navigation toolbar, in the form's layout.
-std::pair<TaveloCanvas*, TaveloPlotToolbar*> plot_area(QWidget* window, QVBoxLayout* layout)
-{
-    auto* canvas = new TaveloCanvas(5, 4, 100, window);
-    auto* toolbar = new TaveloPlotToolbar(canvas, window);
-    layout->addWidget(toolbar);
-    layout->addWidget(canvas);
-    return { canvas, toolbar };
-}
-
-}
-
 HydraulicStructuresWindow::HydraulicStructuresWindow(Study* study, QWidget* parent)
     : TaveloWindow(window_class<HydraulicStructuresWindow>(),
         HydraulicStructuresTranslate()[QString::fromLatin1(_tavelo_name)].value_or(QString()) + QStringLiteral(" - ")
@@ -65,86 +50,40 @@ HydraulicStructuresWindow::HydraulicStructuresWindow(Study* study, QWidget* pare
         *_trad->get_dict(QStringLiteral("table_headers")), undo_stack(), _trad,
         QMap<QString, QAbstractItemDelegate*> { { QStringLiteral("reach"), reaches }, { QStringLiteral("kp"), kps } });
 
-    const auto [profile_canvas, profile_toolbar] = plot_area(this, find<QVBoxLayout>(QStringLiteral("verticalLayout")));
+    const auto [profile_canvas, profile_toolbar]
+        = add_plot_area(this, find<QVBoxLayout>(QStringLiteral("verticalLayout")));
     _profile_plot = std::make_unique<StructureProfilePlot>(_trad, profile_canvas, profile_toolbar);
     const auto [section_canvas, section_toolbar]
-        = plot_area(this, find<QVBoxLayout>(QStringLiteral("verticalLayout_2")));
+        = add_plot_area(this, find<QVBoxLayout>(QStringLiteral("verticalLayout_2")));
     _section_plot = std::make_unique<StructureSectionPlot>(_trad, section_canvas, section_toolbar);
 
-    const std::pair<const char*, void (HydraulicStructuresWindow::*)()> actions[] = {
-        { "action_add", &HydraulicStructuresWindow::add },
-        { "action_delete", &HydraulicStructuresWindow::delete_ },
-        { "action_edit", &HydraulicStructuresWindow::edit },
-    };
-    for (const auto& [name, operation] : actions) {
-        const auto op = operation;
-        connect(find<QAction>(QString::fromLatin1(name)), &QAction::triggered, this,
-            [this, op] { run_action([this, op] { (this->*op)(); }); });
-    }
-    connect(find<QCheckBox>(QStringLiteral("checkBox")), &QCheckBox::clicked, this,
-        [this](bool checked) { run_action([this, checked] { set_enabled(checked); }); });
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_selection(); });
-    // The model's own signals come once its rows are consistent again.
-    connect(_table_model, &QAbstractItemModel::modelReset, this, [this] { update_selection(); });
-    connect(_table_model, &QAbstractItemModel::layoutChanged, this, [this] { update_selection(); });
-    connect(_table_model, &QAbstractItemModel::dataChanged, this, [this] { update_selection(); });
-    // Every edit, undo and redo passes here, whichever widget made it.
-    connect(
-        undo_stack(), &QUndoStack::indexChanged, this, [this] { _propagate_update(Modules::HYDRAULIC_STRUCTURES); });
+    _table = std::make_unique<EditorTable<HydraulicStructuresTableModel>>(
+        this, _table_model, undo_stack(), find<QCheckBox>(QStringLiteral("checkBox")),
+        find<QAction>(QStringLiteral("action_add")), find<QAction>(QStringLiteral("action_delete")),
+        [this] { update_selection(); }, [this] { _propagate_update(Modules::HYDRAULIC_STRUCTURES); });
+    connect(find<QAction>(QStringLiteral("action_edit")), &QAction::triggered, this,
+        [this] { run_action([this] { edit(); }); });
 
     _set_title();
-    select_row(0);
+    _table->select(0);
     update_selection();
 }
 
-// The children go after this class is gone: their last signals must not
-// reach it.
-HydraulicStructuresWindow::~HydraulicStructuresWindow()
-{
-    find<QTableView>(QStringLiteral("tableView"))->selectionModel()->disconnect(this);
-    undo_stack()->disconnect(this);
-    _table_model->disconnect(this);
-}
-
-QVector<int> HydraulicStructuresWindow::selected_rows() const { return _table_model->selected_rows(); }
-
-HydraulicStructurePtr HydraulicStructuresWindow::first_selected() const
-{
-    const QVector<int> rows = selected_rows();
-    // The list may have shrunk behind a selection the view still holds.
-    return rows.isEmpty() || rows.first() >= _table_model->rowCount() ? nullptr : _table_model->element(rows.first());
-}
-
-void HydraulicStructuresWindow::select_row(int row)
-{
-    auto* view = find<QTableView>(QStringLiteral("tableView"));
-    if (row >= 0 && row < _table_model->rowCount())
-        view->selectRow(row);
-}
+HydraulicStructuresWindow::~HydraulicStructuresWindow() = default;
 
 void HydraulicStructuresWindow::update_selection()
 {
-    const HydraulicStructurePtr structure = first_selected();
-    auto* check = find<QCheckBox>(QStringLiteral("checkBox"));
-    check->setEnabled(structure != nullptr);
-    check->setChecked(structure ? structure->enabled() : true);
+    const HydraulicStructurePtr structure = _table->first_selected();
+    _table->show_enabled(structure);
     _profile_plot->set_structure(structure);
     _profile_plot->draw();
     _section_plot->set_structure(structure);
     _section_plot->draw();
 }
 
-void HydraulicStructuresWindow::add()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->add(rows.isEmpty() ? 0 : rows.first());
-}
-
-void HydraulicStructuresWindow::delete_() { _table_model->delete_(selected_rows()); }
-
 void HydraulicStructuresWindow::edit()
 {
-    for (const int row : selected_rows()) {
+    for (const int row : _table_model->selected_rows()) {
         const HydraulicStructurePtr structure = _table_model->element(row);
         if (sub_window_exists<BasicHydraulicStructuresWindow>({ _study, nullptr, structure.get() }))
             continue;
@@ -153,30 +92,9 @@ void HydraulicStructuresWindow::edit()
     }
 }
 
-void HydraulicStructuresWindow::set_enabled(bool enabled)
-{
-    const HydraulicStructurePtr structure = first_selected();
-    if (!structure)
-        return;
-    if (auto command = SetCommand<bool>::make([structure] { return structure->enabled(); },
-            [structure](const bool& v) { structure->set_enabled(v); }, enabled))
-        undo_stack()->push(command.release());
-}
+void HydraulicStructuresWindow::_undo() { _table->undo(); }
 
-// The table starts afresh after an undo or a redo: the selection is put back.
-void HydraulicStructuresWindow::_undo()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->undo();
-    select_row(rows.isEmpty() ? 0 : std::min(rows.first(), _table_model->rowCount() - 1));
-}
-
-void HydraulicStructuresWindow::_redo()
-{
-    const QVector<int> rows = selected_rows();
-    _table_model->redo();
-    select_row(rows.isEmpty() ? 0 : std::min(rows.first(), _table_model->rowCount() - 1));
-}
+void HydraulicStructuresWindow::_redo() { _table->redo(); }
 
 void HydraulicStructuresWindow::_copy() { logger::info(QStringLiteral("Hydraulic structures: copy is not available")); }
 

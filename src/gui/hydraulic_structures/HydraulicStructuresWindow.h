@@ -5,6 +5,7 @@
 #include "gui/framework/TaveloWindow.h"
 
 class HydraulicStructuresTableModel;
+template <class Model> class EditorTable;
 class StructureProfilePlot;
 class StructureSectionPlot;
 
@@ -29,10 +30,7 @@ public:
     StructureProfilePlot* profile_plot() const { return _profile_plot.get(); }
     StructureSectionPlot* section_plot() const { return _section_plot.get(); }
 
-    void add();
-    void delete_();
     void edit();
-    void set_enabled(bool enabled);
 
     void _undo() override;
     void _redo() override;
@@ -42,14 +40,12 @@ public:
     void _propagated_update(Modules key) override;
 
 private:
-    QVector<int> selected_rows() const;
-    HydraulicStructurePtr first_selected() const;
     // The check box and the plots follow the selected structure.
     void update_selection();
-    void select_row(int row);
 
     std::shared_ptr<HydraulicStructureList> _structures;
     HydraulicStructuresTableModel* _table_model;
+    std::unique_ptr<EditorTable<HydraulicStructuresTableModel>> _table;
     std::unique_ptr<StructureProfilePlot> _profile_plot;
     std::unique_ptr<StructureSectionPlot> _section_plot;
 };

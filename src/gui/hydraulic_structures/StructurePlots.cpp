@@ -2,6 +2,9 @@
 
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
+#include "gui/framework/plot/TaveloPlotToolbar.h"
+
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -37,6 +40,15 @@ QString text_of(const TaveloTranslate* trad, const char* key)
     return trad ? (*trad)[QString::fromLatin1(key)].value_or(QString()) : QString();
 }
 
+}
+
+std::pair<TaveloCanvas*, TaveloPlotToolbar*> add_plot_area(QWidget* window, QVBoxLayout* layout)
+{
+    auto* canvas = new TaveloCanvas(5, 4, 100, window);
+    auto* toolbar = new TaveloPlotToolbar(canvas, window);
+    layout->addWidget(toolbar);
+    layout->addWidget(canvas);
+    return { canvas, toolbar };
 }
 
 ProfileXYZPtr structure_section(const HydraulicStructure* structure)

@@ -4,6 +4,10 @@
 #include "gui/framework/plot/TaveloPlot.h"
 
 class QCPCurve;
+class QVBoxLayout;
+
+// A new canvas under its navigation toolbar, at the end of `layout`.
+std::pair<TaveloCanvas*, TaveloPlotToolbar*> add_plot_area(QWidget* window, QVBoxLayout* layout);
 
 // The cross-section a structure stands at: the first of its input reach
 // whose KP equals the structure's KP exactly; null without reach or KP.

@@ -50,6 +50,8 @@ TEST_F(StructuresWindowTest, ShowsTheStructuresWithTheFirstSelected)
     EXPECT_EQ((QStringList { cell(1, "reach"), cell(1, "kp") }),
         (QStringList { QStringLiteral("Not associated"), QStringLiteral("Not associated") }));
     EXPECT_EQ(model->selected_rows(), QVector<int> { 0 });
+    // A disabled reach is offered too.
+    downstream->disable();
     EXPECT_EQ(model->reach_choices(),
         (QStringList { QStringLiteral("Not associated"), QStringLiteral("upstream"), QStringLiteral("downstream") }));
     EXPECT_EQ(model->kp_choices(0),
