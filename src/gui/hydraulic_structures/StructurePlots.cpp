@@ -35,6 +35,19 @@ QCPCurve* add_curve(TaveloCanvas* canvas, const QVector<double>& x, const QVecto
     return curve;
 }
 
+// Tight limits would lay the first and last bars, and the banks of a
+// section, on the axis lines. An empty plot keeps the view it had.
+void idle_with_margins(TaveloPlot& plot)
+{
+    plot.idle();
+    if (plot.canvas()->plottableCount() == 0)
+        return;
+    for (QCPAxis* axis : { plot.canvas()->xAxis, plot.canvas()->yAxis })
+        axis->scaleRange(1.1);
+    plot.toolbar_update();
+    plot.canvas()->replot(QCustomPlot::rpQueuedReplot);
+}
+
 QString text_of(const TaveloTranslate* trad, const char* key)
 {
     return trad ? (*trad)[QString::fromLatin1(key)].value_or(QString()) : QString();
@@ -95,7 +108,7 @@ void StructureProfilePlot::draw()
             _marker = add_curve(_canvas, { section->kp(), section->kp() }, { range->first, range->second },
                 QPen(color_plot_current, 2.0));
     }
-    idle();
+    idle_with_margins(*this);
     _init = true;
 }
 
@@ -120,7 +133,7 @@ void StructureSectionPlot::draw()
         _section = add_curve(_canvas, QVector<double>(station->begin(), station->end()),
             QVector<double>(z.begin(), z.end()), QPen(color_plot_river_bottom, 1.5));
     }
-    idle();
+    idle_with_margins(*this);
     _init = true;
 }
 

@@ -156,11 +156,17 @@ TEST_F(StructuresWindowTest, PlotsLocateTheSelectedStructure)
     EXPECT_EQ(section->canvas()->xAxis->label(), QStringLiteral("X (m)"));
     EXPECT_EQ(section->canvas()->yAxis->label(), QStringLiteral("Elevation (m)"));
     EXPECT_EQ(section->section()->data()->at(1)->value, 9.0);
+    // The end bars stand inside the axes, not on them.
+    const QCPRange kps = profile->canvas()->xAxis->range();
+    EXPECT_LT(kps.lower, 0.0);
+    EXPECT_GT(kps.upper, 200.0);
 
     select({ 1 });
     EXPECT_EQ(state(), (std::vector<int> { -1, -1, -1, -1 }));
     select({});
     EXPECT_EQ(state(), (std::vector<int> { -1, -1, -1, -1 }));
+    // Clearing again and again leaves the empty view as it was.
+    EXPECT_EQ(profile->canvas()->xAxis->range(), kps);
 
     select({ 0 });
     edit(0, "kp", QStringLiteral("Not associated"));
