@@ -39,15 +39,14 @@ HydraulicStructuresWindow::HydraulicStructuresWindow(Study* study, QWidget* pare
         HydraulicStructuresTranslate()[QString::fromLatin1(_tavelo_name)].value_or(QString()) + QStringLiteral(" - ")
             + study->name(),
         study, nullptr, std::make_shared<HydraulicStructuresTranslate>(), parent)
-    , _structures(study->river()->hydraulic_structures())
 {
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     auto* reaches
         = new StructureChoiceDelegate([this](const QModelIndex&) { return _table_model->reach_choices(); }, this);
     auto* kps = new StructureChoiceDelegate(
         [this](const QModelIndex& index) { return _table_model->kp_choices(index.row()); }, this);
-    _table_model = make_table_model<HydraulicStructuresTableModel>(_structures, study->river().get(), view,
-        *_trad->get_dict(QStringLiteral("table_headers")), undo_stack(), _trad,
+    _table_model = make_table_model<HydraulicStructuresTableModel>(study->river()->hydraulic_structures(),
+        study->river().get(), view, *_trad->get_dict(QStringLiteral("table_headers")), undo_stack(), _trad,
         QMap<QString, QAbstractItemDelegate*> { { QStringLiteral("reach"), reaches }, { QStringLiteral("kp"), kps } });
 
     const auto [profile_canvas, profile_toolbar]

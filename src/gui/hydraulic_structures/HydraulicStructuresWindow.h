@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 
@@ -43,7 +42,6 @@ private:
     // The check box and the plots follow the selected structure.
     void update_selection();
 
-    std::shared_ptr<HydraulicStructureList> _structures;
     HydraulicStructuresTableModel* _table_model;
     std::unique_ptr<EditorTable<HydraulicStructuresTableModel>> _table;
     std::unique_ptr<StructureProfilePlot> _profile_plot;

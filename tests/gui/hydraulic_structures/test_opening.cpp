@@ -1,3 +1,4 @@
+#include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 
