@@ -529,6 +529,66 @@
     <name>InitialConditions_Dialog_Generator_Discharge</name>
     <message><source>Discharge</source><translation>Débit</translation></message>
     <message><source>Discharge (m³/s):</source><translation>Débit (m³/s) :</translation></message>
+    <name>HydraulicStructures</name>
+    <message><source>Hydraulic Structures</source><translation>Ouvrages hydrauliques</translation></message>
+    <message><source>Enabled</source><translation>Activé</translation></message>
+    <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new hydraulic structure</source><translation>Ajouter un nouvel ouvrage hydraulique</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected hydraulic structures</source><translation>Supprimer les ouvrages hydrauliques sélectionnés</translation></message>
+    <message><source>Edit</source><translation>Éditer</translation></message>
+    <message><source>Edit the basic structures of the selected hydraulic structures</source><translation>Éditer les ouvrages élémentaires des ouvrages hydrauliques sélectionnés</translation></message>
+    <message><source>X (m)</source><translation>X (m)</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Reach</source><translation>Bief</translation></message>
+    <message><source>KP (m)</source><translation>PK (m)</translation></message>
+</context>
+<context>
+    <name>BasicHydraulicStructures</name>
+    <message><source>Basic Hydraulic Structures</source><translation>Ouvrages élémentaires</translation></message>
+    <message><source>Enabled</source><translation>Activé</translation></message>
+    <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new basic structure</source><translation>Ajouter un nouvel ouvrage élémentaire</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected basic structures</source><translation>Supprimer les ouvrages élémentaires sélectionnés</translation></message>
+    <message><source>Change hydraulic structure type</source><translation>Changer le type d&apos;ouvrage hydraulique</translation></message>
+    <message><source>Do you want to change the hydraulic structure type and reset hydraulic structure values?</source><translation>Voulez-vous changer le type de l&apos;ouvrage hydraulique et remettre ses valeurs à leur défaut ?</translation></message>
+    <message><source>Not defined</source><translation>Non défini</translation></message>
+    <message><source>Discharge weir</source><translation>Seuil déversant</translation></message>
+    <message><source>Trapezoidal weir</source><translation>Seuil trapézoïdal</translation></message>
+    <message><source>Triangular weir</source><translation>Seuil triangulaire</translation></message>
+    <message><source>Rectangular orifice</source><translation>Orifice rectangulaire</translation></message>
+    <message><source>Circular orifice</source><translation>Orifice circulaire</translation></message>
+    <message><source>Rectangular gate</source><translation>Vanne rectangulaire</translation></message>
+    <message><source>Simplified rectangular gate</source><translation>Vanne rectangulaire simplifiée</translation></message>
+    <message><source>Borda-type head loss</source><translation>Perte de charge à la Borda</translation></message>
+    <message><source>Check valve</source><translation>Clapet</translation></message>
+    <message><source>User defined</source><translation>Défini par l&apos;utilisateur</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Value</source><translation>Valeur</translation></message>
+    <message><source>Width (m)</source><translation>Largeur (m)</translation></message>
+    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+    <message><source>Diameter (m)</source><translation>Diamètre (m)</translation></message>
+    <message><source>Discharge coefficient</source><translation>Coefficient de débit</translation></message>
+    <message><source>Upper elevation (m)</source><translation>Cote de mise en charge (m)</translation></message>
+    <message><source>Half-angle tangent</source><translation>Tangente du demi-angle</translation></message>
+    <message><source>Maximal loading elevation</source><translation>Cote maximale de mise en charge</translation></message>
+    <message><source>Siltation height (m)</source><translation>Hauteur d&apos;envasement (m)</translation></message>
+    <message><source>Top of the vault (m)</source><translation>Sommet de la voûte (m)</translation></message>
+    <message><source>Bottom of the vault (m)</source><translation>Base de la voûte (m)</translation></message>
+    <message><source>Opening</source><translation>Ouverture</translation></message>
+    <message><source>Maximal opening</source><translation>Ouverture maximale</translation></message>
+    <message><source>Step space</source><translation>Espacement de la marche</translation></message>
+    <message><source>Weir</source><translation>Seuil</translation></message>
+    <message><source>Coefficient</source><translation>Coefficient</translation></message>
+    <message><source>Parameter 1</source><translation>Paramètre 1</translation></message>
+    <message><source>Parameter 2</source><translation>Paramètre 2</translation></message>
+    <message><source>Parameter 3</source><translation>Paramètre 3</translation></message>
+    <message><source>Parameter 4</source><translation>Paramètre 4</translation></message>
+    <message><source>Parameter 5</source><translation>Paramètre 5</translation></message>
 </context>
 <context>
     <name>Modules</name>

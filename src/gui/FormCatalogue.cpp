@@ -12,6 +12,8 @@
 #include "gui/framework/TaveloExtendedTimeEdit.h"
 #include "gui/initial_conditions/GeneratorDialog.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
+#include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
+#include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -54,6 +56,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<InitialConditionsWindow>(),
         form_table_of<HeightDialog>(),
         form_table_of<DischargeDialog>(),
+        form_table_of<HydraulicStructuresWindow>(),
+        form_table_of<BasicHydraulicStructuresWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

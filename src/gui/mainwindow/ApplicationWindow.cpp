@@ -13,6 +13,7 @@
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
+#include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -185,7 +186,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_edit_friction"),
         QStringLiteral("action_menu_sediment_layers"),
         QStringLiteral("action_menu_edit_reach_sediment_layers"),
-        QStringLiteral("action_menu_edit_hydraulic_structures"),
     };
     return names;
 }
@@ -271,6 +271,7 @@ void ApplicationWindow::setup_connections()
         { "action_menu_numerical_parameter", [this] { open_solver_parameters(); } },
         { "action_menu_initial_conditions", [this] { open_initial_conditions(); } },
         { "action_toolBar_initial_cond", [this] { open_initial_conditions(); } },
+        { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -775,6 +776,13 @@ void ApplicationWindow::open_edit_study()
     auto* window = new NewStudyWindow(_study.get(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void ApplicationWindow::open_hydraulic_structures()
+{
+    if (!_study || sub_window_exists<HydraulicStructuresWindow>({ _study.get(), nullptr }))
+        return;
+    (new HydraulicStructuresWindow(_study.get(), this))->show();
 }
 
 void ApplicationWindow::open_reservoir()

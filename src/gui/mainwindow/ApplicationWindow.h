@@ -88,6 +88,7 @@ public:
     void open_additional_files();
     void open_rep_lines();
     void open_solver_parameters();
+    void open_hydraulic_structures();
     void open_doc(const QString& name);
     void open_debug();
     void open_debug_sql();
