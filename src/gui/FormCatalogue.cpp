@@ -8,6 +8,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/geometry/GeometryWindow.h"
+#include "gui/geometry/MeshingDialog.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
@@ -33,6 +35,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<AboutWindow>(),
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
+        form_table_of<GeometryWindow>(),
+        form_table_of<MeshingDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -11,6 +11,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/geometry/GeometryWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
@@ -167,10 +168,10 @@ const QStringList& ApplicationWindow::unavailable_actions()
 {
     static const QStringList names { QStringLiteral("action_menu_numerical_parameter"),
         QStringLiteral("action_open_results_from_file"), QStringLiteral("action_toolBar_network"),
-        QStringLiteral("action_toolBar_geometry"), QStringLiteral("action_toolBar_boundary_cond"),
+        QStringLiteral("action_toolBar_boundary_cond"),
         QStringLiteral("action_toolBar_lateral_contrib"), QStringLiteral("action_toolBar_frictions"),
         QStringLiteral("action_toolBar_initial_cond"), QStringLiteral("action_menu_run_solver"),
-        QStringLiteral("action_menu_edit_network"), QStringLiteral("action_menu_edit_geometry"),
+        QStringLiteral("action_menu_edit_network"),
         QStringLiteral("action_menu_boundary_conditions"), QStringLiteral("action_menu_initial_conditions"),
         QStringLiteral("action_menu_edit_friction"), QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_menu_sediment_layers"), QStringLiteral("action_menu_edit_reach_sediment_layers"),
@@ -254,6 +255,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
         { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
         { "action_menu_about", [this] { open_about(); } },
+        { "action_menu_edit_geometry", [this] { open_geometry(); } },
+        { "action_toolBar_geometry", [this] { open_geometry(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -707,6 +710,19 @@ RiverReachPtr ApplicationWindow::current_reach_or_warn()
         QCoreApplication::translate(
             "MainWindow", "Geometry edition need a reach selected into river network window to work on it"));
     return nullptr;
+}
+
+void ApplicationWindow::open_geometry()
+{
+    if (!_study)
+        return;
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach)
+        return;
+    if (sub_window_exists<GeometryWindow>({ _study.get(), _conf, reach->reach().get() }))
+        return;
+    auto* window = new GeometryWindow(_study.get(), _conf, reach->reach(), this);
+    window->show();
 }
 
 void ApplicationWindow::open_configure()

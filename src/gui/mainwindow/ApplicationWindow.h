@@ -81,6 +81,7 @@ public:
     const ConfigSolverPtr& last_solver() const { return _last_solver; }
 
     void open_configure();
+    void open_geometry();
     void open_new_study();
     void open_edit_study();
     void open_about();
