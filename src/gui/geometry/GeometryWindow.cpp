@@ -146,11 +146,13 @@ QVector<int> GeometryWindow::selected_rows() const
     return rows;
 }
 
+// The cross-section view counts the guide lines again; the two views of
+// the whole reach then draw the fresh ones.
 void GeometryWindow::draw_plots()
 {
+    _plot_ac->draw();
     _plot_xy->draw();
     _plot_kpz->draw();
-    _plot_ac->draw();
 }
 
 void GeometryWindow::on_selection_changed()

@@ -33,6 +33,9 @@ void PlotAC::draw()
         _complete.clear();
         _init = false;
         _canvas->legend->setVisible(false);
+        if (_reach)
+            if (const auto names = _reach->compute_guidelines())
+                _complete = QStringList(names->first.begin(), names->first.end());
         if (!_reach || _reach->number_profiles() < 2) {
             idle();
             return;
@@ -49,9 +52,6 @@ void PlotAC::draw()
             _lines[k] = plot_lines::new_curve(_canvas, QPen(looks[k].color, looks[k].width, looks[k].style));
             _lines[k]->setName(words.text(QString::fromLatin1(looks[k].name)));
         }
-        if (const auto names = _reach->compute_guidelines())
-            for (const QString& name : names->first)
-                _complete << name;
         const int current = _current_data.isValid() ? _current_data.toInt() : -1;
         if (current < 0) {
             set_line(Current, 0);

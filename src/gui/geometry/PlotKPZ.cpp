@@ -4,15 +4,37 @@
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 
+#include <cmath>
+
 namespace {
 
 Timer draw_timer("gui", "PlotKPZ::draw");
 Timer update_timer("gui", "PlotKPZ::update");
 
-void add_bar(Polylines& bars, const ProfileXYZ& profile)
+struct Bar {
+    double kp;
+    double low;
+    double high;
+};
+
+// Lowest and highest elevation in one walk over the points; NaN is no
+// elevation. None for a cross-section without one.
+std::optional<Bar> bar_of(const ProfileXYZ& profile)
 {
-    bars.add_segment(profile.kp(), profile.z_min(), profile.kp(), profile.z_max());
+    std::optional<Bar> bar;
+    for (const PointXYZPtr& p : profile.points()) {
+        const double z = p->z();
+        if (std::isnan(z))
+            continue;
+        if (!bar)
+            bar = Bar { profile.kp(), z, z };
+        bar->low = std::min(bar->low, z);
+        bar->high = std::max(bar->high, z);
+    }
+    return bar;
 }
+
+void add_bar(Polylines& bars, const Bar& bar) { bars.add_segment(bar.kp, bar.low, bar.kp, bar.high); }
 
 }
 
@@ -31,7 +53,8 @@ void PlotKPZ::draw()
 {
     draw_timer([&] {
         init_axes();
-        _bars = _highlighted = _bed = nullptr;
+        _bars = _highlighted = nullptr;
+        _bed = nullptr;
         _guidelines.clear();
         _overlays = {};
         _init = false;
@@ -49,15 +72,18 @@ void PlotKPZ::draw()
         Polylines highlighted;
         Polylines bed;
         for (const ProfileXYZ* p : with_points) {
-            add_bar(bars, *p);
-            if (range && range->contains(p->kp()))
-                add_bar(highlighted, *p);
-            bed.add(p->kp(), p->z_min());
+            const std::optional<Bar> bar = bar_of(*p);
+            if (!bar)
+                continue;
+            add_bar(bars, *bar);
+            if (range && range->contains(bar->kp))
+                add_bar(highlighted, *bar);
+            bed.add(bar->kp, bar->low);
         }
-        _bars = plot_lines::new_curve(_canvas, QPen(color_plot, 1.0), false, true);
-        bars.set_on(_bars);
-        _highlighted = plot_lines::new_curve(_canvas, QPen(color_plot_highlight, 1.0), false, true);
-        highlighted.set_on(_highlighted);
+        _bars = plot_lines::new_set(_canvas, QPen(color_plot, 1.0), false);
+        _bars->set_data(bars);
+        _highlighted = plot_lines::new_set(_canvas, QPen(color_plot_highlight, 1.0), false);
+        _highlighted->set_data(highlighted);
         draw_guidelines(int(with_points.size()));
         _bed = plot_lines::new_curve(_canvas, QPen(QColor(QStringLiteral("lightgrey")), 1.5, Qt::DotLine));
         bed.set_on(_bed);
@@ -77,10 +103,9 @@ void PlotKPZ::draw()
 }
 
 // Only lines with a point on every surveyed cross-section can be drawn
-// against the KPs.
+// against the KPs. The guide lines are the reach's as last counted.
 void PlotKPZ::draw_guidelines(int profiles_with_points)
 {
-    _reach->compute_guidelines();
     const std::vector<double> kp = _reach->get_kp_complete_profiles();
     for (const std::vector<double>& z : _reach->get_guidelines_z()) {
         if (int(z.size()) != profiles_with_points)
@@ -101,11 +126,12 @@ void PlotKPZ::show_overlays()
     const int current = _current_data.toInt();
     for (int k = 0; k < 3; ++k) {
         const ProfileXYZPtr profile = _reach->profile(current - 1 + k);
-        const bool shown = profile && profile->number_points() > 0;
-        Polylines bar;
-        if (shown)
-            add_bar(bar, *profile);
-        bar.set_on(_overlays[k]);
+        const std::optional<Bar> bar = profile ? bar_of(*profile) : std::nullopt;
+        const bool shown = bar.has_value();
+        Polylines line;
+        if (bar)
+            add_bar(line, *bar);
+        line.set_on(_overlays[k]);
         _overlays[k]->setVisible(shown);
     }
 }

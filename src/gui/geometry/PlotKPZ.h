@@ -20,8 +20,8 @@ public:
     void update(std::optional<int> index = std::nullopt) override;
 
     enum Overlay { Previous, Current, Next };
-    QCPCurve* bars() const { return _bars; }
-    QCPCurve* highlighted() const { return _highlighted; }
+    PolylineSet* bars() const { return _bars; }
+    PolylineSet* highlighted() const { return _highlighted; }
     const QVector<QCPCurve*>& guidelines() const { return _guidelines; }
     QCPCurve* bed() const { return _bed; }
     QCPCurve* overlay(Overlay which) const { return _overlays[which]; }
@@ -31,8 +31,8 @@ private:
     void show_overlays();
 
     ReachPtr _reach;
-    QCPCurve* _bars = nullptr;
-    QCPCurve* _highlighted = nullptr;
+    PolylineSet* _bars = nullptr;
+    PolylineSet* _highlighted = nullptr;
     QVector<QCPCurve*> _guidelines;
     QCPCurve* _bed = nullptr;
     std::array<QCPCurve*, 3> _overlays {};

@@ -41,10 +41,9 @@ void PlotXY::draw()
             idle();
             return;
         }
-        _sections = plot_lines::new_curve(_canvas, QPen(color_plot, plot_default_kargs.line_width), true, true);
-        _highlighted
-            = plot_lines::new_curve(_canvas, QPen(color_plot_highlight, plot_default_kargs.line_width), true, true);
-        set_lines();
+        _sections = plot_lines::new_set(_canvas, QPen(color_plot, plot_default_kargs.line_width), true);
+        _highlighted = plot_lines::new_set(_canvas, QPen(color_plot_highlight, plot_default_kargs.line_width), true);
+        set_lines(false);
         const std::pair<QColor, Qt::PenStyle> looks[] = { { color_plot_previous, Qt::DashLine },
             { color_plot_current, Qt::SolidLine }, { color_plot_next, Qt::DashLine } };
         QCPLayer* layer = plot_lines::overlay_layer(_canvas);
@@ -60,18 +59,20 @@ void PlotXY::draw()
     });
 }
 
-// The guide lines are counted again: the reach may have changed.
-void PlotXY::set_lines()
+// A full drawing takes the reach's guide lines as they were last counted;
+// an update after a change of the reach counts them again.
+void PlotXY::set_lines(bool recount)
 {
-    _reach->compute_guidelines();
+    if (recount)
+        _reach->compute_guidelines();
     const std::optional<KpRange> range = KpRange::of(_highlight_data);
     Polylines plain;
     Polylines highlighted;
     for (const ProfileXYZPtr& profile : _reach->profiles())
         if (profile->number_points() > 0)
             add_profile(range && range->contains(profile->kp()) ? highlighted : plain, *profile);
-    plain.set_on(_sections);
-    highlighted.set_on(_highlighted);
+    _sections->set_data(plain);
+    _highlighted->set_data(highlighted);
 
     for (QCPCurve* line : _guidelines)
         _canvas->removePlottable(line);
@@ -117,7 +118,7 @@ void PlotXY::update(std::optional<int> index)
             plot_lines::replot_overlays(_canvas);
             return;
         }
-        set_lines();
+        set_lines(true);
         show_overlays();
         update_idle();
     });

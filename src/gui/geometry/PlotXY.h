@@ -21,18 +21,18 @@ public:
     void update(std::optional<int> index = std::nullopt) override;
 
     enum Overlay { Previous, Current, Next };
-    QCPCurve* sections() const { return _sections; }
-    QCPCurve* highlighted() const { return _highlighted; }
+    PolylineSet* sections() const { return _sections; }
+    PolylineSet* highlighted() const { return _highlighted; }
     const QVector<QCPCurve*>& guidelines() const { return _guidelines; }
     QCPCurve* overlay(Overlay which) const { return _overlays[which]; }
 
 private:
-    void set_lines();
+    void set_lines(bool recount);
     void show_overlays();
 
     ReachPtr _reach;
-    QCPCurve* _sections = nullptr;
-    QCPCurve* _highlighted = nullptr;
+    PolylineSet* _sections = nullptr;
+    PolylineSet* _highlighted = nullptr;
     QVector<QCPCurve*> _guidelines;
     std::array<QCPCurve*, 3> _overlays {};
 };

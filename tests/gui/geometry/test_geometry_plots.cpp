@@ -4,6 +4,7 @@
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/geometry/PlotAC.h"
 #include "gui/geometry/PlotKPZ.h"
+#include "gui/geometry/PlotLines.h"
 #include "gui/geometry/PlotXY.h"
 #include "support/QtPrinters.h"
 
@@ -35,16 +36,16 @@ TEST(GeometryPlots, HighlightedKpRangeDrawsItsCrossSectionsApart)
     plan.draw();
     profile.draw();
     // Bounds included: KP 100, 200 and 300 are highlighted.
-    EXPECT_EQ(plan.highlighted()->dataCount(), 3 * 3 + 2);
-    EXPECT_EQ(plan.sections()->dataCount(), 2 * 3 + 1);
+    EXPECT_EQ(plan.highlighted()->point_count(), 3 * 3 + 2);
+    EXPECT_EQ(plan.sections()->point_count(), 2 * 3 + 1);
     EXPECT_EQ(plan.highlighted()->pen().color(), TaveloPlot::color_plot_highlight);
-    EXPECT_EQ(profile.highlighted()->dataCount(), 3 * 2 + 2);
-    EXPECT_EQ(profile.bars()->dataCount(), 5 * 2 + 4);
-    EXPECT_EQ(profile.highlighted()->data()->at(0)->key, 100.0);
+    EXPECT_EQ(profile.highlighted()->point_count(), 3 * 2 + 2);
+    EXPECT_EQ(profile.bars()->point_count(), 5 * 2 + 4);
+    EXPECT_EQ(profile.highlighted()->points().at(0).x(), 100.0);
 
     plan.set_highlight(QVariant());
     plan.update();
-    EXPECT_EQ(plan.highlighted()->dataCount(), 0);
+    EXPECT_EQ(plan.highlighted()->point_count(), 0);
     EXPECT_EQ(plan.canvas()->xAxis->label(), QStringLiteral("X (m)"));
     EXPECT_EQ(profile.canvas()->yAxis->label(), QStringLiteral("Height (m)"));
 }
@@ -103,6 +104,35 @@ TEST(GeometryPlots, CrossSectionNamesTakeTheColourOfTheirGuideLine)
     EXPECT_TRUE(plot.canvas()->legend->visible());
     ASSERT_EQ(plot.canvas()->legend->itemCount(), 3);
     EXPECT_EQ(plot.line(PlotAC::Next)->name(), QStringLiteral("Next cross-section"));
+}
+
+
+TEST(GeometryPlots, PolylinesBreakBetweenTheirLines)
+{
+    TaveloCanvas canvas;
+    canvas.resize(500, 400);
+    Polylines lines;
+    lines.add(0, 0);
+    lines.add(10, 0);
+    lines.begin_line();
+    lines.add(0, 10);
+    lines.add(10, 10);
+    PolylineSet* set = plot_lines::new_set(&canvas, QPen(Qt::red, 1.0), true);
+    set->set_data(lines);
+    bool found = false;
+    EXPECT_EQ(set->getValueRange(found), QCPRange(0, 10));
+    EXPECT_TRUE(found);
+    canvas.rescaleAxes();
+    canvas.xAxis->setRange(-1, 11);
+    canvas.yAxis->setRange(-1, 11);
+    const QImage image = canvas.toPixmap(500, 400).toImage();
+    const auto pixel = [&](double x, double y) {
+        return image.pixelColor(int(canvas.xAxis->coordToPixel(x)), int(canvas.yAxis->coordToPixel(y)));
+    };
+    EXPECT_EQ(pixel(5, 0), QColor(Qt::red));
+    EXPECT_EQ(pixel(5, 10), QColor(Qt::red));
+    // No line from the end of the first to the start of the second.
+    EXPECT_NE(pixel(5, 5), QColor(Qt::red));
 }
 
 }

@@ -43,7 +43,7 @@ TEST_F(GeometryWindowTest, ImportingTheSameFileTwiceThenUndoingOnceLeavesOneCopy
     // Every command, undo and redo told the owners.
     EXPECT_EQ(geometry_flags(), 4);
     // The plan view drew the new cross-sections: 8 of 4 points, 7 gaps.
-    EXPECT_EQ(window->plot_xy()->sections()->dataCount(), 8 * 4 + 7);
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 8 * 4 + 7);
 }
 
 TEST_F(GeometryWindowTest, BadFilesKeepWhatTheReaderAccepted)
@@ -290,14 +290,14 @@ TEST_F(GeometryWindowTest, SmallReaches)
     window->_undo();
     EXPECT_EQ(reach->number_profiles(), 1);
     EXPECT_TRUE(window->plot_xy()->initialized());
-    EXPECT_EQ(window->plot_xy()->sections()->dataCount(), 4);
-    EXPECT_EQ(window->plot_kpz()->bars()->dataCount(), 2);
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 4);
+    EXPECT_EQ(window->plot_kpz()->bars()->point_count(), 2);
     EXPECT_EQ(window->plot_ac()->canvas()->plottableCount(), 0);
 
     // Cross-sections without points: no lines in plan, no long profile.
     reach->profile(0)->set_points({});
     window->add();
-    EXPECT_EQ(window->plot_xy()->sections()->dataCount(), 0);
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 0);
     EXPECT_FALSE(window->plot_kpz()->initialized());
     EXPECT_EQ(window->plot_kpz()->canvas()->plottableCount(), 0);
 }
@@ -347,7 +347,7 @@ TEST_F(GeometryWindowTest, ListCommandsActOnTheFirstSelectedRowAndUndoToTheSameO
     model().setData(model().index(0, 1), QStringLiteral("twelve"), Qt::EditRole);
     EXPECT_EQ(reach->profile(0)->kp(), 12.5);
     EXPECT_EQ(window->undo_stack()->index(), stack + 1);
-    EXPECT_EQ(window->plot_kpz()->bars()->data()->at(0)->key, 12.5);
+    EXPECT_EQ(window->plot_kpz()->bars()->points().at(0).x(), 12.5);
 }
 
 TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
