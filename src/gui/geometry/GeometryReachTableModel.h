@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/geometry/ReachListOps.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
+#include "gui/geometry/ReachListOps.h"
 
 // The cross-sections of a reach, one row each: name, KP and point count.
 // Names that say upstream are green, downstream red.

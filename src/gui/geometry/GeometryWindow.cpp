@@ -61,8 +61,8 @@ QVector<FormObject> GeometryWindow::form_objects()
 }
 
 GeometryWindow::GeometryWindow(Study* study, Config* config, ReachPtr reach, QWidget* parent)
-    : TaveloWindow(window_class<GeometryWindow>(), QString(), study, config, std::make_shared<GeometryTranslate>(),
-        parent)
+    : TaveloWindow(
+        window_class<GeometryWindow>(), QString(), study, config, std::make_shared<GeometryTranslate>(), parent)
     , _reach(reach_or_current(std::move(reach), study))
     , _table(find<QTableView>(QStringLiteral("tableView")))
     , _slider(find<QSlider>(QStringLiteral("verticalSlider")))
@@ -131,8 +131,7 @@ void GeometryWindow::setup_connections()
     connect(find<QPushButton>(QStringLiteral("pushButton_down")), &QPushButton::clicked, this,
         [this] { _slider->setValue(std::min(_slider->maximum(), _slider->value() + 1)); });
     connect(_slider, &QSlider::valueChanged, this, [this](int value) { on_slider(value); });
-    connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        [this] { on_selection_changed(); });
+    connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { on_selection_changed(); });
     connect(_model, &QAbstractItemModel::layoutChanged, this, [this] { after_change(); });
     connect(_model, &QAbstractItemModel::modelReset, this, [this] { after_change(); });
 }

@@ -35,8 +35,8 @@ QVector<FormObject> MeshingDialog::form_objects()
 }
 
 MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent)
-    : TaveloDialog(window_class<MeshingDialog>(), QString(), nullptr, nullptr, std::make_shared<GeometryTranslate>(),
-        parent)
+    : TaveloDialog(
+        window_class<MeshingDialog>(), QString(), nullptr, nullptr, std::make_shared<GeometryTranslate>(), parent)
     , _reach(std::move(reach))
 {
     _title = *(*trad())[QStringLiteral("Meshing")];

@@ -60,6 +60,8 @@ void PlotAC::draw()
             show_lines(current);
         }
         enable_legend();
+        // Above the bed, between the banks, where the names are not.
+        _canvas->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
         annotate(std::max(current, 0));
         idle();
         _init = true;

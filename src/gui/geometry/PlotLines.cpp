@@ -97,8 +97,8 @@ void PolylineSet::draw(QCPPainter* painter)
     const QRect clip = clipRect();
     // Far beyond the view a point breaks its line: the painter is not fed
     // coordinates it cannot handle when the view is zoomed in deep.
-    const QRectF reach = QRectF(clip).adjusted(
-        -10.0 * clip.width(), -10.0 * clip.height(), 10.0 * clip.width(), 10.0 * clip.height());
+    const QRectF reach
+        = QRectF(clip).adjusted(-10.0 * clip.width(), -10.0 * clip.height(), 10.0 * clip.width(), 10.0 * clip.height());
     const double half = TaveloPlot::plot_default_kargs.marker_size / 2.0;
     const int width = clip.width() + 1;
     const int height = clip.height() + 1;
@@ -150,9 +150,9 @@ QCPCurve* new_curve(QCustomPlot* canvas, const QPen& line_pen, bool markers)
     auto* curve = new QCPCurve(canvas->xAxis, canvas->yAxis);
     curve->setPen(line_pen);
     if (markers)
-        curve->setScatterStyle(QCPScatterStyle(
-            static_cast<QCPScatterStyle::ScatterShape>(TaveloPlot::plot_default_kargs.marker_shape),
-            TaveloPlot::plot_default_kargs.marker_size));
+        curve->setScatterStyle(
+            QCPScatterStyle(static_cast<QCPScatterStyle::ScatterShape>(TaveloPlot::plot_default_kargs.marker_shape),
+                TaveloPlot::plot_default_kargs.marker_size));
     return curve;
 }
 

@@ -27,6 +27,8 @@ PlotXY::PlotXY(ReachPtr reach, std::shared_ptr<const TaveloTranslate> trad, Tave
     _label_x = words.text(QStringLiteral("x"));
     _label_y = words.text(QStringLiteral("y"));
     _isometric_axis = true;
+    // Map coordinates are long numbers on a narrow plot.
+    _canvas->xAxis->ticker()->setTickCount(3);
 }
 
 void PlotXY::draw()
@@ -80,7 +82,8 @@ void PlotXY::set_lines(bool recount)
     const auto gx = _reach->get_guidelines_x();
     const auto gy = _reach->get_guidelines_y();
     for (size_t g = 0; g < gx.size(); ++g) {
-        auto* line = plot_lines::new_curve(_canvas, QPen(colors[int(g) % colors.size()], plot_default_kargs.line_width));
+        auto* line
+            = plot_lines::new_curve(_canvas, QPen(colors[int(g) % colors.size()], plot_default_kargs.line_width));
         Polylines points;
         for (size_t i = 0; i < gx[g].size(); ++i)
             points.add(gx[g][i], gy[g][i]);

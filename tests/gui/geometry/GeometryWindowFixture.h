@@ -7,6 +7,7 @@
 #include "gui/framework/UpdateHub.h"
 #include "gui/geometry/GeometryReachTableModel.h"
 #include "gui/geometry/GeometryWindow.h"
+#include "gui/mainwindow/MainWindowFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTableView>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,7 +62,8 @@ struct GeometryWindowTest : ::testing::Test {
     }
     ProfileXYZPtr trapezoid(const QString& name, double kp) const
     {
-        auto p = section({ { 0, kp, 10, "rg" }, { 5, kp, 0 }, { 15, kp, 0 }, { 20, kp, 10, "rd" } }, reach->status(), kp);
+        auto p
+            = section({ { 0, kp, 10, "rg" }, { 5, kp, 0 }, { 15, kp, 0 }, { 20, kp, 10, "rd" } }, reach->status(), kp);
         p->set_name(name);
         return p;
     }
@@ -105,21 +106,9 @@ struct GeometryWindowTest : ::testing::Test {
         file.write(content);
         return path;
     }
-    int geometry_flags() const { return int(std::count(hub.flags.begin(), hub.flags.end(), unsigned(Modules::GEOMETRY))); }
-
-    // Answers the next modal dialog once it is open.
-    static void when_modal(std::function<void(QWidget*)> answer)
+    int geometry_flags() const
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                answer(modal);
-            }
-        });
-        timer->start();
+        return int(std::count(hub.flags.begin(), hub.flags.end(), unsigned(Modules::GEOMETRY)));
     }
 };
 

@@ -78,13 +78,15 @@ TEST(GeometryPlots, CrossSectionNamesTakeTheColourOfTheirGuideLine)
         bool complete;
     } cases[] = {
         { "twelve complete", reach_of_names(3, twelve), 12, true },
-        { "three incomplete", [] {
-             auto r = reach_of_names(3, { "x", "y", "z" });
-             r->profile(2)->point(0)->set_name(QString());
-             r->profile(2)->point(1)->set_name(QString());
-             r->profile(2)->point(2)->set_name(QString());
-             return r;
-         }(), 3, false },
+        { "three incomplete",
+            [] {
+                auto r = reach_of_names(3, { "x", "y", "z" });
+                r->profile(2)->point(0)->set_name(QString());
+                r->profile(2)->point(1)->set_name(QString());
+                r->profile(2)->point(2)->set_name(QString());
+                return r;
+            }(),
+            3, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +107,6 @@ TEST(GeometryPlots, CrossSectionNamesTakeTheColourOfTheirGuideLine)
     ASSERT_EQ(plot.canvas()->legend->itemCount(), 3);
     EXPECT_EQ(plot.line(PlotAC::Next)->name(), QStringLiteral("Next cross-section"));
 }
-
 
 TEST(GeometryPlots, PolylinesBreakBetweenTheirLines)
 {

@@ -84,7 +84,7 @@ TEST_F(GeometryWindowTest, MeshingUndoRedoGiveBackTheSameObjectsWithoutAnotherRu
     open();
     std::vector<ProfileXYZPtr> meshed;
     const QString log = log_of([&] {
-        when_modal([](QWidget* dialog) {
+        MainWindowTest::when_modal([](QWidget* dialog) {
             ASSERT_NE(qobject_cast<MeshingDialog*>(dialog), nullptr);
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
@@ -144,7 +144,8 @@ TEST_F(GeometryWindowTest, MeshingDialogOffersTheReachAndReadsTheChoices)
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_gl"))->currentText(), QStringLiteral("un"));
     EXPECT_EQ(end_gl->count(), 3); // rd, rg, np
     EXPECT_EQ(end_gl->currentText(), QStringLiteral("np"));
-    EXPECT_EQ(dialog.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("Means between the two guideline"));
+    EXPECT_EQ(
+        dialog.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("Means between the two guideline"));
 
     begin->setCurrentIndex(1);
     end_gl->setCurrentText(QStringLiteral("rg"));
@@ -359,10 +360,12 @@ TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
     const QStringList lines = read_all(path).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.first(), QStringLiteral("# Exported from Tavelo2"));
     EXPECT_EQ(lines.filter(QStringLiteral("999.9990")),
-        (QStringList { QStringLiteral("     999.9990     999.9990     999.9990"), QStringLiteral("     999.9990     999.9990     999.9990") }));
+        (QStringList { QStringLiteral("     999.9990     999.9990     999.9990"),
+            QStringLiteral("     999.9990     999.9990     999.9990") }));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("     0     0     0     4 "))) << lines[1].toStdString();
 
-    EXPECT_FALSE(WindowToolKit::run_action([&] { window->export_file(dir.filePath(QStringLiteral("no/dir/out.st"))); }));
+    EXPECT_FALSE(
+        WindowToolKit::run_action([&] { window->export_file(dir.filePath(QStringLiteral("no/dir/out.st"))); }));
     EXPECT_EQ(alerts.size(), 1);
 }
 

@@ -35,8 +35,8 @@ TEST_F(OpenGeometry, OneWindowPerCurrentReach)
     trigger(*main, "action_toolBar_geometry");
     ASSERT_EQ(geometry_windows(*main).size(), 2);
     EXPECT_EQ(geometry_windows(*main)[1]->reach(), second->reach());
-    EXPECT_EQ(geometry_windows(*main)[1]->hash_data(),
-        (HashData { main->get_model(), conf.get(), second->reach().get() }));
+    EXPECT_EQ(
+        geometry_windows(*main)[1]->hash_data(), (HashData { main->get_model(), conf.get(), second->reach().get() }));
 }
 
 TEST_F(OpenGeometry, WithoutCurrentReachTheUserIsAskedForOne)
