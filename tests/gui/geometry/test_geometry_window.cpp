@@ -2,6 +2,7 @@
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/geometry/GeometryCommands.h"
+#include "gui/geometry/GeometryTranslate.h"
 #include "gui/geometry/MeshingDialog.h"
 #include "gui/geometry/PlotAC.h"
 #include "gui/geometry/PlotKPZ.h"
@@ -367,6 +368,19 @@ TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
     EXPECT_FALSE(
         WindowToolKit::run_action([&] { window->export_file(dir.filePath(QStringLiteral("no/dir/out.st"))); }));
     EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST(GeometryTranslate, EveryWordHasItsFrenchText)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(TAVELO_DIST "/tavelo/lang/fr.qm")));
+    const GeometryTranslate words;
+    ASSERT_GT(words.sources().size(), 20);
+    for (const TaveloTranslate::Source& s : words.sources())
+        EXPECT_FALSE(french.translate(s.context, s.text).isEmpty()) << s.context << ": " << s.text;
+    EXPECT_EQ(
+        words.get_dict(QStringLiteral("r_lm_dict"))->value(QStringLiteral("Second guideline")), QStringLiteral("2"));
+    EXPECT_EQ(words.get_dict(QStringLiteral("table_headers"))->keys(), (QStringList { "name", "kp", "poins" }));
 }
 
 }
