@@ -17,11 +17,12 @@ constexpr long long points_per_reach = 1LL * profiles_per_reach * points_per_pro
 constexpr long long points = points_per_reach * reaches;
 
 // A valley of surveyed points: the banks named, the bed lowering downstream.
-inline std::vector<ProfileXYZPtr> profiles(Reach* reach, const SavedStatusPtr& status, int seed)
+inline std::vector<ProfileXYZPtr> profiles(Reach* reach, const SavedStatusPtr& status, int seed,
+    int profile_count = profiles_per_reach, int points_per_profile = generated::points_per_profile)
 {
     std::vector<ProfileXYZPtr> list;
-    list.reserve(profiles_per_reach);
-    for (int p = 0; p < profiles_per_reach; ++p) {
+    list.reserve(size_t(profile_count));
+    for (int p = 0; p < profile_count; ++p) {
         const double kp = 100.0 * p + 0.125;
         auto profile
             = std::make_shared<ProfileXYZ>(std::nullopt, QStringLiteral("P%1").arg(p), kp, p + 1, 0, 0, reach, status);

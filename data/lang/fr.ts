@@ -589,6 +589,68 @@
     <message><source>Parameter 3</source><translation>Paramètre 3</translation></message>
     <message><source>Parameter 4</source><translation>Paramètre 4</translation></message>
     <message><source>Parameter 5</source><translation>Paramètre 5</translation></message>
+    <name>Geometry</name>
+    <message><source>Geometry</source><translation>Géométrie</translation></message>
+    <message><source>Open a file</source><translation>Ouvrir un fichier</translation></message>
+    <message><source>File orva geometry (*.ST *.st)</source><translation>Fichier de géométrie orva (*.ST *.st)</translation></message>
+    <message><source>File orva meshed geometry (*.M *.m)</source><translation>Fichier de géométrie maillée orva (*.M *.m)</translation></message>
+    <message><source>All file (*)</source><translation>Tous les fichiers (*)</translation></message>
+    <message><source>cross-section</source><translation>section en travers</translation></message>
+    <message><source>cross-sections</source><translation>sections en travers</translation></message>
+    <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>
+    <message><source>Previous cross-section</source><translation>Section en travers précédente</translation></message>
+    <message><source>Cross-section</source><translation>Section en travers</translation></message>
+    <message><source>Next cross-section</source><translation>Section en travers suivante</translation></message>
+    <message><source>X (m)</source><translation>X (m)</translation></message>
+    <message><source>Y (m)</source><translation>Y (m)</translation></message>
+    <message><source>Z (m)</source><translation>Z (m)</translation></message>
+    <message><source>Meshing</source><translation>Maillage</translation></message>
+    <message><source>Points</source><translation>Points</translation></message>
+    <message><source>First guideline</source><translation>Première ligne directrice</translation></message>
+    <message><source>Second guideline</source><translation>Seconde ligne directrice</translation></message>
+    <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
+    <message><source>upstream</source><translation>amont</translation></message>
+    <message><source>downstream</source><translation>aval</translation></message>
+</context>
+<context>
+    <name>GeometryReach</name>
+    <message><source>Geometry</source><translation>Géométrie</translation></message>
+    <message><source>Previous cross-section</source><translation>Section en travers précédente</translation></message>
+    <message><source>Next cross-section</source><translation>Section en travers suivante</translation></message>
+    <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
+    <message><source>Import</source><translation>Importer</translation></message>
+    <message><source>Import an ST or M file</source><translation>Importer un fichier ST ou M</translation></message>
+    <message><source>Export</source><translation>Exporter</translation></message>
+    <message><source>Export the reach to an ST file</source><translation>Exporter le bief dans un fichier ST</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a cross-section</source><translation>Ajouter une section en travers</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected cross-sections</source><translation>Supprimer les sections en travers sélectionnées</translation></message>
+    <message><source>Edit</source><translation>Éditer</translation></message>
+    <message><source>Edit the points of the selected cross-sections</source><translation>Éditer les points des sections en travers sélectionnées</translation></message>
+    <message><source>Sort ascending</source><translation>Trier par PK croissant</translation></message>
+    <message><source>Sort the cross-sections by ascending KP</source><translation>Trier les sections en travers par PK croissant</translation></message>
+    <message><source>Sort descending</source><translation>Trier par PK décroissant</translation></message>
+    <message><source>Sort the cross-sections by descending KP</source><translation>Trier les sections en travers par PK décroissant</translation></message>
+    <message><source>Move up</source><translation>Monter</translation></message>
+    <message><source>Move the cross-section up</source><translation>Monter la section en travers</translation></message>
+    <message><source>Move down</source><translation>Descendre</translation></message>
+    <message><source>Move the cross-section down</source><translation>Descendre la section en travers</translation></message>
+    <message><source>Meshing</source><translation>Maillage</translation></message>
+    <message><source>Mesh the reach</source><translation>Mailler le bief</translation></message>
+</context>
+<context>
+    <name>MeshingOptions</name>
+    <message><source>Meshing</source><translation>Maillage</translation></message>
+    <message><source>Space step (m)</source><translation>Pas d&apos;espace (m)</translation></message>
+    <message><source>From cross-section</source><translation>De la section en travers</translation></message>
+    <message><source>To cross-section</source><translation>À la section en travers</translation></message>
+    <message><source>First guideline</source><translation>Première ligne directrice</translation></message>
+    <message><source>Second guideline</source><translation>Seconde ligne directrice</translation></message>
+    <message><source>Guideline used</source><translation>Ligne directrice utilisée</translation></message>
+    <message><source>Interpolation</source><translation>Interpolation</translation></message>
+    <message><source>Linear</source><translation>Linéaire</translation></message>
+    <message><source>Spline</source><translation>Spline</translation></message>
 </context>
 <context>
     <name>Modules</name>

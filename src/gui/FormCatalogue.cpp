@@ -14,6 +14,8 @@
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
+#include "gui/geometry/GeometryWindow.h"
+#include "gui/geometry/MeshingDialog.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -58,6 +60,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<DischargeDialog>(),
         form_table_of<HydraulicStructuresWindow>(),
         form_table_of<BasicHydraulicStructuresWindow>(),
+        form_table_of<GeometryWindow>(),
+        form_table_of<MeshingDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -3,6 +3,7 @@
 #include "core/sql/SavedStatus.h"
 
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,11 @@ public:
     const QString& name() const { return _name; }
     void set_name(const QString& name);
     // Named points make the reach's guide lines.
-    bool is_named() const { return !_name.trimmed().isEmpty(); }
+    bool is_named() const
+    {
+        // Asked of every point of a reach at each drawing: no trimmed copy.
+        return std::any_of(_name.begin(), _name.end(), [](QChar c) { return !c.isSpace(); });
+    }
     // "rg" (left bank) and "rd" (right bank), as users type them.
     bool is_named_as(const QString& name) const;
 

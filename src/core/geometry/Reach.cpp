@@ -214,12 +214,18 @@ std::vector<std::vector<double>> Reach::get_sl() const
 std::optional<std::pair<Reach::GuideNames, Reach::GuideNames>> Reach::compute_guidelines()
 {
     return guidelines_timer([&] {
+        // One walk over the points: a reach holds hundreds of thousands.
         std::vector<GuideNames> names_per_profile;
+        names_per_profile.reserve(_profiles.size());
+        std::vector<PointXYZPtr> named;
         GuideNames guides;
         for (const ProfileXYZPtr& p : _profiles) {
             GuideNames names;
-            for (const PointXYZPtr& point : p->named_points())
-                names.insert(point->name());
+            for (const PointXYZPtr& point : p->points())
+                if (point->is_named()) {
+                    names.insert(point->name());
+                    named.push_back(point);
+                }
             guides.insert(names.begin(), names.end());
             names_per_profile.push_back(std::move(names));
         }
@@ -234,12 +240,8 @@ std::optional<std::pair<Reach::GuideNames, Reach::GuideNames>> Reach::compute_gu
         _guidelines.clear();
         for (const QString& name : guides)
             _guidelines[name];
-        for (const ProfileXYZPtr& p : _profiles)
-            for (const PointXYZPtr& point : p->points()) {
-                auto it = _guidelines.find(point->name());
-                if (it != _guidelines.end())
-                    it->second.push_back(point);
-            }
+        for (const PointXYZPtr& point : named)
+            _guidelines[point->name()].push_back(point);
         _complete_guidelines = complete;
         _incomplete_guidelines = incomplete;
         modified();

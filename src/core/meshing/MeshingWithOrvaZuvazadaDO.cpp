@@ -77,6 +77,7 @@ MeshingWithOrvaZuvazadaDO::MeshingWithOrvaZuvazadaDO(QString executable, int tim
 
 ReachPtr MeshingWithOrvaZuvazadaDO::meshing(ReachPtr reach, const MeshingOptions& options)
 {
+    _failure.reset();
     if (!reach || reach->number_profiles() == 0)
         return reach;
 
@@ -101,7 +102,7 @@ ReachPtr MeshingWithOrvaZuvazadaDO::meshing(ReachPtr reach, const MeshingOptions
     return reach;
 }
 
-bool MeshingWithOrvaZuvazadaDO::run_mesher(const QStringList& arguments, const QString& directory) const
+bool MeshingWithOrvaZuvazadaDO::run_mesher(const QStringList& arguments, const QString& directory)
 {
     QProcess process;
     process.setWorkingDirectory(directory);
@@ -113,29 +114,32 @@ bool MeshingWithOrvaZuvazadaDO::run_mesher(const QStringList& arguments, const Q
     if (!process.waitForFinished(_time_limit_ms)) {
         process.kill();
         process.waitForFinished();
-        logger::error(
-            red(QStringLiteral("ZuvazadaDO error: no result after %1 s, stopped").arg(_time_limit_ms / 1000.0)));
+        _failure = QStringLiteral("ZuvazadaDO error: no result after %1 s, stopped").arg(_time_limit_ms / 1000.0);
+        logger::error(red(*_failure));
         return false;
     }
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
 
-    logger::error(red(QStringLiteral("ZuvazadaDO error: ")
+    const QString status = QStringLiteral("ZuvazadaDO error: ")
         + (process.exitStatus() == QProcess::NormalExit ? QString::number(process.exitCode())
-                                                        : QStringLiteral("crashed"))));
+                                                        : QStringLiteral("crashed"));
+    logger::error(red(status));
     const QString out = trimmed_output(process.readAllStandardOutput());
     const QString err = trimmed_output(process.readAllStandardError());
     if (!out.isEmpty())
         logger::debug(out);
     if (!err.isEmpty())
         logger::error(red(err));
+    _failure = err.isEmpty() ? status : status + QLatin1Char('\n') + err;
     return false;
 }
 
-void MeshingWithOrvaZuvazadaDO::import_meshed(Reach& reach, const QString& m_path) const
+void MeshingWithOrvaZuvazadaDO::import_meshed(Reach& reach, const QString& m_path)
 {
     if (!QFileInfo::exists(m_path)) {
-        logger::error(QStringLiteral("meshing: Meshed geometry file %1 do not exists").arg(m_path));
+        _failure = QStringLiteral("meshing: Meshed geometry file %1 do not exists").arg(m_path);
+        logger::error(*_failure);
         return;
     }
     const std::vector<ProfileXYZPtr> previous = reach.profiles();
@@ -146,7 +150,7 @@ void MeshingWithOrvaZuvazadaDO::import_meshed(Reach& reach, const QString& m_pat
         // A result without a single cross-section must not cost the user the
         // surveyed geometry.
         reach.set_profiles(previous);
-        logger::error(
-            QStringLiteral("meshing: Meshed geometry file %1 holds no cross-section, geometry kept").arg(m_path));
+        _failure = QStringLiteral("meshing: Meshed geometry file %1 holds no cross-section, geometry kept").arg(m_path);
+        logger::error(*_failure);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/meshing/AMeshingTool.h"
 
 #include <QStringList>
+#include <optional>
 
 // Meshes a reach with the solver distribution's mesher program: the reach
 // goes out as an ST file and comes back from the M file the mesher writes.
@@ -18,6 +19,10 @@ public:
         QString executable = default_executable(), int time_limit_ms = default_time_limit_ms);
 
     const QString& executable() const { return _executable; }
+    // Why the last meshing left the reach as it was (the mesher's status
+    // and error output, or the missing result), for the user; none when it
+    // meshed.
+    const std::optional<QString>& failure() const { return _failure; }
 
     // FileWriteError when the reach cannot be handed to the mesher.
     ReachPtr meshing(ReachPtr reach, const MeshingOptions& options = {}) override;
@@ -25,9 +30,10 @@ public:
 private:
     // False when the mesher ran and failed; a mesher that never started
     // counts as one that wrote nothing.
-    bool run_mesher(const QStringList& arguments, const QString& directory) const;
-    void import_meshed(Reach& reach, const QString& m_path) const;
+    bool run_mesher(const QStringList& arguments, const QString& directory);
+    void import_meshed(Reach& reach, const QString& m_path);
 
     QString _executable;
     int _time_limit_ms;
+    std::optional<QString> _failure;
 };

@@ -14,6 +14,7 @@
 #include "gui/framework/UiLoader.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
+#include "gui/geometry/GeometryWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -175,8 +176,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_open_results_from_file"),
         QStringLiteral("action_menu_run_solver"),
         QStringLiteral("action_menu_results_last"),
-        QStringLiteral("action_toolBar_geometry"),
-        QStringLiteral("action_menu_edit_geometry"),
         QStringLiteral("action_toolBar_boundary_cond"),
         QStringLiteral("action_menu_boundary_conditions"),
         QStringLiteral("action_menu_boundary_conditions_sediment"),
@@ -272,6 +271,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_initial_conditions", [this] { open_initial_conditions(); } },
         { "action_toolBar_initial_cond", [this] { open_initial_conditions(); } },
         { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
+        { "action_menu_edit_geometry", [this] { open_geometry(); } },
+        { "action_toolBar_geometry", [this] { open_geometry(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -726,6 +727,14 @@ RiverReachPtr ApplicationWindow::current_reach_or_warn()
         QCoreApplication::translate(
             "MainWindow", "Geometry edition need a reach selected into river network window to work on it"));
     return nullptr;
+}
+
+void ApplicationWindow::open_geometry()
+{
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach || sub_window_exists<GeometryWindow>({ _study.get(), _conf, reach->reach().get() }))
+        return;
+    (new GeometryWindow(_study.get(), _conf, reach->reach(), this))->show();
 }
 
 void ApplicationWindow::open_network()

@@ -82,6 +82,7 @@ public:
 
     void open_configure();
     void open_network();
+    void open_geometry();
     void open_new_study();
     void open_edit_study();
     void open_about();

@@ -132,8 +132,10 @@ void TaveloPlot::after_drawing(bool rescale)
     if (rescale)
         _canvas->rescaleAxes();
     if (_isometric_axis) {
-        // The axis rectangle gets its size from a layout pass.
-        _canvas->replot(QCustomPlot::rpImmediateRefresh);
+        // The axis rectangle gets its size from a layout pass; drawing
+        // everything for it would cost a whole replot of large data.
+        for (auto phase : { QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout })
+            _canvas->plotLayout()->update(phase);
         apply_equal_scale(_canvas);
     }
     _canvas->replot(QCustomPlot::rpQueuedReplot);

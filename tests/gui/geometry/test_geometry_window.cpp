@@ -1,0 +1,386 @@
+#include "GeometryWindowFixture.h"
+#include "gui/framework/TaveloTranslate.h"
+#include "gui/framework/plot/TaveloCanvas.h"
+#include "gui/geometry/GeometryCommands.h"
+#include "gui/geometry/GeometryTranslate.h"
+#include "gui/geometry/MeshingDialog.h"
+#include "gui/geometry/PlotAC.h"
+#include "gui/geometry/PlotKPZ.h"
+#include "gui/geometry/PlotXY.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTranslator>
+#include <QUndoStack>
+
+namespace {
+
+TEST_F(GeometryWindowTest, ImportingTheSameFileTwiceThenUndoingOnceLeavesOneCopyInFront)
+{
+    fill(2);
+    const auto before = profiles();
+    open();
+    const QString path = write(QStringLiteral("reach.st"), st_text(3));
+
+    window->import_file(path);
+    window->import_file(path);
+    ASSERT_EQ(reach->number_profiles(), 8);
+    const std::vector<ProfileXYZPtr> all = profiles();
+    const std::vector<ProfileXYZPtr> second(all.begin(), all.begin() + 3);
+    window->_undo();
+
+    EXPECT_EQ(names(), (QStringList { "f0", "f1", "f2", "s0", "s1" }));
+    EXPECT_EQ(profiles()[3], before[0]);
+    EXPECT_EQ(profiles()[4], before[1]);
+    EXPECT_EQ(reach->profile(4)->num(), 5);
+    EXPECT_EQ(model().rowCount(), 5);
+    window->_redo();
+    const std::vector<ProfileXYZPtr> again = profiles();
+    EXPECT_EQ(std::vector<ProfileXYZPtr>(again.begin(), again.begin() + 3), second);
+    EXPECT_EQ(window->undo_stack()->count(), 2);
+    // Every command, undo and redo told the owners.
+    EXPECT_EQ(geometry_flags(), 4);
+    // The plan view drew the new cross-sections: 8 of 4 points, 7 gaps.
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 8 * 4 + 7);
+}
+
+TEST_F(GeometryWindowTest, BadFilesKeepWhatTheReaderAccepted)
+{
+    fill(1);
+    QByteArray truncated = st_text(3);
+    truncated.chop(truncated.size() - truncated.lastIndexOf("999.9990     999.9990") + 5);
+    const struct {
+        const char* name;
+        QByteArray content;
+        int imported;
+    } cases[] = {
+        { "truncated.st", truncated, 2 },
+        { "binary.st", QByteArray("\x00\xff\xfe\x01\x02 7 7 7\n\xc3\x28\n", 16) + QByteArray(4096, '\xff'), 0 },
+        { "empty.st", QByteArray(), 0 },
+        { "words.st", "this is not\na geometry file\n", 0 },
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int stack = window->undo_stack()->index();
+        window->import_file(write(QString::fromLatin1(c.name), c.content));
+        EXPECT_EQ(reach->number_profiles(), 1 + c.imported);
+        EXPECT_EQ(window->undo_stack()->index(), stack + (c.imported > 0 ? 1 : 0));
+        if (c.imported > 0)
+            window->_undo();
+    }
+    window->import_file(dir.filePath(QStringLiteral("missing.st")));
+    window->import_file(dir.path());
+    EXPECT_EQ(reach->number_profiles(), 1);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+}
+
+TEST_F(GeometryWindowTest, MeshingUndoRedoGiveBackTheSameObjectsWithoutAnotherRun)
+{
+    fill(2);
+    const auto surveyed = profiles();
+    open();
+    std::vector<ProfileXYZPtr> meshed;
+    const QString log = log_of([&] {
+        MainWindowTest::when_modal([](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<MeshingDialog*>(dialog), nullptr);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        trigger("action_meshing");
+        meshed = profiles();
+        window->_undo();
+        EXPECT_EQ(profiles(), surveyed);
+        window->_redo();
+    });
+    // Two cross-sections 100 m apart at the default 50 m step.
+    ASSERT_EQ(meshed.size(), 3u);
+    EXPECT_EQ(profiles(), meshed);
+    const QStringList runs = logged(log, QStringLiteral("INFO")).filter(QRegularExpression(QStringLiteral("^! ")));
+    ASSERT_EQ(runs.size(), 1) << log.toStdString();
+    EXPECT_TRUE(runs[0].endsWith(QStringLiteral(" 50.0 1 2 un np 0 3 0"))) << runs[0].toStdString();
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(GeometryWindowTest, FailingMesherLeavesTheReachAndShowsWhy)
+{
+    fill(2);
+    const auto surveyed = profiles();
+    const struct {
+        const char* name;
+        QString program;
+        const char* shown;
+    } cases[] = {
+        { "fails", stub_mesher(dir, QStringLiteral("echo 'no guide line un' >&2\nexit 2")), "no guide line un" },
+        { "missing", dir.filePath(QStringLiteral("nowhere/zuvazadaDO")), "do not exists" },
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        window->set_mesher_executable(c.program);
+        const int stack = window->undo_stack()->count();
+        EXPECT_FALSE(WindowToolKit::run_action([&] { window->mesh(MeshingOptions()); }));
+        EXPECT_EQ(profiles(), surveyed);
+        EXPECT_EQ(window->undo_stack()->count(), stack + 1);
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts[0].contains(QLatin1String(c.shown))) << alerts[0].toStdString();
+        EXPECT_TRUE(alerts[0].contains(QLatin1String("ZuvazadaDO"))) << alerts[0].toStdString();
+    }
+}
+
+TEST_F(GeometryWindowTest, MeshingDialogOffersTheReachAndReadsTheChoices)
+{
+    fill(3);
+    reach->profile(1)->set_name(QString());
+    MeshingDialog dialog(reach, nullptr);
+    auto* begin = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_kp"));
+    auto* end_gl = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_end_gl"));
+    EXPECT_EQ(begin->itemText(0), QStringLiteral("s0 (0.0)"));
+    EXPECT_EQ(begin->itemText(1), QStringLiteral("100.0"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("comboBox_end_kp"))->currentIndex(), 2);
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_gl"))->currentText(), QStringLiteral("un"));
+    EXPECT_EQ(end_gl->count(), 3); // rd, rg, np
+    EXPECT_EQ(end_gl->currentText(), QStringLiteral("np"));
+    EXPECT_EQ(
+        dialog.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("Means between the two guideline"));
+
+    begin->setCurrentIndex(1);
+    end_gl->setCurrentText(QStringLiteral("rg"));
+    dialog.set_combobox_text(QStringLiteral("comboBox_lm"), QStringLiteral("First guideline"));
+    dialog.set_radio_button(QStringLiteral("radioButton_linear"), true);
+    dialog.set_double_spin_box(QStringLiteral("doubleSpinBox_space_step"), 12.5);
+    dialog.accept();
+    const MeshingOptions& o = dialog.options();
+    EXPECT_EQ(o.step, 12.5);
+    EXPECT_EQ(o.limites, std::make_pair(2, 3));
+    EXPECT_EQ(o.directrices, std::make_pair(QStringLiteral("un"), QStringLiteral("rg")));
+    EXPECT_EQ(o.lm, 1);
+    EXPECT_TRUE(o.linear);
+    EXPECT_FALSE(o.lplan);
+}
+
+TEST_F(GeometryWindowTest, PastingTwoCopiedRowsInsertsEmptyCrossSectionsAtTheSelectedRow)
+{
+    fill(4);
+    open();
+    select({ 1, 3 });
+    window->_copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("s1\t100.0\r\ns3\t300.0\r\n"));
+    select({ 0 });
+    window->_paste();
+
+    EXPECT_EQ(names(), (QStringList { "s1", "s3", "s0", "s1", "s2", "s3" }));
+    EXPECT_EQ(reach->profile(1)->kp(), 300.0);
+    EXPECT_EQ(reach->profile(1)->number_points(), 0);
+    EXPECT_NE(reach->profile(0), reach->profile(3));
+    EXPECT_EQ(reach->profile(1)->reach(), reach.get());
+    window->_undo();
+    EXPECT_EQ(names(), (QStringList { "s0", "s1", "s2", "s3" }));
+}
+
+TEST_F(GeometryWindowTest, PastingWhatIsNoTableOfNumbersPastesNothingAndSaysWhy)
+{
+    fill(2);
+    open();
+    select({ 0 });
+    const QString log = log_of([&] {
+        QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+        window->_paste();
+        QApplication::clipboard()->setText(QStringLiteral("x\t1.0\r\ny\t2.0\r\nz\n"));
+        window->_paste();
+    });
+    EXPECT_EQ(names(), (QStringList { "s0", "s1" }));
+    EXPECT_EQ(window->undo_stack()->count(), 0);
+    EXPECT_TRUE(log.contains(QLatin1String("Invalid clipboard data format"))) << log.toStdString();
+
+    // Without a selected row there is no place to paste.
+    QApplication::clipboard()->setText(QStringLiteral("x\t1.0\r\n"));
+    table()->selectionModel()->clearSelection();
+    window->_paste();
+    EXPECT_EQ(reach->number_profiles(), 2);
+}
+
+TEST_F(GeometryWindowTest, NameColours)
+{
+    const struct {
+        const char* name;
+        const char* color;
+    } cases[] = { { "Upstream ", "green" }, { "UP", "green" }, { "downstream", "red" }, { " Down", "red" },
+        { "upstream 2", "" }, { "amont", "" }, { "", "" } };
+    fill(1);
+    open();
+    for (const auto& c : cases) {
+        reach->profile(0)->set_name(QString::fromUtf8(c.name));
+        const QVariant color = model().index(0, 0).data(Qt::ForegroundRole);
+        EXPECT_EQ(color.isValid() ? color.value<QColor>() : QColor(), QColor(QString::fromLatin1(c.color))) << c.name;
+        EXPECT_EQ(model().index(0, 1).data(Qt::ForegroundRole), QVariant());
+        EXPECT_EQ(model().index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    }
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(TAVELO_DIST "/tavelo/lang/fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    reach->profile(0)->set_name(QStringLiteral("Amont"));
+    const QColor upstream = model().index(0, 0).data(Qt::ForegroundRole).value<QColor>();
+    reach->profile(0)->set_name(QStringLiteral("aval"));
+    const QColor downstream = model().index(0, 0).data(Qt::ForegroundRole).value<QColor>();
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(upstream, QColor(QStringLiteral("green")));
+    EXPECT_EQ(downstream, QColor(QStringLiteral("red")));
+}
+
+TEST_F(GeometryWindowTest, TableSliderPlotsAndStatusShowTheSameCrossSection)
+{
+    fill(4);
+    reach->profile(2)->set_kp(250.5);
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Geometry - ") + river_reach->name());
+    EXPECT_EQ(model().index(2, 1).data().toString(), QStringLiteral("250.5000"));
+    EXPECT_EQ(model().index(2, 2).data().toInt(), 4);
+
+    window->slider()->setValue(2);
+    EXPECT_EQ(window->model()->selected_rows(), QVector<int> { 2 });
+    EXPECT_EQ(window->status_text(),
+        QStringLiteral("<font color=\"Grey\">Reach: %1 - cross-section:</font> s2 250.5")
+            .arg(river_reach->name().toHtmlEscaped()));
+    for (QCPCurve* line : { window->plot_xy()->overlay(PlotXY::Previous), window->plot_xy()->overlay(PlotXY::Current),
+             window->plot_xy()->overlay(PlotXY::Next) }) {
+        EXPECT_TRUE(line->visible());
+        EXPECT_EQ(line->dataCount(), 4);
+    }
+    EXPECT_EQ(window->plot_xy()->overlay(PlotXY::Current)->data()->at(0)->value, 200.0);
+    EXPECT_EQ(window->plot_kpz()->overlay(PlotKPZ::Current)->data()->at(0)->key, 250.5);
+    EXPECT_EQ(window->plot_ac()->line(PlotAC::Current)->dataCount(), 4);
+    EXPECT_EQ(window->plot_ac()->annotations().size(), 2);
+
+    // The last row has no next cross-section.
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_down"))->click();
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_down"))->click();
+    EXPECT_EQ(window->slider()->value(), 3);
+    EXPECT_FALSE(window->plot_xy()->overlay(PlotXY::Next)->visible());
+    EXPECT_FALSE(window->plot_kpz()->overlay(PlotKPZ::Next)->visible());
+    EXPECT_EQ(window->plot_ac()->line(PlotAC::Next)->dataCount(), 0);
+
+    // Selecting in the table moves the slider.
+    select({ 1 });
+    EXPECT_EQ(window->slider()->value(), 1);
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_up"))->click();
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_up"))->click();
+    EXPECT_EQ(window->slider()->value(), 0);
+    EXPECT_FALSE(window->plot_xy()->overlay(PlotXY::Previous)->visible());
+    EXPECT_EQ(model().selected_rows(), QVector<int> { 0 });
+}
+
+TEST_F(GeometryWindowTest, SmallReaches)
+{
+    open();
+    EXPECT_FALSE(window->plot_xy()->initialized());
+    EXPECT_EQ(window->plot_xy()->canvas()->plottableCount(), 0);
+    EXPECT_EQ(window->plot_kpz()->canvas()->plottableCount(), 0);
+    EXPECT_EQ(window->plot_ac()->canvas()->plottableCount(), 0);
+    window->slider()->setValue(1);
+    EXPECT_EQ(window->slider()->value(), 0);
+    EXPECT_TRUE(window->status_text().isEmpty());
+
+    // One cross-section: the cross-section view waits for a second one.
+    window->add();
+    reach->profile(0)->set_points(trapezoid(QString(), 0.0)->points());
+    window->add();
+    window->_undo();
+    EXPECT_EQ(reach->number_profiles(), 1);
+    EXPECT_TRUE(window->plot_xy()->initialized());
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 4);
+    EXPECT_EQ(window->plot_kpz()->bars()->point_count(), 2);
+    EXPECT_EQ(window->plot_ac()->canvas()->plottableCount(), 0);
+
+    // Cross-sections without points: no lines in plan, no long profile.
+    reach->profile(0)->set_points({});
+    window->add();
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 0);
+    EXPECT_FALSE(window->plot_kpz()->initialized());
+    EXPECT_EQ(window->plot_kpz()->canvas()->plottableCount(), 0);
+}
+
+TEST_F(GeometryWindowTest, ListCommandsActOnTheFirstSelectedRowAndUndoToTheSameObjects)
+{
+    fill(4);
+    reach->profile(3)->set_kp(100.0); // equal to s1
+    const auto before = profiles();
+    open();
+
+    trigger("action_sort_des");
+    EXPECT_EQ(names(), (QStringList { "s2", "s1", "s3", "s0" }));
+    window->_undo();
+    EXPECT_EQ(profiles(), before);
+
+    select({});
+    trigger("action_up");
+    trigger("action_delete");
+    EXPECT_EQ(window->undo_stack()->count(), 1);
+    select({ 0 });
+    trigger("action_up");
+    EXPECT_EQ(window->undo_stack()->count(), 1);
+    select({ 2, 3 });
+    trigger("action_down");
+    EXPECT_EQ(names(), (QStringList { "s0", "s1", "s3", "s2" }));
+
+    select({ 1 });
+    trigger("action_add");
+    EXPECT_EQ(reach->profile(2)->name(), QString());
+    EXPECT_EQ(reach->number_profiles(), 5);
+    const ProfileXYZPtr added = reach->profile(2);
+    window->_undo();
+    window->_redo();
+    EXPECT_EQ(reach->profile(2), added);
+
+    select({ 0, 2 });
+    trigger("action_delete");
+    EXPECT_EQ(names(), (QStringList { "s1", "s3", "s2" }));
+    window->_undo();
+    EXPECT_EQ(reach->profile(2), added);
+    EXPECT_EQ(reach->number_profiles(), 5);
+
+    // A KP typed into the table is one command; a word is none.
+    const int stack = window->undo_stack()->index();
+    model().setData(model().index(0, 1), QStringLiteral("12.5"), Qt::EditRole);
+    model().setData(model().index(0, 1), QStringLiteral("twelve"), Qt::EditRole);
+    EXPECT_EQ(reach->profile(0)->kp(), 12.5);
+    EXPECT_EQ(window->undo_stack()->index(), stack + 1);
+    EXPECT_EQ(window->plot_kpz()->bars()->points().at(0).x(), 12.5);
+}
+
+TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
+{
+    fill(2);
+    open();
+    const QString path = dir.filePath(QStringLiteral("out.st"));
+    window->export_file(path);
+    const QStringList lines = read_all(path).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.first(), QStringLiteral("# Exported from Tavelo2"));
+    EXPECT_EQ(lines.filter(QStringLiteral("999.9990")),
+        (QStringList { QStringLiteral("     999.9990     999.9990     999.9990"),
+            QStringLiteral("     999.9990     999.9990     999.9990") }));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("     0     0     0     4 "))) << lines[1].toStdString();
+
+    EXPECT_FALSE(
+        WindowToolKit::run_action([&] { window->export_file(dir.filePath(QStringLiteral("no/dir/out.st"))); }));
+    EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST(GeometryTranslate, EveryWordHasItsFrenchText)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(TAVELO_DIST "/tavelo/lang/fr.qm")));
+    const GeometryTranslate words;
+    ASSERT_GT(words.sources().size(), 20);
+    for (const TaveloTranslate::Source& s : words.sources())
+        EXPECT_FALSE(french.translate(s.context, s.text).isEmpty()) << s.context << ": " << s.text;
+    EXPECT_EQ(
+        words.get_dict(QStringLiteral("r_lm_dict"))->value(QStringLiteral("Second guideline")), QStringLiteral("2"));
+    EXPECT_EQ(words.get_dict(QStringLiteral("table_headers"))->keys(), (QStringList { "name", "kp", "poins" }));
+}
+
+}
