@@ -8,6 +8,7 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/geometry/ProfileWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/study/NewStudyWindow.h"
@@ -33,6 +34,7 @@ QVector<FormTable> form_catalogue()
         form_table_of<AboutWindow>(),
         form_table_of<ReplWindow>(),
         form_table_of<CheckListWindow>(),
+        form_table_of<ProfileWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
