@@ -345,7 +345,7 @@
     <message><source>Y (m)</source><translation>Y (m)</translation></message>
     <message><source>Z (m)</source><translation>Z (m)</translation></message>
     <message><source>Name</source><translation>Nom</translation></message>
-    <message><source>Traversal abs (m)</source><translation>Abscisse en travers (m)</translation></message>
+    <message><source>Traversal abs (m)</source><translation>Abs. travers (m)</translation></message>
     <message><source>La cote du fond</source><comment>Z minimale</comment><translation>La cote du fond</translation></message>
     <message><source>La cote maximale</source><comment>Z maximale</comment><translation>La cote maximale</translation></message>
     <message><source>Rive gauche</source><translation>Rive gauche</translation></message>

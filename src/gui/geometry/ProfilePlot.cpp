@@ -20,6 +20,9 @@ ProfilePlot::ProfilePlot(ProfileXYZPtr profile, std::shared_ptr<const TaveloTran
     _label_x = (*_trad)[QStringLiteral("transverse_abscissa")].value_or(QString());
     _label_y = (*_trad)[QStringLiteral("unit_height")].value_or(QString());
     _isometric_axis = false;
+    // A wide pen on one long polyline is stroked as a whole: on a large
+    // section that takes seconds, segment by segment it does not.
+    _canvas->setPlottingHint(QCP::phFastPolylines, true);
 }
 
 ProfilePlot::~ProfilePlot() = default;
@@ -40,17 +43,33 @@ void ProfilePlot::draw()
         init_axes();
     }
     idle();
+    if (_section)
+        leave_margins();
     if (drawn && *drawn) {
         const Section& section = **drawn;
         for (auto* read_out : { &_onclick, &_onpick })
             *read_out = std::make_unique<OnpickEvent>(_canvas, section.s, section.z, section.x, section.y, _table);
         _onclick->attach_click();
         _onpick->attach_pick();
+        // The rows selected before the redraw keep their markers.
+        _onpick->update_select_point_point();
     }
     _init = true;
 }
 
 void ProfilePlot::update(std::optional<int>) { draw(); }
+
+void ProfilePlot::leave_margins()
+{
+    // Points on the frame would be hard to pick and their names cut.
+    for (QCPAxis* axis : { _canvas->xAxis, _canvas->yAxis }) {
+        const QCPRange range = axis->range();
+        const double margin = range.size() > 0 ? range.size() * 0.05 : 1.0;
+        axis->setRange(range.lower - margin, range.upper + margin);
+    }
+    _canvas->replot(QCustomPlot::rpQueuedReplot);
+    toolbar_update();
+}
 
 void ProfilePlot::decorate_axes()
 {

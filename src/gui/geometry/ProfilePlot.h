@@ -37,6 +37,7 @@ private:
     // Nothing without an abscissa for every point.
     std::optional<Section> draw_section();
     void decorate_axes();
+    void leave_margins();
 
     ProfileXYZPtr _profile;
     QCPCurve* _section = nullptr;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <unordered_map>
@@ -41,7 +42,8 @@ GeometryProfileTranslate::GeometryProfileTranslate()
 QVector<FormObject> ProfileWindow::form_objects()
 {
     QVector<FormObject> objects { { &QTableView::staticMetaObject, QStringLiteral("tableView") },
-        { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout") } };
+        { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout") },
+        { &QSplitter::staticMetaObject, QStringLiteral("splitter") } };
     for (const char* action :
         { "action_sort_asc", "action_sort_des", "action_up", "action_down", "action_add", "action_delete" })
         objects << FormObject { &QAction::staticMetaObject, QString::fromLatin1(action) };
@@ -66,6 +68,8 @@ ProfileWindow::ProfileWindow(ProfileXYZPtr profile, QWidget* parent)
             QStringLiteral("back/forward"), QStringLiteral("move") });
     layout->addWidget(_toolbar);
     layout->addWidget(_canvas);
+    // Room for the five columns of the table, the rest for the plot.
+    find<QSplitter>(QStringLiteral("splitter"))->setSizes({ 500, 600 });
     _plot = std::make_unique<ProfilePlot>(_profile, _trad, _canvas, _toolbar, _table, this);
     _plot->draw();
 
