@@ -61,7 +61,8 @@ void BM_ProfileWindowOpen(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["rows/s"] = benchmark::Counter(double(points) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rows/s"]
+        = benchmark::Counter(double(points) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ProfileWindowOpen)->Arg(Surveyed)->Arg(Shuffled)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -80,7 +81,8 @@ void BM_ProfileWindowSortUndo(benchmark::State& state)
     }
     if (profile->points() != before)
         state.SkipWithError("undo did not restore the order");
-    state.counters["rows/s"] = benchmark::Counter(double(points) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rows/s"]
+        = benchmark::Counter(double(points) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ProfileWindowSortUndo)->Arg(Surveyed)->Arg(Shuffled)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

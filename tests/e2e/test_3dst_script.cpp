@@ -1,23 +1,12 @@
 #include "support/RunTavelo.h"
+#include "support/TwoSectionsSt.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Two cross-sections with both banks named: two guide lines.
-const char* const two_sections = "     1     0     0     3     0.000000 up\n"
-                                 "0.0000       0.0000       10.0000      rg \n"
-                                 "10.0000      0.0000       0.0000          \n"
-                                 "20.0000      0.0000       10.0000      rd \n"
-                                 "    999.9990     999.9990     999.9990\n"
-                                 "     2     0     0     3  1000.000000 down\n"
-                                 "0.0000       1000.0000    9.0000       rg \n"
-                                 "12.5000      1000.0000    -1.0000         \n"
-                                 "20.0000      1000.0000    9.0000       rd \n"
-                                 "    999.9990     999.9990     999.9990\n";
 
 class Script3DST : public ::testing::Test {
 protected:
@@ -47,7 +36,7 @@ protected:
 
 TEST_F(Script3DST, ShowsTheReachUntilItsWindowIsClosed)
 {
-    const QString st = write(QStringLiteral("reach.ST"), two_sections);
+    const QString st = write(QStringLiteral("reach.ST"), two_sections_st);
     QProcess process;
     process.setProcessEnvironment(offscreen());
     process.start(QStringLiteral(TAVELO_EXE), { QStringLiteral("3DST"), st });
@@ -89,7 +78,7 @@ TEST_F(Script3DST, FailsWithoutAReadableStFile)
         { "missing file", { home.filePath(QStringLiteral("none.ST")) }, "no cross-section read from " },
         { "binary file", { write(QStringLiteral("binary.ST"), QByteArray("\xff\xfe\x00\x01\x80", 5).repeated(50)) },
             "no cross-section read from " },
-        { "truncated file", { write(QStringLiteral("cut.ST"), QByteArray(two_sections).left(120)) },
+        { "truncated file", { write(QStringLiteral("cut.ST"), QByteArray(two_sections_st).left(120)) },
             "no cross-section read from " },
     };
     for (const auto& c : cases) {
@@ -102,8 +91,8 @@ TEST_F(Script3DST, FailsWithoutAReadableStFile)
         run.err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(run.status, 1) << c.label;
         const QStringList errors = messages(run, QStringLiteral("ERROR"));
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-            [&](const QString& e) { return e.startsWith(QString::fromLatin1(c.error)); }))
+        EXPECT_TRUE(std::any_of(
+            errors.begin(), errors.end(), [&](const QString& e) { return e.startsWith(QString::fromLatin1(c.error)); }))
             << c.label << ": " << run.err.toStdString();
         EXPECT_TRUE(messages(run).contains(QStringLiteral("Usage : " TAVELO_EXE " 3DST <INPUT_ST_FILE>"))) << c.label;
     }

@@ -63,8 +63,8 @@ QString sequences(const std::vector<std::vector<double>>& lists)
     return QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-Polyline3D polyline(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
-    const char* color)
+Polyline3D polyline(
+    const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z, const char* color)
 {
     Polyline3D line { {}, QString::fromLatin1(color), 1.0 };
     const size_t n = std::min({ x.size(), y.size(), z.size() });

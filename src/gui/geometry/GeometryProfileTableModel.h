@@ -47,8 +47,8 @@ private:
 class GeometryProfileTableModel : public TaveloTableModelOf<ProfileXYZ> {
     Q_OBJECT
 public:
-    GeometryProfileTableModel(ProfileXYZPtr profile, QTableView* view, std::shared_ptr<const TaveloTranslate> trad,
-        QUndoStack* undo);
+    GeometryProfileTableModel(
+        ProfileXYZPtr profile, QTableView* view, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

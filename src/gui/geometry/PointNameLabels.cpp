@@ -1,7 +1,9 @@
 #include "gui/geometry/PointNameLabels.h"
 
-PointNameLabels::PointNameLabels(QCustomPlot* plot, QVector<double> x, QVector<double> y, QStringList names,
-    const QFont& font, const QColor& color)
+#include <cmath>
+
+PointNameLabels::PointNameLabels(
+    QCustomPlot* plot, QVector<double> x, QVector<double> y, QStringList names, const QFont& font, const QColor& color)
     : QCPAbstractItem(plot)
     , _x(std::move(x))
     , _y(std::move(y))
@@ -25,7 +27,8 @@ void PointNameLabels::draw(QCPPainter* painter)
     const int descent = metrics.descent();
     for (int i = 0; i < _names.size(); ++i) {
         const QPointF at(x_axis->coordToPixel(_x[i]), y_axis->coordToPixel(_y[i]));
-        if (!clip.contains(at.toPoint()))
+        // A point without a coordinate has no place to be named at.
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !clip.contains(at.toPoint()))
             continue;
         painter->drawText(QPointF(at.x(), at.y() - descent), _names[i]);
     }

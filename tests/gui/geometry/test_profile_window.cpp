@@ -80,8 +80,8 @@ protected:
 // Five named points across a valley, x rising with the row.
 ProfileXYZPtr valley()
 {
-    return section_of({ { 0, 0, 5, "p1" }, { 10, 0, 0, "p2" }, { 20, 0, 3, "p3" }, { 30, 0, 0, "p4" },
-        { 40, 0, 5, "p5" } });
+    return section_of(
+        { { 0, 0, 5, "p1" }, { 10, 0, 0, "p2" }, { 20, 0, 3, "p3" }, { 30, 0, 0, "p4" }, { 40, 0, 5, "p5" } });
 }
 
 TEST_F(ProfileEditor, TwoPointsHaveNoAbscissaAndAnEmptyPlot)
@@ -232,7 +232,8 @@ TEST_F(ProfileEditor, CopiedPointsPasteInTheirOrderAndUndoInOneStep)
     open(valley());
     select({ 2, 3 });
     window->_copy();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("x\ty\tz\tname\r\n20.0\t0.0\t3.0\tp3\r\n30.0\t0.0\t0.0\tp4\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+        QStringLiteral("x\ty\tz\tname\r\n20.0\t0.0\t3.0\tp3\r\n30.0\t0.0\t0.0\tp4\r\n"));
     select({ 0 });
     window->_paste();
     EXPECT_EQ(names(), (QStringList { "p3", "p4", "p1", "p2", "p3", "p4", "p5" }));
@@ -327,8 +328,7 @@ TEST(ProfileTranslate, EveryTextHasItsFrench)
     const GeometryProfileTranslate trad;
     for (const TaveloTranslate::Source& s : trad.sources())
         EXPECT_FALSE(french.translate(s.context, s.text).isEmpty()) << s.context << ": " << s.text;
-    EXPECT_EQ(trad.get_dict(QStringLiteral("table_headers"))->keys(),
-        (QStringList { "x", "y", "z", "name", "abs" }));
+    EXPECT_EQ(trad.get_dict(QStringLiteral("table_headers"))->keys(), (QStringList { "x", "y", "z", "name", "abs" }));
     EXPECT_EQ(trad[QStringLiteral("transverse_abscissa")], QStringLiteral("Abscisse en travers (m)"));
     EXPECT_EQ(QCoreApplication::translate("MainWindowProfile", "La cote du fond", "Z minimale"),
         QStringLiteral("La cote du fond"));

@@ -1,6 +1,7 @@
 #include "core/geometry/Reach.h"
 #include "core/scripts/Script3DST.h"
 #include "gui/view3d/View3D.h"
+#include "support/TwoSectionsSt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,24 +15,13 @@
 
 namespace {
 
-const char* const two_sections = "     1     0     0     3     0.000000 up\n"
-                                 "0.0000       0.0000       10.0000      rg \n"
-                                 "10.0000      0.0000       0.0000          \n"
-                                 "20.0000      0.0000       10.0000      rd \n"
-                                 "    999.9990     999.9990     999.9990\n"
-                                 "     2     0     0     3  1000.000000 down\n"
-                                 "0.0000       1000.0000    9.0000       rg \n"
-                                 "12.5000      1000.0000    -1.0000         \n"
-                                 "20.0000      1000.0000    9.0000       rd \n"
-                                 "    999.9990     999.9990     999.9990\n";
-
 Scene3D scene_of_file()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("reach.ST"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(two_sections);
+    file.write(two_sections_st);
     file.close();
     Reach reach(std::make_shared<SavedStatus>());
     reach.import_geometry(path);
@@ -115,7 +105,8 @@ TEST(View3D, ShowingReturnsOnceTheWindowIsClosed)
         });
         QElapsedTimer clock;
         clock.start();
-        show_scene_3d(scene, [&] { return requested; }, argc, nullptr);
+        show_scene_3d(
+            scene, [&] { return requested; }, argc, nullptr);
         EXPECT_GE(clock.elapsed(), 250) << c.label;
         EXPECT_LT(clock.elapsed(), 20000) << c.label;
     }
