@@ -651,6 +651,35 @@
     <message><source>Interpolation</source><translation>Interpolation</translation></message>
     <message><source>Linear</source><translation>Linéaire</translation></message>
     <message><source>Spline</source><translation>Spline</translation></message>
+    <name>MainWindowProfile</name>
+    <message><source>Geometry cross-section</source><translation>Géométrie de la section en travers</translation></message>
+    <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>
+    <message><source>X (m)</source><translation>X (m)</translation></message>
+    <message><source>Y (m)</source><translation>Y (m)</translation></message>
+    <message><source>Z (m)</source><translation>Z (m)</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Traversal abs (m)</source><translation>Abs. travers (m)</translation></message>
+    <message><source>La cote du fond</source><comment>Z minimale</comment><translation>La cote du fond</translation></message>
+    <message><source>La cote maximale</source><comment>Z maximale</comment><translation>La cote maximale</translation></message>
+    <message><source>Rive gauche</source><translation>Rive gauche</translation></message>
+    <message><source>Rive droite</source><translation>Rive droite</translation></message>
+</context>
+<context>
+    <name>GeometryCrossSection</name>
+    <message><source>Geometry cross-section</source><translation>Géométrie de la section en travers</translation></message>
+    <message><source>Points tool bar</source><translation>Barre d&apos;outils des points</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a point after the selected one</source><translation>Ajouter un point après le point sélectionné</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected points</source><translation>Supprimer les points sélectionnés</translation></message>
+    <message><source>Sort X ascending</source><translation>Trier X croissant</translation></message>
+    <message><source>Sort the points by increasing X</source><translation>Trier les points par X croissant</translation></message>
+    <message><source>Sort X descending</source><translation>Trier X décroissant</translation></message>
+    <message><source>Sort the points by decreasing X</source><translation>Trier les points par X décroissant</translation></message>
+    <message><source>Up</source><translation>Monter</translation></message>
+    <message><source>Move the selected points up</source><translation>Monter les points sélectionnés</translation></message>
+    <message><source>Down</source><translation>Descendre</translation></message>
+    <message><source>Move the selected points down</source><translation>Descendre les points sélectionnés</translation></message>
 </context>
 <context>
     <name>Modules</name>

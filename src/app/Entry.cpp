@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 
 #include "core/config/Config.h"
+#include "core/scripts/Script3DST.h"
 #include "core/scripts/ScriptTable.h"
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
@@ -9,6 +10,7 @@
 #include "gui/framework/MessageBoxes.h"
 #include "gui/framework/Translator.h"
 #include "gui/mainwindow/ApplicationWindow.h"
+#include "gui/view3d/View3D.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,8 +69,11 @@ void usage(const QString& argv0)
 
 int tavelo_main(const QStringList& args, int argc, char** argv)
 {
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
+    // Scripts run without an application object; the one that shows a
+    // window gets it from here.
+    Script3DST::set_viewer([&argc, argv](const Scene3D& scene, const std::function<bool()>& close_requested) {
+        show_scene_3d(scene, close_requested, argc, argv);
+    });
     const std::unique_ptr<Config> loaded = Config::load();
     Config& conf = *loaded;
     print_banner();

@@ -16,6 +16,7 @@
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/geometry/GeometryWindow.h"
 #include "gui/geometry/MeshingDialog.h"
+#include "gui/geometry/ProfileWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -62,6 +63,7 @@ QVector<FormTable> form_catalogue()
         form_table_of<BasicHydraulicStructuresWindow>(),
         form_table_of<GeometryWindow>(),
         form_table_of<MeshingDialog>(),
+        form_table_of<ProfileWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

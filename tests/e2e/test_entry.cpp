@@ -24,6 +24,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\tsolvers\t\tList configured solver(s) for Tavelo2"),
         QStringLiteral("\texport\t\tExport Tavelo2 study for solver"),
         QStringLiteral("\trun\t\tRun solver on Tavelo2 a study"),
+        QStringLiteral("\t3DST\t\tDisplay a 3D view of an ST file"),
         QStringLiteral("\tmesh\t\tMesh ST file to M"),
         QStringLiteral("\tresults\t\tExport solver results of a study to CSV files"),
         QString(),

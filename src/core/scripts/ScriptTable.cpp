@@ -1,6 +1,7 @@
 #include "core/scripts/ScriptTable.h"
 
 #include "core/scripts/OrvaMesh.h"
+#include "core/scripts/Script3DST.h"
 #include "core/scripts/ScriptHello.h"
 #include "core/scripts/ScriptListSolver.h"
 #include "core/scripts/ScriptResults.h"
@@ -25,6 +26,7 @@ const std::vector<ScriptKind>& script_table()
         kind<ScriptListSolver>("solvers"),
         kind<ScriptExport>("export"),
         kind<ScriptRun>("run"),
+        kind<Script3DST>("3DST"),
         kind<OrvaMesh>("mesh"),
         kind<ScriptResults>("results"),
     };

@@ -16,6 +16,7 @@
 #include "gui/geometry/PlotAC.h"
 #include "gui/geometry/PlotKPZ.h"
 #include "gui/geometry/PlotXY.h"
+#include "gui/geometry/ProfileWindow.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -30,10 +31,6 @@ namespace {
 
 const char* const action_names[] = { "action_import", "action_export", "action_sort_asc", "action_sort_des",
     "action_up", "action_down", "action_add", "action_delete", "action_edit", "action_meshing" };
-
-// The cross-section editor's registry entry, for the windows this one opened.
-const WindowClass profile_window_class { QStringLiteral("Geometry cross-section"),
-    QStringLiteral("GeometryCrossSection") };
 
 ReachPtr reach_or_current(ReachPtr reach, Study* study)
 {
@@ -180,7 +177,17 @@ void GeometryWindow::after_change()
 {
     draw_plots();
     sync_selection();
-    _propagate_update(Modules::GEOMETRY);
+    TaveloWindow::_propagate_update(Modules::GEOMETRY);
+}
+
+void GeometryWindow::_propagate_update(Modules key)
+{
+    // The table and the views follow as after a command of this window,
+    // which passes the change on.
+    if (key.contains(Modules::GEOMETRY))
+        _model->update();
+    else
+        TaveloWindow::_propagate_update(key);
 }
 
 void GeometryWindow::sync_selection()
@@ -320,16 +327,10 @@ void GeometryWindow::edit()
 {
     for (int row : selected_rows()) {
         const ProfileXYZPtr profile = _reach->profile(row);
-        if (sub_window_exists(profile_window_class, { nullptr, nullptr, profile.get() }))
+        if (sub_window_exists<ProfileWindow>({ nullptr, nullptr, profile.get() }))
             continue;
-        open_profile_editor(profile);
+        (new ProfileWindow(profile, this))->show();
     }
-}
-
-void GeometryWindow::open_profile_editor(const ProfileXYZPtr& profile)
-{
-    // TODO(lead): open the point editor here once it is merged: new ProfileWindow(profile, this)->show();
-    logger::info(QStringLiteral("Cross-section editor not available in this version: %1").arg(profile->name()));
 }
 
 void GeometryWindow::_undo()

@@ -54,12 +54,13 @@ public:
     void _copy() override;
     void _paste() override;
     void _propagated_update(Modules key) override;
+    // A point editor opened from here changed its cross-section.
+    void _propagate_update(Modules key) override;
 
 private:
     void open_import_dialog();
     void open_export_dialog();
     void open_meshing();
-    void open_profile_editor(const ProfileXYZPtr& profile);
     void setup_plots();
     void setup_connections();
     QVector<int> selected_rows() const;

@@ -2,11 +2,13 @@
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/geometry/GeometryCommands.h"
+#include "gui/geometry/GeometryProfileTableModel.h"
 #include "gui/geometry/GeometryTranslate.h"
 #include "gui/geometry/MeshingDialog.h"
 #include "gui/geometry/PlotAC.h"
 #include "gui/geometry/PlotKPZ.h"
 #include "gui/geometry/PlotXY.h"
+#include "gui/geometry/ProfileWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -45,6 +47,28 @@ TEST_F(GeometryWindowTest, ImportingTheSameFileTwiceThenUndoingOnceLeavesOneCopy
     EXPECT_EQ(geometry_flags(), 4);
     // The plan view drew the new cross-sections: 8 of 4 points, 7 gaps.
     EXPECT_EQ(window->plot_xy()->sections()->point_count(), 8 * 4 + 7);
+}
+
+// An edit in a point editor shows at once in the reach's views.
+TEST_F(GeometryWindowTest, PointEditorsOpenOncePerCrossSectionAndTheViewsFollowThem)
+{
+    fill(3);
+    open();
+    select({ 1 });
+    window->edit();
+    window->edit();
+    const auto editors = window->findChildren<ProfileWindow*>();
+    ASSERT_EQ(editors.size(), 1);
+    ProfileWindow* editor = editors.front();
+    EXPECT_EQ(editor->profile(), reach->profile(1));
+    auto* points = editor->model();
+    const int flags = geometry_flags();
+    ASSERT_TRUE(points->setData(points->index(0, 2), QStringLiteral("-50")));
+    EXPECT_EQ(geometry_flags(), flags + 1) << "the change goes on up to the main window";
+    bool seen = false;
+    for (auto it = window->plot_kpz()->bed()->data()->constBegin(); it != window->plot_kpz()->bed()->data()->constEnd(); ++it)
+        seen = seen || it->value == -50;
+    EXPECT_TRUE(seen) << "the long profile's bed follows the point editor";
 }
 
 TEST_F(GeometryWindowTest, BadFilesKeepWhatTheReaderAccepted)
