@@ -37,6 +37,30 @@ void new_study(ApplicationWindow& window)
     ASSERT_NE(window.get_model(), nullptr);
 }
 
+// Every action of the study groups waits for a study, and with one works
+// unless a later version brings it.
+TEST_F(MainWindowTest, StudyActionsFollowTheStudy)
+{
+    static const char* const study_group[] = { "action_menu_close", "action_menu_edit", "action_menu_save",
+        "action_menu_save_as", "action_toolBar_close", "action_toolBar_save", "action_menu_numerical_parameter",
+        "action_open_results_from_file", "action_toolBar_run_solver", "action_toolBar_network",
+        "action_toolBar_geometry", "action_toolBar_boundary_cond", "action_toolBar_lateral_contrib",
+        "action_toolBar_frictions", "action_toolBar_initial_cond", "action_menu_run_solver",
+        "action_menu_edit_network", "action_menu_edit_geometry", "action_menu_boundary_conditions",
+        "action_menu_initial_conditions", "action_menu_edit_friction", "action_menu_edit_lateral_contribution",
+        "action_menu_sediment_layers", "action_menu_edit_reach_sediment_layers", "action_menu_edit_reservoirs",
+        "action_menu_edit_hydraulic_structures", "action_menu_additional_file", "action_menu_results_last",
+        "action_menu_boundary_conditions_sediment", "action_menu_rep_additional_lines" };
+    auto window = make_window();
+    for (const char* name : study_group)
+        EXPECT_FALSE(window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+    new_study(*window);
+    for (const char* name : study_group) {
+        const bool later = ApplicationWindow::unavailable_actions().contains(QString::fromLatin1(name));
+        EXPECT_EQ(window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), !later) << name;
+    }
+}
+
 TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)
 {
     auto window = make_window();
