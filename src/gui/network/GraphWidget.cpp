@@ -35,6 +35,11 @@ GraphWidget::GraphWidget(
     setResizeAnchor(AnchorViewCenter);
     setMouseTracking(true);
     setMinimumSize(400, 400);
+    if (_only_display) {
+        // A small picture beside a table: all of it shows, nothing to scroll.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     create_items();
 }
 

@@ -272,3 +272,22 @@ TEST(CodeEditor, HighlightsScriptsInMonospace)
 }
 
 }
+
+namespace {
+
+// Cells take the plain form everywhere and the user's decimal comma.
+TEST(ValueConversion, RealsInThePlainAndTheUsersForm)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_DOUBLE_EQ(to_real(QStringLiteral(" 2,5 ")).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(to_real(QStringLiteral("1.25")).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(to_real(QStringLiteral("-3e2")).toDouble(), -300);
+    EXPECT_THROW(to_real(QStringLiteral("abc")), std::invalid_argument);
+    EXPECT_THROW(to_real(QStringLiteral("")), std::invalid_argument);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_THROW(to_real(QStringLiteral("2,5")), std::invalid_argument) << "a comma means nothing in the plain form";
+    QLocale::setDefault(before);
+}
+
+}

@@ -1,5 +1,6 @@
 #include "gui/framework/table/ValueConversion.h"
 
+#include <QLocale>
 #include <QString>
 #include <stdexcept>
 
@@ -20,8 +21,13 @@ QVariant to_real(const QVariant& value)
     if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Int
         || value.userType() == QMetaType::LongLong)
         return value.toDouble();
+    // The plain form first, then the user's own: a French engineer types
+    // "2,5" and reads "2,5" on the axes.
+    const QString text = value.toString().trimmed();
     bool ok = false;
-    const double real = value.toString().trimmed().toDouble(&ok);
+    double real = text.toDouble(&ok);
+    if (!ok)
+        real = QLocale().toDouble(text, &ok);
     if (!ok)
         refuse("real", value);
     return real;
