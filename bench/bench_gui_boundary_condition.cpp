@@ -5,6 +5,7 @@
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
+#include "core/tools/TimeTools.h"
 #include "gui/boundary_condition/EditBoundaryConditionWindow.h"
 #include "gui/boundary_condition/ValueTableModel.h"
 #include "gui/boundary_condition/ValueTablePlot.h"
@@ -65,7 +66,7 @@ void BM_PasteHydrograph(benchmark::State& state)
     QVector<QVariantList> table { { QStringLiteral("Time"), QStringLiteral("Discharge (m³/s)") } };
     for (int i = 0; i < rows; ++i)
         table << QVariantList { timestamp_to_old_tavelo_date(qint64(600) * i),
-            QString::number(50.0 + 40.0 * std::sin(i / 500.0), 'f', 3).replace('.', ',') };
+            QString::number(50.0 + 40.0 * std::sin(i / 500.0), 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')) };
     QApplication::clipboard()->setText(table_to_text(table));
     auto condition = BoundaryCondition::make(QStringLiteral("TD"), std::nullopt, QString(), study->status());
     EditBoundaryConditionWindow window(condition, study.get());
