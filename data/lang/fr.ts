@@ -682,6 +682,54 @@
     <message><source>Move the selected points down</source><translation>Descendre les points sélectionnés</translation></message>
 </context>
 <context>
+    <name>BoundaryConditions</name>
+    <message><source>Boundary conditions</source><translation>Conditions aux limites</translation></message>
+    <message><source>Liquid</source><translation>Liquide</translation></message>
+    <message><source>Solid</source><translation>Solide</translation></message>
+    <message><source>Suspension</source><translation>Suspension</translation></message>
+    <message><source>Boundary conditions tool bar</source><translation>Barre d&apos;outils des conditions aux limites</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new boundary condition</source><translation>Ajouter une condition aux limites</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected boundary conditions</source><translation>Supprimer les conditions aux limites sélectionnées</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the values of the selected boundary conditions</source><translation>Modifier les valeurs des conditions aux limites sélectionnées</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the boundary conditions by name</source><translation>Trier les conditions aux limites par nom</translation></message>
+</context>
+<context>
+    <name>BoundaryCondition</name>
+    <message><source>Ponctual contribution</source><translation>Apport ponctuel</translation></message>
+    <message><source>Z(t)</source><translation>Z(t)</translation></message>
+    <message><source>Q(t)</source><translation>Q(t)</translation></message>
+    <message><source>Q(Z)</source><translation>Q(Z)</translation></message>
+    <message><source>Solid</source><translation>Solide</translation></message>
+    <message><source>Node</source><translation>Nœud</translation></message>
+    <message><source>Edit boundary conditions</source><translation>Modifier les conditions aux limites</translation></message>
+    <message><source>X</source><translation>X</translation></message>
+    <message><source>Y</source><translation>Y</translation></message>
+    <message><source>Time</source><translation>Temps</translation></message>
+    <message><source>Date</source><translation>Date</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+    <message><source>Solid (kg/s)</source><translation>Débit solide (kg/s)</translation></message>
+</context>
+<context>
+    <name>EditBoundaryConditions</name>
+    <message><source>Boundary condition tool bar</source><translation>Barre d&apos;outils de la condition aux limites</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new row</source><translation>Ajouter une ligne</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected rows</source><translation>Supprimer les lignes sélectionnées</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the rows by the first column</source><translation>Trier les lignes selon la première colonne</translation></message>
+</context>
+<context>
+    <name>d50sigma</name>
+    <message><source>d50 (m)</source><translation>d50 (m)</translation></message>
+    <message><source>Sigma</source><translation>Sigma</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

@@ -1,4 +1,7 @@
 #include "gui/about/AboutWindow.h"
+#include "gui/boundary_condition/BoundaryConditionWindow.h"
+#include "gui/boundary_condition/EditBoundaryConditionWindow.h"
+#include "gui/boundary_condition/WD50Sigma.h"
 #include "gui/additional_files/AddFileListWindow.h"
 #include "gui/additional_files/EditAddFileWindow.h"
 #include "gui/checklist/CheckListWindow.h"
@@ -64,6 +67,9 @@ QVector<FormTable> form_catalogue()
         form_table_of<GeometryWindow>(),
         form_table_of<MeshingDialog>(),
         form_table_of<ProfileWindow>(),
+        form_table_of<BoundaryConditionWindow>(),
+        form_table_of<EditBoundaryConditionWindow>(),
+        widget_form_table<WD50Sigma>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

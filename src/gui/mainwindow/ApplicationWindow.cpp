@@ -6,6 +6,7 @@
 #include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/additional_files/AddFileListWindow.h"
+#include "gui/boundary_condition/BoundaryConditionWindow.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
 #include "gui/configure/ConfigureWindow.h"
@@ -178,9 +179,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_open_results_from_file"),
         QStringLiteral("action_menu_run_solver"),
         QStringLiteral("action_menu_results_last"),
-        QStringLiteral("action_toolBar_boundary_cond"),
-        QStringLiteral("action_menu_boundary_conditions"),
-        QStringLiteral("action_menu_boundary_conditions_sediment"),
         QStringLiteral("action_toolBar_lateral_contrib"),
         QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_toolBar_frictions"),
@@ -275,6 +273,9 @@ void ApplicationWindow::setup_connections()
         { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
         { "action_menu_edit_geometry", [this] { open_geometry(); } },
         { "action_toolBar_geometry", [this] { open_geometry(); } },
+        { "action_menu_boundary_conditions", [this] { open_boundary_cond(); } },
+        { "action_toolBar_boundary_cond", [this] { open_boundary_cond(); } },
+        { "action_menu_boundary_conditions_sediment", [this] { open_boundary_cond(1); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -804,6 +805,20 @@ void ApplicationWindow::open_reservoir()
         return;
     auto* window = new ReservoirWindow(_study.get(), this);
     window->show();
+}
+
+void ApplicationWindow::open_boundary_cond(int tab)
+{
+    if (!_study)
+        return;
+    const HashData data { _study.get(), nullptr };
+    if (sub_window_exists<BoundaryConditionWindow>(data)) {
+        get_sub_window<BoundaryConditionWindow>(data)->set_active_tab(tab);
+        return;
+    }
+    auto* window = new BoundaryConditionWindow(_study.get(), this);
+    window->show();
+    window->set_active_tab(tab);
 }
 
 void ApplicationWindow::open_about()

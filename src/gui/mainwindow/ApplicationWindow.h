@@ -94,6 +94,8 @@ public:
     void open_debug();
     void open_debug_sql();
     void open_reservoir();
+    // The liquid tab (0) or the sediment one (1), also of an open window.
+    void open_boundary_cond(int tab = 0);
     void setup_debug_mode(bool startup = false);
 
     // The current reach of the open study for an editor that works on one;

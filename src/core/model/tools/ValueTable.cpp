@@ -5,7 +5,9 @@
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -145,6 +147,20 @@ ValueTable::Row ValueTable::add(int index)
 void ValueTable::insert(int index, Row row)
 {
     row_sequence::insert(_data, index, std::move(row));
+    modified();
+}
+
+void ValueTable::insert_rows(int index, std::vector<Row> rows)
+{
+    const auto at = index < 0 ? 0 : std::min<size_t>(size_t(index), _data.size());
+    _data.insert(_data.begin() + std::ptrdiff_t(at), std::make_move_iterator(rows.begin()),
+        std::make_move_iterator(rows.end()));
+    modified();
+}
+
+void ValueTable::set_data(std::vector<Row> rows)
+{
+    _data = std::move(rows);
     modified();
 }
 

@@ -45,6 +45,10 @@ public:
 
     Row add(int index);
     void insert(int index, Row row);
+    // Many rows at once (a paste), in their order, from `index`.
+    void insert_rows(int index, std::vector<Row> rows);
+    // Every row replaced, as they are (an undo of a reordering).
+    void set_data(std::vector<Row> rows);
     void delete_i(const std::set<int>& indexes);
     // Removes every row equal to one of `rows`.
     void delete_(const std::vector<Row>& rows);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Tick values are whole seconds shown as the solver's duration text.
-class DurationTicker : public QCPAxisTicker {
+// Tick values are whole seconds shown as the solver's duration text, at
+// steps of whole minutes, hours or days rather than of powers of ten.
+class DurationTicker : public QCPAxisTickerTime {
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
