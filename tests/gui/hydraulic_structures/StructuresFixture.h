@@ -3,6 +3,7 @@
 #include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "core/model/river/River.h"
 #include "core/model/study/Study.h"
+#include "support/FileRows.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sqlite3.h>
 
 // A study with two reaches, "upstream" (cross-sections at KP 0, 100 and
 // 200) and "downstream" (KP 50 and 150), and two structures: "weir" on the
@@ -69,24 +69,10 @@ struct StructuresTest : ::testing::Test {
         const QString file = dir.filePath(QStringLiteral("saved%1.tavelo").arg(++_saves));
         study->set_filename(file);
         EXPECT_TRUE(study->save());
-        QStringList rows;
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        for (const char* query :
-            { "SELECT * FROM hydraulic_structures ORDER BY id", "SELECT * FROM hydraulic_structures_basic ORDER BY id",
-                "SELECT * FROM hydraulic_structures_basic_value ORDER BY id" }) {
-            sqlite3_stmt* statement = nullptr;
-            EXPECT_EQ(sqlite3_prepare_v2(db, query, -1, &statement, nullptr), SQLITE_OK) << query;
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                QStringList cells;
-                for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                    cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-                rows << cells.join(QLatin1Char('|'));
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return rows;
+        return file_rows(file,
+            { QStringLiteral("SELECT * FROM hydraulic_structures ORDER BY id"),
+                QStringLiteral("SELECT * FROM hydraulic_structures_basic ORDER BY id"),
+                QStringLiteral("SELECT * FROM hydraulic_structures_basic_value ORDER BY id") });
     }
 
 private:

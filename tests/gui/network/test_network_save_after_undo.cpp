@@ -2,35 +2,15 @@
 
 #include "core/model/reservoir/ReservoirList.h"
 
+#include "support/FileRows.h"
+
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 namespace {
 
-// Every row of the network's tables, in the file's order.
-QStringList rows_of(const QString& file)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return { QStringLiteral("cannot open ") + file };
-    }
-    for (const char* table : { "river_node", "river_reach", "reservoir" }) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + table + " ORDER BY rowid").c_str(), -1, &statement,
-            nullptr);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList cells { QString::fromLatin1(table) };
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
+const QStringList network_tables { QStringLiteral("SELECT 'node', * FROM river_node ORDER BY rowid"),
+    QStringLiteral("SELECT 'reach', * FROM river_reach ORDER BY rowid"),
+    QStringLiteral("SELECT 'reservoir', * FROM reservoir ORDER BY rowid") };
 
 // Each kind of change of the editor, undone, leaves a file that a save
 // writes as before.
@@ -44,7 +24,7 @@ TEST_F(NetworkTest, ASaveAfterUndoingEverythingWritesTheSameRows)
     QTemporaryDir dir;
     study->set_filename(dir.filePath(QStringLiteral("before.tavelo")));
     ASSERT_TRUE(study->save());
-    const QStringList before = rows_of(dir.filePath(QStringLiteral("before.tavelo")));
+    const QStringList before = file_rows(dir.filePath(QStringLiteral("before.tavelo")), network_tables);
     ASSERT_GT(before.size(), 6);
 
     open();
@@ -70,7 +50,7 @@ TEST_F(NetworkTest, ASaveAfterUndoingEverythingWritesTheSameRows)
 
     study->set_filename(dir.filePath(QStringLiteral("after.tavelo")));
     ASSERT_TRUE(study->save());
-    EXPECT_EQ(rows_of(dir.filePath(QStringLiteral("after.tavelo"))), before);
+    EXPECT_EQ(file_rows(dir.filePath(QStringLiteral("after.tavelo")), network_tables), before);
 }
 
 }
