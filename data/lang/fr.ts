@@ -387,6 +387,8 @@
     <message><source>Delete the selected reservoirs</source><translation>Supprimer les réservoirs sélectionnés</translation></message>
     <message><source>Edit</source><translation>Modifier</translation></message>
     <message><source>Edit the elevation and area table of the selected reservoirs</source><translation>Modifier la table cote-surface des réservoirs sélectionnés</translation></message>
+</context>
+<context>
     <name>AdditionalFiles</name>
     <message><source>Additional files</source><translation>Fichiers supplémentaires</translation></message>
     <message><source>Edit additional file</source><translation>Modifier le fichier supplémentaire</translation></message>
@@ -488,6 +490,8 @@
     <message><source>Solid capacity</source><translation>Capacité solide</translation></message>
     <message><source>Bed load time step</source><translation>Pas de temps du charriage</translation></message>
     <message><source>Multiplicator factor</source><translation>Facteur multiplicateur</translation></message>
+</context>
+<context>
     <name>InitialCondition</name>
     <message><source>Initial condition</source><translation>Condition initiale</translation></message>
     <message><source>Discharge</source><translation>Débit</translation></message>
@@ -529,6 +533,8 @@
     <name>InitialConditions_Dialog_Generator_Discharge</name>
     <message><source>Discharge</source><translation>Débit</translation></message>
     <message><source>Discharge (m³/s):</source><translation>Débit (m³/s) :</translation></message>
+</context>
+<context>
     <name>HydraulicStructures</name>
     <message><source>Hydraulic Structures</source><translation>Ouvrages hydrauliques</translation></message>
     <message><source>Enabled</source><translation>Activé</translation></message>
@@ -589,6 +595,8 @@
     <message><source>Parameter 3</source><translation>Paramètre 3</translation></message>
     <message><source>Parameter 4</source><translation>Paramètre 4</translation></message>
     <message><source>Parameter 5</source><translation>Paramètre 5</translation></message>
+</context>
+<context>
     <name>Geometry</name>
     <message><source>Geometry</source><translation>Géométrie</translation></message>
     <message><source>Open a file</source><translation>Ouvrir un fichier</translation></message>
@@ -651,6 +659,8 @@
     <message><source>Interpolation</source><translation>Interpolation</translation></message>
     <message><source>Linear</source><translation>Linéaire</translation></message>
     <message><source>Spline</source><translation>Spline</translation></message>
+</context>
+<context>
     <name>MainWindowProfile</name>
     <message><source>Geometry cross-section</source><translation>Géométrie de la section en travers</translation></message>
     <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>

@@ -116,6 +116,29 @@ TEST(Translate, LanguageChoice)
     }
 }
 
+// Merged catalogues must stay one context a name: a second name inside a
+// context quietly moves the messages after it.
+TEST(Translate, FrenchCatalogueHasOneNamePerContext)
+{
+    QFile file(QStringLiteral(TAVELO_SOURCE "/data/lang/fr.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList seen;
+    int names_in_context = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("context"))
+            names_in_context = 0;
+        else if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            const QString name = xml.readElementText();
+            EXPECT_EQ(++names_in_context, 1) << "a second name in a context: " << name.toStdString();
+            EXPECT_FALSE(seen.contains(name)) << "context twice: " << name.toStdString();
+            seen << name;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
 TEST(Translate, FrenchCatalogueCoversEveryText)
 {
     QTranslator french;
