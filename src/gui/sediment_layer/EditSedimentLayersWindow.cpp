@@ -56,8 +56,7 @@ EditSedimentLayersWindow::~EditSedimentLayersWindow() { disconnect(undo_stack(),
 QString EditSedimentLayersWindow::make_title() const
 {
     const QString name = _sl->stored_name().isEmpty() ? word(*_trad, "no_name") : _sl->stored_name();
-    return word(*_trad, _tavelo_name) + QStringLiteral(" - ") + _study->name() + QStringLiteral(" - ")
-        + name;
+    return word(*_trad, _tavelo_name) + QStringLiteral(" - ") + _study->name() + QStringLiteral(" - ") + name;
 }
 
 void EditSedimentLayersWindow::changed()

@@ -45,8 +45,8 @@ ProfileSedimentLayersWindow::~ProfileSedimentLayersWindow() { disconnect(undo_st
 QString ProfileSedimentLayersWindow::make_title() const
 {
     const QString reach = _profile->reach() ? _profile->reach()->name() : QString();
-    const QString name = _profile->name().isEmpty() ? word(*_trad, "no_name_kp").arg(decimal_text(_profile->kp()))
-                                                    : _profile->name();
+    const QString name
+        = _profile->name().isEmpty() ? word(*_trad, "no_name_kp").arg(decimal_text(_profile->kp())) : _profile->name();
     return word(*_trad, _tavelo_name) + QStringLiteral(" - ") + _study->name() + QStringLiteral(" - ")
         + (reach.isEmpty() ? word(*_trad, "no_name") : reach) + QStringLiteral(" - ") + name;
 }

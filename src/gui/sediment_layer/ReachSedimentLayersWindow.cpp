@@ -45,7 +45,8 @@ ReachSedimentLayersWindow::ReachSedimentLayersWindow(Study* study, std::shared_p
     , _reach(reach_or_current(study, std::move(reach)))
 {
     _hash_data << _reach.get();
-    _title = word(*_trad, _tavelo_name) + QStringLiteral(" - ") + study->name() + QStringLiteral(" - ") + _reach->name();
+    _title
+        = word(*_trad, _tavelo_name) + QStringLiteral(" - ") + study->name() + QStringLiteral(" - ") + _reach->name();
     _set_title();
 
     auto* view = find<QTableView>(QStringLiteral("tableView"));

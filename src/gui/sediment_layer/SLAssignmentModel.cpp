@@ -50,8 +50,8 @@ QStringList SLComboBoxDelegate::choices(const QModelIndex&) const { return _choi
 
 SLAssignmentModel::SLAssignmentModel(QTableView* view, const OrderedTexts& headers, SLChoices choices,
     QAbstractItemDelegate* delegate, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo)
-    : TaveloTableModel(view, headers, { QStringLiteral("sl") }, { { QStringLiteral("sl"), delegate } },
-        std::move(trad), undo)
+    : TaveloTableModel(
+        view, headers, { QStringLiteral("sl") }, { { QStringLiteral("sl"), delegate } }, std::move(trad), undo)
     , _choices(std::move(choices))
 {
 }
@@ -93,15 +93,13 @@ QVector<int> SLAssignmentModel::selected_rows() const
 
 ReachSLModel::ReachSLModel(std::shared_ptr<Reach> reach, QTableView* view, SLChoices choices,
     QAbstractItemDelegate* delegate, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo)
-    : SLAssignmentModel(view, *trad->get_dict(QStringLiteral("table_headers")), std::move(choices), delegate, trad, undo)
+    : SLAssignmentModel(
+        view, *trad->get_dict(QStringLiteral("table_headers")), std::move(choices), delegate, trad, undo)
     , _reach(std::move(reach))
 {
 }
 
-int ReachSLModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : _reach->number_profiles();
-}
+int ReachSLModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : _reach->number_profiles(); }
 
 ProfileXYZPtr ReachSLModel::profile(int row) const { return _reach->profile(row); }
 
@@ -126,7 +124,8 @@ std::unique_ptr<QUndoCommand> ReachSLModel::make_set_command(int row, SedimentLa
 
 ProfileSLModel::ProfileSLModel(ProfileXYZPtr profile, QTableView* view, SLChoices choices,
     QAbstractItemDelegate* delegate, std::shared_ptr<const TaveloTranslate> trad, QUndoStack* undo)
-    : SLAssignmentModel(view, *trad->get_dict(QStringLiteral("table_headers")), std::move(choices), delegate, trad, undo)
+    : SLAssignmentModel(
+        view, *trad->get_dict(QStringLiteral("table_headers")), std::move(choices), delegate, trad, undo)
     , _profile(std::move(profile))
 {
 }

@@ -10,8 +10,7 @@ namespace {
 
 // The bed, then the bottom of each layer: the line above it minus the
 // layer's thickness under each point.
-std::vector<std::vector<double>> layer_bottoms(
-    std::vector<double> bed, const std::vector<std::vector<double>>& heights)
+std::vector<std::vector<double>> layer_bottoms(std::vector<double> bed, const std::vector<std::vector<double>>& heights)
 {
     std::vector<std::vector<double>> lines { std::move(bed) };
     for (const std::vector<double>& layer : heights) {
@@ -87,10 +86,7 @@ SedimentLayerPlot::SedimentLayerPlot(SedimentLayerPtr sl, std::shared_ptr<const 
     _autoscale = false;
 }
 
-QStringList SedimentLayerPlot::labels() const
-{
-    return QStringList { word(*_trad, "bottom") } + _sl->names();
-}
+QStringList SedimentLayerPlot::labels() const { return QStringList { word(*_trad, "bottom") } + _sl->names(); }
 
 void SedimentLayerPlot::draw()
 {

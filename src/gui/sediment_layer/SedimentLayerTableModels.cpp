@@ -7,7 +7,8 @@ namespace {
 const OrderedTexts& headers(const TaveloTranslate& trad) { return *trad.get_dict(QStringLiteral("table_headers")); }
 
 // The displayed "SL<n>" or "Layer<n>" of an unnamed element is no new name.
-template <class Command, class E> std::unique_ptr<QUndoCommand> rename(const std::shared_ptr<E>& element, const QString& name)
+template <class Command, class E>
+std::unique_ptr<QUndoCommand> rename(const std::shared_ptr<E>& element, const QString& name)
 {
     if (name == element->name())
         return nullptr;
@@ -26,12 +27,13 @@ std::unique_ptr<QUndoCommand> set_value(const std::shared_ptr<E>& element, const
 
 SedimentLayerListModel::SedimentLayerListModel(std::shared_ptr<SedimentLayerList> sets, QTableView* view,
     QUndoStack* undo, std::shared_ptr<const TaveloTranslate> trad)
-    : TaveloTableModelOf(std::move(sets), view, headers(*trad), { QStringLiteral("name"), QStringLiteral("comment") },
-        {}, undo, trad)
+    : TaveloTableModelOf(
+        std::move(sets), view, headers(*trad), { QStringLiteral("name"), QStringLiteral("comment") }, {}, undo, trad)
 {
 }
 
-std::unique_ptr<QUndoCommand> SedimentLayerListModel::make_set_command(int row, const QString& key, const QVariant& value)
+std::unique_ptr<QUndoCommand> SedimentLayerListModel::make_set_command(
+    int row, const QString& key, const QVariant& value)
 {
     const SedimentLayerPtr sl = element(row);
     const QString text = to_text(value).toString();

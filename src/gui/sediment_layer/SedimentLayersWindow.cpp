@@ -24,8 +24,8 @@ QVector<FormObject> SedimentLayersWindow::form_objects()
 
 SedimentLayersWindow::SedimentLayersWindow(Study* study, QWidget* parent)
     : TaveloWindow(window_class<SedimentLayersWindow>(),
-        QCoreApplication::translate("SedimentLayers", "Sediment Layers List") + QStringLiteral(" - ") + study->name(), study, nullptr,
-        std::make_shared<SedimentLayersTranslate>(), parent)
+        QCoreApplication::translate("SedimentLayers", "Sediment Layers List") + QStringLiteral(" - ") + study->name(),
+        study, nullptr, std::make_shared<SedimentLayersTranslate>(), parent)
 {
     _set_title();
     auto* view = find<QTableView>(QStringLiteral("tableView"));
@@ -60,7 +60,8 @@ void SedimentLayersWindow::update_preview()
     const QVector<int> rows = _table->selected_rows();
     if (rows.isEmpty())
         return;
-    _preview = std::make_unique<SedimentLayerPlot>(_table->element(rows.first()), _trad, _preview_canvas, nullptr, false);
+    _preview
+        = std::make_unique<SedimentLayerPlot>(_table->element(rows.first()), _trad, _preview_canvas, nullptr, false);
     _preview->draw();
 }
 

@@ -4,13 +4,10 @@
 #include "core/model/river/RiverReach.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 #include "gui/extra/StudyTables.h"
+#include "gui/reservoir/ReservoirFixture.h" // trigger, select_rows
 #include "support/QtPrinters.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
-#include <QItemSelectionModel>
-#include <QTableView>
-#include <QWidget>
 
 // The default study with cross-sections along its reach and named sets.
 struct SedimentStudy : StudyTest {
@@ -41,21 +38,6 @@ struct SedimentStudy : StudyTest {
         return profile;
     }
 };
-
-inline void trigger(QWidget* window, const char* action)
-{
-    auto* a = window->findChild<QAction*>(QString::fromLatin1(action));
-    ASSERT_NE(a, nullptr) << action;
-    a->trigger();
-}
-
-inline void select_rows(QTableView* view, const QVector<int>& rows)
-{
-    view->selectionModel()->clearSelection();
-    for (int row : rows)
-        view->selectionModel()->select(
-            view->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
 
 inline QString cell(const QAbstractItemModel* model, int row, int column)
 {

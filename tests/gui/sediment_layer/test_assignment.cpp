@@ -35,10 +35,7 @@ struct ReachEditor : SedimentStudy {
         window->show();
     }
 
-    std::vector<SedimentLayerPtr> profile_sets() const
-    {
-        return { upstream->sl(), empty->sl(), downstream->sl() };
-    }
+    std::vector<SedimentLayerPtr> profile_sets() const { return { upstream->sl(), empty->sl(), downstream->sl() }; }
 
     // Chooses the text in the dialog the apply button opens.
     void apply(const QString& text, bool accept = true)
@@ -68,7 +65,8 @@ TEST_F(ReachEditor, RowsShowEachCrossSectionsSetAndTheComboChoosesOne)
     auto* delegate = qobject_cast<SLComboBoxDelegate*>(view->itemDelegateForColumn(2));
     ASSERT_NE(delegate, nullptr);
     EXPECT_EQ(delegate->choices(model->index(1, 2)),
-        (QStringList { QStringLiteral("Not defined"), QStringLiteral("Gravel (1)"), QStringLiteral("Sand (2) - fine") }));
+        (QStringList {
+            QStringLiteral("Not defined"), QStringLiteral("Gravel (1)"), QStringLiteral("Sand (2) - fine") }));
 
     model->setData(model->index(1, 2), QStringLiteral("Gravel (1)"));
     model->setData(model->index(0, 2), QStringLiteral("Not defined"));
@@ -113,8 +111,9 @@ TEST_F(ReachEditor, ThePlotPutsEachLayerUnderTheLowestBedAlongTheReach)
     open();
     ReachSedimentLayerPlot* plot = window->plot();
     // The cross-section without points has no bed and is left out.
-    EXPECT_EQ(plot->lines(), (std::vector<Line> { { { 100, 10 }, { 200, 9 } }, { { 100, 9.5 }, { 200, 8 } },
-                                 { { 100, 7.5 }, { 200, 8 } } }));
+    EXPECT_EQ(plot->lines(),
+        (std::vector<Line> {
+            { { 100, 10 }, { 200, 9 } }, { { 100, 9.5 }, { 200, 8 } }, { { 100, 7.5 }, { 200, 8 } } }));
     TaveloCanvas* canvas = plot->canvas();
     EXPECT_EQ(canvas->xAxis->label(), QStringLiteral("KP (m)"));
     EXPECT_EQ(canvas->yAxis->label(), QStringLiteral("Height (m)"));
@@ -122,7 +121,8 @@ TEST_F(ReachEditor, ThePlotPutsEachLayerUnderTheLowestBedAlongTheReach)
     EXPECT_DOUBLE_EQ(canvas->plottable(0)->pen().widthF(), 1.5);
 
     model->setData(model->index(0, 2), QStringLiteral("Not defined"));
-    EXPECT_EQ(window->plot()->lines(), (std::vector<Line> { { { 100, 10 }, { 200, 9 } }, { { 100, 10 }, { 200, 8 } } }));
+    EXPECT_EQ(
+        window->plot()->lines(), (std::vector<Line> { { { 100, 10 }, { 200, 9 } }, { { 100, 10 }, { 200, 8 } } }));
 }
 
 TEST_F(ReachEditor, AReachWithoutCrossSectionsDrawsNothing)
@@ -162,10 +162,11 @@ struct ProfileEditor : ReachEditor {
 TEST_F(ProfileEditor, TitlesNameTheReachAndTheCrossSectionOrTheirAbsence)
 {
     open_points(upstream);
-    EXPECT_EQ(points->windowTitle(),
-        QStringLiteral("Profile sediment layers - Loire - %1 - up").arg(river_reach()->name()));
+    EXPECT_EQ(
+        points->windowTitle(), QStringLiteral("Profile sediment layers - Loire - %1 - up").arg(river_reach()->name()));
     open_points(downstream);
-    EXPECT_TRUE(points->windowTitle().endsWith(QStringLiteral(" - (no name - 200.0)"))) << points->windowTitle().toStdString();
+    EXPECT_TRUE(points->windowTitle().endsWith(QStringLiteral(" - (no name - 200.0)")))
+        << points->windowTitle().toStdString();
     open_points(std::make_shared<ProfileXYZ>(std::nullopt, QStringLiteral("free"), 3.0));
     EXPECT_EQ(points->windowTitle(), QStringLiteral("Profile sediment layers - Loire - (no name) - free"));
 }
@@ -219,9 +220,9 @@ TEST_F(ProfileEditor, ThePlotPutsEachPointsLayersUnderItsElevation)
     // Against the stations of the cross-section's points.
     const std::vector<double> x = upstream->get_station().value();
     ASSERT_EQ(x.size(), 3u);
-    EXPECT_EQ(points->plot()->lines(), (std::vector<Line> { { { x[0], 12 }, { x[1], 10 }, { x[2], 12 } },
-                                          { { x[0], 11 }, { x[1], 9 }, { x[2], 11.5 } },
-                                          { { x[0], 11 }, { x[1], 9 }, { x[2], 9.5 } } }));
+    EXPECT_EQ(points->plot()->lines(),
+        (std::vector<Line> { { { x[0], 12 }, { x[1], 10 }, { x[2], 12 } },
+            { { x[0], 11 }, { x[1], 9 }, { x[2], 11.5 } }, { { x[0], 11 }, { x[1], 9 }, { x[2], 9.5 } } }));
     EXPECT_DOUBLE_EQ(canvas->plottable(0)->pen().widthF(), 1.8);
 
     open_points(empty);

@@ -74,7 +74,9 @@ TEST_F(SetList, ThePreviewFollowsTheFirstSelectedSetAndKeepsItWithoutSelection)
     EXPECT_EQ(window->preview(), nullptr);
     select_rows(view, { 1, 0 });
     ASSERT_NE(window->preview(), nullptr);
-    EXPECT_EQ(window->preview()->labels(), (QStringList { QStringLiteral("bottom"), QStringLiteral("Layer") + QString::number(sets()->get(0)->get(0)->id() + 1) }));
+    EXPECT_EQ(window->preview()->labels(),
+        (QStringList {
+            QStringLiteral("bottom"), QStringLiteral("Layer") + QString::number(sets()->get(0)->get(0)->id() + 1) }));
     EXPECT_EQ(window->preview()->canvas()->yAxis->label(), QString()) << "the preview has no y label";
     EXPECT_EQ(window->preview()->canvas()->sizeHint(), QSize(200, 400));
 
@@ -114,7 +116,8 @@ TEST_F(SetEditor, TwoLayersPlotTheBedAndTheirBottomsLabelledFromTheDeepestUp)
     sl->get(0)->set_name(QStringLiteral("top"));
     open(sl);
     SedimentLayerPlot* plot = window->plot();
-    EXPECT_EQ(plot->lines(), (std::vector<Line> { { { 0, 0 }, { 1, 0 } }, { { 0, -1 }, { 1, -1 } }, { { 0, -3 }, { 1, -3 } } }));
+    EXPECT_EQ(plot->lines(),
+        (std::vector<Line> { { { 0, 0 }, { 1, 0 } }, { { 0, -1 }, { 1, -1 } }, { { 0, -3 }, { 1, -3 } } }));
     EXPECT_EQ(plot->labels(), (QStringList { QStringLiteral("bottom"), QStringLiteral("top"), sl->get(1)->name() }));
     TaveloCanvas* canvas = plot->canvas();
     EXPECT_EQ(canvas->yAxis->label(), QStringLiteral("Thickness (m)"));
