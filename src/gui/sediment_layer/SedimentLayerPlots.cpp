@@ -101,6 +101,8 @@ void SedimentLayerPlot::draw()
         label->setText(texts.value(int(k)));
     }
     _canvas->rescaleAxes();
+    // Room for the labels written just above the bed and the layers' bottoms.
+    _canvas->yAxis->scaleRange(1.2);
     _canvas->xAxis->setRange(0.0, 1.0);
     _canvas->xAxis->setVisible(false);
     idle();
