@@ -2,7 +2,6 @@
 
 #include "core/geometry/Reach.h"
 #include "core/tools/DecimalText.h"
-#include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "gui/sediment_layer/SedimentLayerCommands.h"
 

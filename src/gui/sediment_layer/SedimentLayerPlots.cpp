@@ -5,6 +5,8 @@
 #include "gui/sediment_layer/SedimentTranslate.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -125,16 +127,19 @@ ReachSedimentLayerPlot::ReachSedimentLayerPlot(std::shared_ptr<Reach> reach,
 void ReachSedimentLayerPlot::draw()
 {
     init_lines();
-    // A cross-section without points has no bed to put layers under.
+    // A cross-section without a number among its elevations (or without
+    // points) has no bed to put layers under.
     std::vector<double> kp;
     std::vector<double> bed;
     std::vector<SedimentLayerPtr> sls;
-    for (const ProfileXYZPtr& profile : _reach->profiles())
-        if (profile->number_points() > 0) {
+    for (const ProfileXYZPtr& profile : _reach->profiles()) {
+        const std::vector<double> z = profile->z();
+        if (std::any_of(z.begin(), z.end(), [](double value) { return !std::isnan(value); })) {
             kp.push_back(profile->kp());
             bed.push_back(profile->z_min());
             sls.push_back(profile->sl());
         }
+    }
     if (!kp.empty()) {
         draw_lines(kp, layer_bottoms(bed, sediment_heights(sls)), 1.5);
         _canvas->rescaleAxes();

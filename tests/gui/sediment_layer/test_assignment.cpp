@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
+#include <cmath>
 
 namespace {
 
@@ -108,16 +109,19 @@ TEST_F(ReachEditor, ThePlotPutsEachLayerUnderTheLowestBedAlongTheReach)
 {
     upstream->set_sl(sand);
     downstream->set_sl(gravel);
+    const ProfileXYZPtr unknown = make_section(QStringLiteral("unknown"), 300.0, { { 0, 1 } });
+    unknown->point(0)->set_z(std::nan(""));
     open();
     ReachSedimentLayerPlot* plot = window->plot();
-    // The cross-section without points has no bed and is left out.
+    // The cross-sections without points or without a known elevation have
+    // no bed and are left out.
     EXPECT_EQ(plot->lines(),
         (std::vector<Line> {
             { { 100, 10 }, { 200, 9 } }, { { 100, 9.5 }, { 200, 8 } }, { { 100, 7.5 }, { 200, 8 } } }));
     TaveloCanvas* canvas = plot->canvas();
     EXPECT_EQ(canvas->xAxis->label(), QStringLiteral("KP (m)"));
     EXPECT_EQ(canvas->yAxis->label(), QStringLiteral("Height (m)"));
-    EXPECT_EQ(canvas->xAxis->range(), QCPRange(100, 200));
+    EXPECT_EQ(canvas->xAxis->range(), QCPRange(100, 300)) << "from the smallest to the largest KP";
     EXPECT_DOUBLE_EQ(canvas->plottable(0)->pen().widthF(), 1.5);
 
     model->setData(model->index(0, 2), QStringLiteral("Not defined"));
