@@ -740,6 +740,58 @@
     <message><source>Sigma</source><translation>Sigma</translation></message>
 </context>
 <context>
+    <name>SedimentLayers</name>
+    <message><source>Sediment Layers List</source><translation>Liste des couches sédimentaires</translation></message>
+    <message><source>Edit Sediment Layers</source><translation>Modifier les couches sédimentaires</translation></message>
+    <message><source>Reach sediment layers</source><translation>Couches sédimentaires du bief</translation></message>
+    <message><source>Profile sediment layers</source><translation>Couches sédimentaires de la section en travers</translation></message>
+    <message><source>Apply sediment layers to reach</source><translation>Appliquer des couches sédimentaires au bief</translation></message>
+    <message><source>(no name)</source><translation>(sans nom)</translation></message>
+    <message><source>(no name - %1)</source><translation>(sans nom - %1)</translation></message>
+    <message><source>bottom</source><translation>fond</translation></message>
+    <message><source>X (m)</source><translation>X (m)</translation></message>
+    <message><source>Y (m)</source><translation>Y (m)</translation></message>
+    <message><source>Z (m)</source><translation>Z (m)</translation></message>
+    <message><source>D50</source><translation>D50</translation></message>
+    <message><source>Sigma</source><translation>Sigma</translation></message>
+    <message><source>Critical constraint</source><translation>Contrainte critique</translation></message>
+    <message><source>Sediment layers</source><translation>Couches sédimentaires</translation></message>
+</context>
+<context>
+    <name>SedimentLayersList</name>
+    <message><source>Sediment layers tool bar</source><translation>Barre d&apos;outils des couches sédimentaires</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new sediment layer set</source><translation>Ajouter un ensemble de couches sédimentaires</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected sediment layer sets</source><translation>Supprimer les ensembles de couches sélectionnés</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the layers of the selected sets</source><translation>Modifier les couches des ensembles sélectionnés</translation></message>
+</context>
+<context>
+    <name>EditSedimentLayers</name>
+    <message><source>Layers tool bar</source><translation>Barre d&apos;outils des couches</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new layer</source><translation>Ajouter une couche</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected layers</source><translation>Supprimer les couches sélectionnées</translation></message>
+    <message><source>Up</source><translation>Monter</translation></message>
+    <message><source>Move the selected layer up</source><translation>Monter la couche sélectionnée</translation></message>
+    <message><source>Down</source><translation>Descendre</translation></message>
+    <message><source>Move the selected layer down</source><translation>Descendre la couche sélectionnée</translation></message>
+</context>
+<context>
+    <name>ReachSedimentLayers</name>
+    <message><source>Reach sediment layers tool bar</source><translation>Barre d&apos;outils des couches sédimentaires du bief</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the sediment layers of the points of the selected cross-sections</source><translation>Modifier les couches sédimentaires des points des sections en travers sélectionnées</translation></message>
+    <message><source>Edit sediment layers list</source><translation>Modifier la liste des couches sédimentaires</translation></message>
+    <message><source>Apply sediment layers on all reach</source><translation>Appliquer des couches sédimentaires à tout le bief</translation></message>
+</context>
+<context>
+    <name>SLDialog</name>
+    <message><source>Sediment layers:</source><translation>Couches sédimentaires :</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

@@ -27,6 +27,11 @@
 #include "gui/reservoir/ReservoirWindow.h"
 #include "gui/rep_lines/EditREPLineWindow.h"
 #include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/sediment_layer/EditSedimentLayersWindow.h"
+#include "gui/sediment_layer/ProfileSedimentLayersWindow.h"
+#include "gui/sediment_layer/ReachSedimentLayersWindow.h"
+#include "gui/sediment_layer/SLDialog.h"
+#include "gui/sediment_layer/SedimentLayersWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -70,6 +75,11 @@ QVector<FormTable> form_catalogue()
         form_table_of<BoundaryConditionWindow>(),
         form_table_of<EditBoundaryConditionWindow>(),
         widget_form_table<WD50Sigma>(),
+        form_table_of<SedimentLayersWindow>(),
+        form_table_of<EditSedimentLayersWindow>(),
+        form_table_of<ReachSedimentLayersWindow>(),
+        form_table_of<ProfileSedimentLayersWindow>(),
+        form_table_of<SLDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -40,6 +40,12 @@ void geometry::Point::set_sl(SedimentLayerPtr sl)
     modified();
 }
 
+void geometry::Point::set_own_sl(SedimentLayerPtr sl)
+{
+    _sl = std::move(sl);
+    modified();
+}
+
 bool geometry::Point::is_nan() const { throw NotImplementedMethodeError::of(*this, QStringLiteral("is_nan")); }
 
 double geometry::Point::dist(const Point&) const

@@ -48,6 +48,9 @@ public:
     const SedimentLayerPtr& own_sl() const { return _sl; }
     // Setting the cross-section's layer makes the point follow it again.
     void set_sl(SedimentLayerPtr sl);
+    // Stores the point's own layer as given, even the cross-section's one:
+    // an undo puts back exactly what the point held.
+    void set_own_sl(SedimentLayerPtr sl);
 
     virtual bool is_nan() const;
     virtual double dist(const Point& other) const;

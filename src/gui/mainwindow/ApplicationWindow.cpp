@@ -21,6 +21,8 @@
 #include "gui/network/NetworkWindow.h"
 #include "gui/reservoir/ReservoirWindow.h"
 #include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/sediment_layer/ReachSedimentLayersWindow.h"
+#include "gui/sediment_layer/SedimentLayersWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -183,8 +185,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_toolBar_frictions"),
         QStringLiteral("action_menu_edit_friction"),
-        QStringLiteral("action_menu_sediment_layers"),
-        QStringLiteral("action_menu_edit_reach_sediment_layers"),
     };
     return names;
 }
@@ -276,6 +276,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_boundary_conditions", [this] { open_boundary_cond(); } },
         { "action_toolBar_boundary_cond", [this] { open_boundary_cond(); } },
         { "action_menu_boundary_conditions_sediment", [this] { open_boundary_cond(1); } },
+        { "action_menu_sediment_layers", [this] { open_sediment_layers(); } },
+        { "action_menu_edit_reach_sediment_layers", [this] { open_reach_sediment_layers(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -756,6 +758,23 @@ void ApplicationWindow::open_initial_conditions()
         return;
     auto* window = new InitialConditionsWindow(_study.get(), _conf, reach, this);
     window->show();
+}
+
+void ApplicationWindow::open_sediment_layers()
+{
+    if (!_study || sub_window_exists<SedimentLayersWindow>({ _study.get(), nullptr }))
+        return;
+    (new SedimentLayersWindow(_study.get(), this))->show();
+}
+
+void ApplicationWindow::open_reach_sediment_layers()
+{
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach)
+        return;
+    if (sub_window_exists<ReachSedimentLayersWindow>({ _study.get(), nullptr, reach->reach().get() }))
+        return;
+    (new ReachSedimentLayersWindow(_study.get(), reach->reach(), this))->show();
 }
 
 void ApplicationWindow::open_configure()

@@ -102,6 +102,8 @@ public:
     // null, after the warning that asks for one, when there is none.
     RiverReachPtr current_reach_or_warn();
     void open_initial_conditions();
+    void open_sediment_layers();
+    void open_reach_sediment_layers();
 
     void _propagate_update(Modules key) override;
     void _update_window_list() override;

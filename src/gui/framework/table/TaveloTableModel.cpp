@@ -94,3 +94,14 @@ void TaveloTableModel::update()
     emit layoutAboutToBeChanged();
     emit layoutChanged();
 }
+
+void TaveloTableModel::refresh()
+{
+    // A reset would drop the selection after each edit in the window.
+    if (_table_view->verticalHeader()->count() == rowCount()) {
+        update();
+        return;
+    }
+    beginResetModel();
+    endResetModel();
+}

@@ -37,6 +37,8 @@ public:
     virtual void undo();
     virtual void redo();
     virtual void update();
+    // After changes made by other windows, where rows may have come or gone.
+    void refresh();
 
     QString column_key(int column) const { return _headers.value(column); }
     int column_of(const QString& key) const { return _headers.indexOf(key); }
