@@ -19,6 +19,10 @@
 #include "gui/reservoir/ReservoirWindow.h"
 #include "gui/rep_lines/EditREPLineWindow.h"
 #include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/results/ReadingResultsDialog.h"
+#include "gui/solver/SelectSolverWindow.h"
+#include "gui/solver/SolverLogFileWindow.h"
+#include "gui/solver/SolverLogWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -54,6 +58,10 @@ QVector<FormTable> form_catalogue()
         form_table_of<InitialConditionsWindow>(),
         form_table_of<HeightDialog>(),
         form_table_of<DischargeDialog>(),
+        form_table_of<SelectSolverWindow>(),
+        form_table_of<SolverLogWindow>(),
+        form_table_of<SolverLogFileWindow>(),
+        form_table_of<ReadingResultsDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
