@@ -2,6 +2,7 @@
 
 #include "core/tools/Logger.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QThread>
@@ -87,8 +88,18 @@ void ReadingResultsDialog::showEvent(QShowEvent* event)
     _thread->start();
 }
 
+void ReadingResultsDialog::closeEvent(QCloseEvent* event)
+{
+    if (!_done) {
+        event->ignore();
+        return;
+    }
+    TaveloDialog::closeEvent(event);
+}
+
 void ReadingResultsDialog::end()
 {
+    _done = true;
     _spinner_timer->stop();
     _thread->quit();
     _thread->wait();

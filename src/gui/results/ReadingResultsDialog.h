@@ -27,8 +27,10 @@ public:
 protected:
     // The reading starts with the modal loop, so that its end can close it.
     void showEvent(QShowEvent* event) override;
-    // The reading cannot be cancelled: the dialog closes at its end.
+    // The reading cannot be cancelled: the dialog closes at its end, and
+    // neither Escape nor the close box ends it sooner.
     void reject() override { }
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void end();
@@ -37,4 +39,5 @@ private:
     QThread* _thread = nullptr;
     QTimer* _spinner_timer;
     int _step = 0;
+    bool _done = false;
 };

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace solver_run {
@@ -107,6 +108,7 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     , _solver(std::move(solver))
     , _main(parent)
     , _alarm(new QTimer(this))
+    , _catch_up(new QTimer(this))
     , _view(find<QPlainTextEdit>(QStringLiteral("textEdit")))
     , _progress(new QProgressBar(this))
     , _elapsed(new QLabel(this))
@@ -116,7 +118,6 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     _set_title();
     for (QShortcut* shortcut : { _undo_sc, _redo_sc, _paste_sc })
         shortcut->setEnabled(false);
-    _view->setMaximumBlockCount(max_paragraphs);
     _view->setUndoRedoEnabled(false);
     _progress->setRange(0, 1000);
     _progress->setMaximumWidth(240);
@@ -127,6 +128,9 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     set_actions(false, job_control(), true, false, false);
     _alarm->setInterval(100);
     connect(_alarm, &QTimer::timeout, this, &SolverLogWindow::update);
+    _catch_up->setInterval(0);
+    _catch_up->setSingleShot(true);
+    connect(_catch_up, &QTimer::timeout, this, &SolverLogWindow::update);
     const std::pair<const char*, void (SolverLogWindow::*)()> actions[] = {
         { "action_start", &SolverLogWindow::start },
         { "action_pause", &SolverLogWindow::pause },
@@ -165,6 +169,7 @@ SolverLogWindow::~SolverLogWindow() = default;
 void SolverLogWindow::closeEvent(QCloseEvent* event)
 {
     _alarm->stop();
+    _catch_up->stop();
     TaveloWindow::closeEvent(event);
 }
 
@@ -317,41 +322,49 @@ void SolverLogWindow::update()
 {
     QElapsedTimer refresh;
     refresh.start();
-    _again = false;
     if (_solver->is_stoped()) {
         set_stopped_actions();
         _timing = false;
     }
-    int taken = 0;
-    while (auto item = _output->get()) {
+    // What a solver printed beyond the view's bound before we got to it
+    // would only scroll through and drop out again: it is logged, and the
+    // view jumps ahead to the lines it will keep.
+    const auto show = [this](const LogItem& item, bool in_view) {
         try {
-            show_item(*item);
+            show_item(item, in_view);
         } catch (const std::exception& error) {
             logger_exception(error);
         }
-        // The clock is read now and then: it costs more than an item.
-        if (++taken % 256 == 0 && refresh.elapsed() >= refresh_budget_ms) {
-            _again = !_output->empty();
+    };
+    int taken = 0;
+    const auto over_budget = [&] { return ++taken % 256 == 0 && refresh.elapsed() >= refresh_budget_ms; };
+    bool budget_left = true;
+    while (_output->size() > std::size_t(max_paragraphs) && (budget_left = !over_budget()))
+        if (auto item = _output->get())
+            show(*item, false);
+    for (int shown = 0; budget_left && shown < batch_paragraphs && (budget_left = !over_budget()); ++shown) {
+        auto item = _output->get();
+        if (!item)
             break;
-        }
+        show(*item, true);
     }
+    const bool again = !_output->empty();
     flush();
     show_elapsed();
     ++_refresh_count;
     _longest_refresh_ms = std::max(_longest_refresh_ms, refresh.elapsed());
-    // A chatty solver: the rest at once, after the events that waited.
-    if (_again)
-        QTimer::singleShot(0, this, [this] {
-            if (_alarm->isActive())
-                update();
-        });
+    // A chatty solver: the rest at once, once the window's events are
+    // handled (a zero timer waits for them, a posted call does not).
+    if (again && _alarm->isActive())
+        _catch_up->start();
 }
 
-void SolverLogWindow::show_item(const LogItem& item)
+void SolverLogWindow::show_item(const LogItem& item, bool in_view)
 {
     if (const int* code = std::get_if<int>(&item)) {
         logger::info(QStringLiteral("solver: Returns %1").arg(*code));
-        append(QStringLiteral(" *** Finished with code %1").arg(*code), *code == 0 ? blue() : red());
+        if (in_view)
+            append(QStringLiteral(" *** Finished with code %1").arg(*code), *code == 0 ? blue() : red());
         statusBar()->showMessage(*code == 0 ? QCoreApplication::translate("Solver", "Done")
                                             : QCoreApplication::translate("Solver", "Failed"),
             3000);
@@ -361,22 +374,24 @@ void SolverLogWindow::show_item(const LogItem& item)
     if (text.isEmpty())
         return;
     if (text.startsWith(progress_prefix)) {
-        show_progress(text);
+        show_progress(text, in_view);
         return;
     }
     const int feed = text.lastIndexOf(QLatin1Char('\n'));
     if (feed >= 0)
         text.truncate(feed);
     logger::info(QStringLiteral("solver: ") + text);
-    append(text, text.contains(QLatin1String("[ERROR]")) ? red() : QTextCharFormat());
+    if (in_view)
+        append(text, text.contains(QLatin1String("[ERROR]")) ? red() : QTextCharFormat());
 }
 
-void SolverLogWindow::show_progress(const QString& text)
+void SolverLogWindow::show_progress(const QString& text, bool in_view)
 {
     static const QRegularExpression form(QStringLiteral("^progress: (\\d+(?:\\.\\d*)?) / (\\d+(?:\\.\\d*)?)$"));
     const auto match = form.match(text);
     if (!match.hasMatch()) {
-        append(text);
+        if (in_view)
+            append(text);
         return;
     }
     const double done = match.captured(1).toDouble();
@@ -419,6 +434,15 @@ void SolverLogWindow::flush()
         first = false;
         cursor.setBlockCharFormat(run.format);
         cursor.insertText((skip ? QStringList(lines.mid(skip)) : lines).join(QLatin1Char('\n')), run.format);
+    }
+    // The oldest paragraphs go by position: the view's own block limit
+    // walks them block by block and lays each one out on the way.
+    QTextDocument* document = _view->document();
+    const int excess = document->blockCount() - max_paragraphs;
+    if (excess > 0) {
+        QTextCursor head(document);
+        head.setPosition(document->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+        head.removeSelectedText();
     }
     cursor.endEditBlock();
     _pending.clear();

@@ -38,8 +38,11 @@ public:
     // The view keeps the last paragraphs only: the whole output is in the
     // solver's log file.
     static constexpr int max_paragraphs = 100000;
-    // One refresh stops draining past this time; the rest follows at once.
-    static constexpr int refresh_budget_ms = 25;
+    // One refresh puts at most this many paragraphs into the view and stops
+    // draining past this time; the rest follows at once, after the events
+    // that waited. Both keep a refresh well under 50 ms.
+    static constexpr int batch_paragraphs = 2000;
+    static constexpr int refresh_budget_ms = 20;
 
     SolverLogWindow(Study* study, Config* config, ConfigSolverPtr solver, ApplicationWindow* parent);
     ~SolverLogWindow() override;
@@ -74,8 +77,9 @@ private:
     void set_stopped_actions();
     QString log_file_name() const;
     void new_process();
-    void show_item(const LogItem& item);
-    void show_progress(const QString& text);
+    // An item past the view's bound is logged and counted, not shown.
+    void show_item(const LogItem& item, bool in_view);
+    void show_progress(const QString& text, bool in_view);
     // Adds a paragraph to the pending insertion; `flush` inserts them all.
     void append(const QString& text, const QTextCharFormat& format = {});
     void append_now(const QString& text, const QTextCharFormat& format);
@@ -90,13 +94,14 @@ private:
     QPointer<QProcess> _process;
     std::shared_ptr<OutputQueue> _output;
     QTimer* _alarm;
+    // The next refresh at once, while the queue holds more than one takes.
+    QTimer* _catch_up;
     QPointer<solver_run::DirectoryHold> _hold;
     QPlainTextEdit* _view;
     QProgressBar* _progress;
     QLabel* _elapsed;
     QElapsedTimer _clock;
     bool _timing = false;
-    bool _again = false;
     struct Paragraphs {
         QTextCharFormat format;
         QStringList lines;

@@ -156,7 +156,13 @@ TEST_F(SolverWindowTest, ADirectoryInUseFailsTheExportAndStartTriesAgain)
 TEST_F(SolverWindowTest, AChattySolverKeepsTheWindowResponsive)
 {
     open_study();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's slow unwinding at each allocation makes a line cost
+    // a thousand times more: enough lines to pass the view's bound.
+    const int lines = SolverLogWindow::max_paragraphs + 30000;
+#else
     const int lines = 1000000;
+#endif
     auto solver = std::make_shared<ChildSolver>(QStringLiteral("chatty %1").arg(lines));
     QElapsedTimer clock;
     clock.start();
@@ -170,10 +176,8 @@ TEST_F(SolverWindowTest, AChattySolverKeepsTheWindowResponsive)
         last = clock.elapsed();
     });
     probe.start(10);
-    const auto done = [&] {
-        const QStringList t = texts(w);
-        return !t.isEmpty() && t.last() == QLatin1String(" *** Finished with code 0");
-    };
+    const QTextDocument* document = w->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"))->document();
+    const auto done = [&] { return document->lastBlock().text() == QLatin1String(" *** Finished with code 0"); };
     QElapsedTimer limit;
     limit.start();
     while (!done() && limit.elapsed() < 240000)
