@@ -393,6 +393,15 @@ void ApplicationWindow::close_model()
 {
     wait_for_save();
     _close_sub_window();
+    // A run and results refer to the study: neither may outlive it. The
+    // next step of a chain would read the study that is gone.
+    for (const ConfigSolverPtr& solver : _conf->solvers())
+        if (_study && solver->study() == _study.get() && (solver->is_running() || solver->is_paused())) {
+            logger::warning(QStringLiteral("The run of '%1' stops with its study").arg(solver->name()));
+            solver->kill();
+        }
+    _last_results.reset();
+    _tmp_results.reset();
     _study.reset();
     update_enable_action();
     _conf->set_close_correctly();

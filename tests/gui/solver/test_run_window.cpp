@@ -1,5 +1,6 @@
 #include "SolverWindowFixture.h"
 
+#include "core/results/Results.h"
 #include "core/scripts/ScriptRun.h"
 #include "core/solver/WorkingDirectoryLock.h"
 
@@ -126,6 +127,26 @@ TEST_F(SolverWindowTest, ClosingTheWindowLeavesTheChildRunning)
     EXPECT_TRUE(lock.busy());
     solver->kill();
     EXPECT_TRUE(process->waitForFinished(5000));
+}
+
+// Unlike closing its window, closing the study ends a run: its next step
+// and its results would refer to a study that is gone.
+TEST_F(SolverWindowTest, ClosingTheStudyStopsItsRunAndForgetsItsResults)
+{
+    open_study();
+    auto solver = std::make_shared<ChildSolver>(QStringLiteral("tick 100000"));
+    conf->set_solvers({ solver });
+    QPointer<SolverLogWindow> w = run_window(solver);
+    ASSERT_TRUE(wait_until([&] { return texts(w).size() > 3; }));
+    QPointer<QProcess> process = w->process();
+    window->set_results(solver, std::make_shared<Results>(*window->get_model(), solver.get(), w->workdir()));
+    ASSERT_NE(window->last_results(), nullptr);
+    window->close_model();
+    EXPECT_TRUE(wait_until([&] { return w.isNull(); }));
+    EXPECT_TRUE(solver->is_stoped());
+    EXPECT_EQ(window->last_results(), nullptr);
+    ASSERT_FALSE(process.isNull());
+    EXPECT_TRUE(process->state() == QProcess::NotRunning || process->waitForFinished(5000));
 }
 
 TEST_F(SolverWindowTest, ADirectoryInUseFailsTheExportAndStartTriesAgain)
