@@ -792,6 +792,57 @@
     <message><source>Sediment layers:</source><translation>Couches sédimentaires :</translation></message>
 </context>
 <context>
+    <name>Solver</name>
+    <message><source>Select solver</source><translation>Choix du solveur</translation></message>
+    <message><source>Select log</source><translation>Journal du calcul</translation></message>
+    <message><source>Done</source><translation>Terminé</translation></message>
+    <message><source>Failed</source><translation>Échec</translation></message>
+    <message><source>Elapsed time: %1</source><translation>Temps écoulé : %1</translation></message>
+    <message><source>Solver logs</source><translation>Journaux du solveur</translation></message>
+    <message><source>Cannot start the editor “%1”</source><translation>Impossible de lancer l&apos;éditeur « %1 »</translation></message>
+    <message><source>Cannot read “%1”: %2</source><translation>Impossible de lire « %1 » : %2</translation></message>
+</context>
+<context>
+    <name>Results</name>
+    <message><source>Reading results</source><translation>Lecture des résultats</translation></message>
+</context>
+<context>
+    <name>SelectSolver</name>
+    <message><source>Select solver</source><translation>Choix du solveur</translation></message>
+    <message><source>Solver:</source><translation>Solveur :</translation></message>
+    <message><source>Cancel</source><translation>Annuler</translation></message>
+    <message><source>Run</source><translation>Lancer</translation></message>
+</context>
+<context>
+    <name>SolverLog</name>
+    <message><source>Solver log</source><translation>Journal du calcul</translation></message>
+    <message><source>Run</source><translation>Calcul</translation></message>
+    <message><source>Start</source><translation>Démarrer</translation></message>
+    <message><source>Export the study again and run the solver, or continue a paused run</source><translation>Exporter de nouveau l&apos;étude et lancer le solveur, ou reprendre un calcul en pause</translation></message>
+    <message><source>Pause</source><translation>Pause</translation></message>
+    <message><source>Pause the solver; Start continues it</source><translation>Mettre le solveur en pause ; Démarrer le reprend</translation></message>
+    <message><source>Stop</source><translation>Arrêter</translation></message>
+    <message><source>Stop the solver</source><translation>Arrêter le solveur</translation></message>
+    <message><source>Log file</source><translation>Fichier journal</translation></message>
+    <message><source>Show the solver&apos;s log file</source><translation>Afficher le fichier journal du solveur</translation></message>
+    <message><source>Results</source><translation>Résultats</translation></message>
+    <message><source>Read the results of the run</source><translation>Lire les résultats du calcul</translation></message>
+</context>
+<context>
+    <name>SolverLogFile</name>
+    <message><source>Solver logs</source><translation>Journaux du solveur</translation></message>
+    <message><source>Log file</source><translation>Fichier journal</translation></message>
+    <message><source>Reload</source><translation>Recharger</translation></message>
+    <message><source>Read the log file again</source><translation>Relire le fichier journal</translation></message>
+    <message><source>Open in editor</source><translation>Ouvrir dans l&apos;éditeur</translation></message>
+    <message><source>Open the log file in the configured text editor</source><translation>Ouvrir le fichier journal dans l&apos;éditeur de texte configuré</translation></message>
+</context>
+<context>
+    <name>DialogReadingResults</name>
+    <message><source>Reading results</source><translation>Lecture des résultats</translation></message>
+    <message><source>Reading results...</source><translation>Lecture des résultats…</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include <cstdio>
 #include <iostream>
 
 namespace orva {
@@ -20,6 +21,13 @@ void Log::line(const std::string& text)
 {
     write(text + '\n');
     std::cout << text << std::endl; // a live log: the run window shows each line as it comes
+}
+
+void Log::progress(double done, double total)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "progress: %.3f / %.3f", done, total);
+    std::cout << text << std::endl;
 }
 
 void Log::warning(const std::string& kind, const std::string& text)

@@ -15,6 +15,9 @@ public:
     void line(const std::string& text);
     void warning(const std::string& kind, const std::string& text);
     void error(const std::string& text);
+    // "progress: <done> / <total>" on the console only, for a progress bar;
+    // the TRA file never holds it.
+    void progress(double done, double total);
 
     std::size_t warnings() const { return _warning_count; }
     // One line per kind of warning that was cut short.

@@ -137,9 +137,19 @@ void Run::compute(const Model& model)
     // Lowest and highest level and discharge of each reach over the run.
     std::vector<std::array<double, 4>> extremes(model.reaches.size(), { HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL });
     double next_line = model.times.front();
+    const double first = model.times.front();
+    const double span = model.times.back() - first;
+    // A progress line each time the share done moves by a thousandth: a run
+    // of millions of output times must not flood the console.
+    long long shown = -1;
     for (std::size_t k = 0; k < model.times.size(); ++k) {
         const double time = model.times[k];
         flow.compute(time);
+        const long long thousandths = span > 0 ? std::llround(1000 * (time - first) / span) : 1000;
+        if (thousandths != shown || k + 1 == model.times.size()) {
+            _log.progress(time - first, span);
+            shown = thousandths;
+        }
         bin.write(time, flow.levels(), flow.discharges());
         if (gra)
             gra->write(time);

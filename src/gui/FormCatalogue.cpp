@@ -32,6 +32,10 @@
 #include "gui/sediment_layer/ReachSedimentLayersWindow.h"
 #include "gui/sediment_layer/SLDialog.h"
 #include "gui/sediment_layer/SedimentLayersWindow.h"
+#include "gui/results/ReadingResultsDialog.h"
+#include "gui/solver/SelectSolverWindow.h"
+#include "gui/solver/SolverLogFileWindow.h"
+#include "gui/solver/SolverLogWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -80,6 +84,10 @@ QVector<FormTable> form_catalogue()
         form_table_of<ReachSedimentLayersWindow>(),
         form_table_of<ProfileSedimentLayersWindow>(),
         form_table_of<SLDialog>(),
+        form_table_of<SelectSolverWindow>(),
+        form_table_of<SolverLogWindow>(),
+        form_table_of<SolverLogFileWindow>(),
+        form_table_of<ReadingResultsDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

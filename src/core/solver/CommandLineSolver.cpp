@@ -212,6 +212,7 @@ void CommandLineSolver::run(Study* study, QProcess* process, std::shared_ptr<Out
     _error.reset();
 
     disconnect_process();
+    _pending.clear();
     if (_process) {
         QProcess* p = _process;
         _connections.push_back(QObject::connect(p, &QProcess::readyRead, p, [this] { _data_ready(); }));
@@ -245,6 +246,7 @@ void CommandLineSolver::_finished(QProcess* process, int code, QProcess::ExitSta
     // An earlier run's process is no step of this chain.
     if (process != _process)
         return;
+    flush_pending();
     if (_output)
         _output->put(code);
     logger::debug(
@@ -262,11 +264,33 @@ void CommandLineSolver::_data_ready()
     if (!_process)
         return;
     try {
-        const QString text = QString::fromUtf8(_process->readAll());
-        for (const QString& piece : text.split(line_separator))
-            put(piece);
+        // A read ends wherever the pipe had room, often inside a line (or
+        // inside a character): only whole lines go on, the rest waits.
+        _pending += _process->readAll();
+        const int end = _pending.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        put_lines(_pending.left(end));
+        _pending.remove(0, end + 1);
     } catch (const std::exception& error) {
         logger_exception(error);
+    }
+}
+
+void CommandLineSolver::flush_pending()
+{
+    _data_ready();
+    if (!_pending.isEmpty())
+        put_lines(_pending);
+    _pending.clear();
+}
+
+void CommandLineSolver::put_lines(const QByteArray& bytes)
+{
+    for (QString piece : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        if (line_separator.size() > 1 && piece.endsWith(QLatin1Char('\r')))
+            piece.chop(1);
+        put(piece);
     }
 }
 

@@ -79,6 +79,9 @@ private:
     void _run_next();
     void _finished(QProcess* process, int code, QProcess::ExitStatus status);
     void _data_ready();
+    // The last line of a step, when it did not end with a line feed.
+    void flush_pending();
+    void put_lines(const QByteArray& bytes);
     void put(const QString& text);
     void disconnect_process();
 
@@ -87,5 +90,7 @@ private:
     std::array<std::optional<QString> (CommandLineSolver::*)(), 3> _runs;
     int _step = 0;
     std::optional<QString> _error;
+    // The output of the running step past its last line feed.
+    QByteArray _pending;
     std::vector<QMetaObject::Connection> _connections;
 };

@@ -21,3 +21,9 @@ bool OutputQueue::empty() const
     std::lock_guard<std::mutex> lock(_mutex);
     return _items.empty();
 }
+
+std::size_t OutputQueue::size() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _items.size();
+}

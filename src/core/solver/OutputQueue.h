@@ -17,6 +17,7 @@ public:
     // The oldest item; none when the queue is empty.
     std::optional<LogItem> get();
     bool empty() const;
+    std::size_t size() const;
 
 private:
     mutable std::mutex _mutex;

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/ApplicationWindow.h"
 
+#include "core/results/Results.h"
+#include "core/scripts/ScriptRun.h"
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
@@ -20,9 +22,12 @@
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
 #include "gui/reservoir/ReservoirWindow.h"
+#include "gui/results/ReadingResultsDialog.h"
 #include "gui/rep_lines/REPLineListWindow.h"
 #include "gui/sediment_layer/ReachSedimentLayersWindow.h"
 #include "gui/sediment_layer/SedimentLayersWindow.h"
+#include "gui/solver/SelectSolverWindow.h"
+#include "gui/solver/SolverLogWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -179,7 +184,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
     // One name a line: each editor that lands takes its own lines out.
     static const QStringList names {
         QStringLiteral("action_open_results_from_file"),
-        QStringLiteral("action_menu_run_solver"),
         QStringLiteral("action_menu_results_last"),
         QStringLiteral("action_toolBar_lateral_contrib"),
         QStringLiteral("action_menu_edit_lateral_contribution"),
@@ -257,6 +261,7 @@ void ApplicationWindow::setup_connections()
         { "action_toolBar_close", [this] { close_study(); } },
         { "action_menu_quit", [this] { close(); } },
         { "action_toolBar_run_solver", [this] { run_lasest_solver(); } },
+        { "action_menu_run_solver", [this] { select_and_run_solver(); } },
         { "action_menu_edit_network", [this] { open_network(); } },
         { "action_toolBar_network", [this] { open_network(); } },
         { "action_menu_tavelo_users_wiki", [this] { open_doc(user_doc_address()); } },
@@ -395,6 +400,15 @@ void ApplicationWindow::close_model()
 {
     wait_for_save();
     _close_sub_window();
+    // A run and results refer to the study: neither may outlive it. The
+    // next step of a chain would read the study that is gone.
+    for (const ConfigSolverPtr& solver : _conf->solvers())
+        if (_study && solver->study() == _study.get() && (solver->is_running() || solver->is_paused())) {
+            logger::warning(QStringLiteral("The run of '%1' stops with its study").arg(solver->name()));
+            solver->kill();
+        }
+    _last_results.reset();
+    _tmp_results.reset();
     _study.reset();
     update_enable_action();
     _conf->set_close_correctly();
@@ -716,10 +730,50 @@ void ApplicationWindow::run_solver(const ConfigSolverPtr& solver)
     window->show();
 }
 
+void ApplicationWindow::select_and_run_solver()
+{
+    if (!_study)
+        return;
+    SelectSolverWindow dialog(_study.get(), _conf, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.solver())
+        return;
+    run_solver(dialog.solver());
+}
+
 void ApplicationWindow::solver_log(const ConfigSolverPtr& solver)
 {
-    logger::info(QStringLiteral("Run window for solver '%1' is not available in this version")
-                     .arg(solver ? solver->name() : QString()));
+    if (!_study || !solver)
+        return;
+    auto* window = new SolverLogWindow(_study.get(), _conf, solver, this);
+    window->show();
+}
+
+void ApplicationWindow::set_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results)
+{
+    _last_solver = solver;
+    _last_results = results;
+    const QString name = QStringLiteral("action_menu_results_last");
+    if (auto* action = find<QAction>(name))
+        action->setEnabled(!unavailable_actions().contains(name));
+}
+
+void ApplicationWindow::open_solver_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results)
+{
+    if (!_study || !solver)
+        return;
+    _tmp_results = results ? results : _last_results;
+    const std::optional<QString>& file = _study->filename();
+    if (!_tmp_results && file && !file->isEmpty()) {
+        const QString directory = ScriptRun::working_directory(*_study, solver->name());
+        Study* study = _study.get();
+        ReadingResultsDialog reading(
+            [this, study, solver, directory] { _tmp_results = solver->results(*study, directory); }, this);
+        reading.exec();
+    }
+    if (!_tmp_results)
+        return;
+    logger::info(QStringLiteral("Results of '%1' read: the results window is not available in this version")
+                     .arg(solver->name()));
 }
 
 RiverReachPtr ApplicationWindow::current_reach_or_warn()

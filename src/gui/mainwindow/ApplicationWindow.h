@@ -19,6 +19,7 @@
 
 class QAction;
 class BackgroundSave;
+class Results;
 class WidgetChecker;
 class WidgetInfo;
 
@@ -77,8 +78,16 @@ public:
 
     void run_solver(const ConfigSolverPtr& solver);
     void run_lasest_solver();
+    // The solver choice, then the road of a run with the chosen solver.
+    void select_and_run_solver();
     void solver_log(const ConfigSolverPtr& solver);
     const ConfigSolverPtr& last_solver() const { return _last_solver; }
+    // The results of the last run, handed over by its run window.
+    void set_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results);
+    const std::shared_ptr<Results>& last_results() const { return _last_results; }
+    // The given results, else the last ones, else a reading of the solver's
+    // working directory.
+    void open_solver_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results);
 
     void open_configure();
     void open_network();
@@ -150,6 +159,9 @@ private:
     std::unique_ptr<Study> _study;
     std::shared_ptr<const MainTranslate> _trad;
     ConfigSolverPtr _last_solver;
+    std::shared_ptr<Results> _last_results;
+    // What the reading step of open_solver_results produced.
+    std::shared_ptr<Results> _tmp_results;
     bool _close_question = false;
     Modules _propagation_keys;
     QTimer* _propagation_timer;

@@ -169,6 +169,17 @@ TEST_F(SolverTest, StepsRunInOrderAndQueueEveryExitCode)
     EXPECT_EQ(d.texts, (QStringList { "first", QStringLiteral("caf\uFFFD!"), "second", "third" }));
 }
 
+TEST_F(SolverTest, ALineWrittenInPiecesArrivesWhole)
+{
+    GenericSolver solver(QStringLiteral("g"));
+    solver.set_solver(child, QStringLiteral("@path half progress:_12.5_/_100 print next half unended"));
+    solver.run(study.get(), &process, queue);
+    ASSERT_TRUE(wait_until([&] { return solver.is_stoped(); }));
+    const Drained d = drain(*queue);
+    EXPECT_EQ(d.texts, (QStringList { "progress:_12.5_/_100", "next", "unended" }));
+    EXPECT_EQ(d.codes, std::vector<int> { 0 });
+}
+
 TEST_F(SolverTest, MissingExecutableStopsTheChainWithItsError)
 {
     GenericSolver solver(QStringLiteral("g"));

@@ -175,4 +175,25 @@ TEST(RatingCurve, DownstreamLevelFollowsTheCurve)
     EXPECT_NEAR(bin.z.back()[last], 100.5 + 2.0 * 20 / 40, 1e-4);
 }
 
+// The console carries the TRA lines and, between them, one progress line per
+// output time here; the TRA file holds no progress line.
+TEST(Console, ProgressLinesAtEachOutputTimeAndNowhereElse)
+{
+    OrvaCase study;
+    study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, slope, false));
+    study.friction(1, 0, 1000, strickler, strickler);
+    study.hydrograph("xx1", { { 0, 10 }, { 3600, 30 } });
+    const OrvaRun run = study.run();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList progress, others;
+    for (const QString& line : run.out.split(QLatin1Char('\n')))
+        (line.startsWith(QLatin1String("progress: ")) ? progress : others) << line;
+    ASSERT_EQ(progress.size(), 13);
+    EXPECT_EQ(progress.front(), QStringLiteral("progress: 0.000 / 3600.000"));
+    EXPECT_EQ(progress[1], QStringLiteral("progress: 300.000 / 3600.000"));
+    EXPECT_EQ(progress.back(), QStringLiteral("progress: 3600.000 / 3600.000"));
+    EXPECT_FALSE(run.tra.contains(QLatin1String("progress")));
+    EXPECT_EQ(others.join(QLatin1Char('\n')), run.tra);
+}
+
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("action_menu_new"))->isEnabled());
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("action_menu_save"))->isEnabled());
     // Editors of later versions stay visible but do nothing yet.
-    auto* later = window->findChild<QAction*>(QStringLiteral("action_menu_run_solver"));
+    auto* later = window->findChild<QAction*>(QStringLiteral("action_menu_results_last"));
     EXPECT_FALSE(later->isEnabled());
     EXPECT_EQ(later->toolTip(), QStringLiteral("Not available in this version"));
 
