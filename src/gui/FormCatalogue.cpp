@@ -10,6 +10,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/friction/FrictionsWindow.h"
+#include "gui/friction/StricklersWindow.h"
 #include "gui/initial_conditions/GeneratorDialog.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
@@ -64,6 +66,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<GeometryWindow>(),
         form_table_of<MeshingDialog>(),
         form_table_of<ProfileWindow>(),
+        form_table_of<FrictionsWindow>(),
+        form_table_of<StricklersWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -12,6 +12,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/friction/FrictionsWindow.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/geometry/GeometryWindow.h"
@@ -181,8 +182,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_boundary_conditions_sediment"),
         QStringLiteral("action_toolBar_lateral_contrib"),
         QStringLiteral("action_menu_edit_lateral_contribution"),
-        QStringLiteral("action_toolBar_frictions"),
-        QStringLiteral("action_menu_edit_friction"),
         QStringLiteral("action_menu_sediment_layers"),
         QStringLiteral("action_menu_edit_reach_sediment_layers"),
     };
@@ -273,6 +272,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
         { "action_menu_edit_geometry", [this] { open_geometry(); } },
         { "action_toolBar_geometry", [this] { open_geometry(); } },
+        { "action_menu_edit_friction", [this] { open_frictions(); } },
+        { "action_toolBar_frictions", [this] { open_frictions(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -753,6 +754,14 @@ void ApplicationWindow::open_initial_conditions()
         return;
     auto* window = new InitialConditionsWindow(_study.get(), _conf, reach, this);
     window->show();
+}
+
+void ApplicationWindow::open_frictions()
+{
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach || sub_window_exists<FrictionsWindow>({ _study.get(), nullptr, reach.get() }))
+        return;
+    (new FrictionsWindow(_study.get(), _conf, reach, this))->show();
 }
 
 void ApplicationWindow::open_configure()

@@ -100,6 +100,7 @@ public:
     // null, after the warning that asks for one, when there is none.
     RiverReachPtr current_reach_or_warn();
     void open_initial_conditions();
+    void open_frictions();
 
     void _propagate_update(Modules key) override;
     void _update_window_list() override;
