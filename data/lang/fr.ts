@@ -691,6 +691,8 @@
     <message><source>Stricklers</source><translation>Stricklers</translation></message>
     <message><source>No zone</source><translation>Aucune zone</translation></message>
     <message><source>Zones overlap</source><translation>Zones superposées</translation></message>
+    <message><source>Main channel</source><translation>Lit mineur</translation></message>
+    <message><source>Floodway</source><translation>Lit moyen</translation></message>
     <message><source>Edition</source><translation>Édition</translation></message>
     <message><source>Add</source><translation>Ajouter</translation></message>
     <message><source>Add a friction zone over the whole reach (Ctrl+Shift+A)</source><translation>Ajouter une zone de frottement sur tout le bief (Ctrl+Maj+A)</translation></message>

@@ -85,8 +85,8 @@ FrictionsWindow::FrictionsWindow(Study* study, Config* config, RiverReachPtr rea
             [this, op] { run_action([this, op] { (this->*op)(); }); });
     }
     connect(_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_plots(); });
-    connect(_table, &QAbstractItemModel::dataChanged, this, [this] { update_plots(); });
-    // Every command, its undo and its redo, whoever asked for it.
+    // Every command (each cell edit is one), its undo and its redo, whoever
+    // asked for it.
     connect(undo_stack(), &QUndoStack::indexChanged, this, [this] {
         update_plots();
         _propagate_update(Modules::FRICTION);

@@ -95,9 +95,9 @@ void PlotStricklers::draw()
         shade(_gaps, QColor(QStringLiteral("lightgrey")), QCoreApplication::translate("Frictions", "No zone"));
         shade(_overlaps, QColor(QStringLiteral("orange")), QCoreApplication::translate("Frictions", "Zones overlap"));
 
-        const CommonWordTranslate words;
-        const QString names[] = { words[QStringLiteral("main_channel")].value_or(QString()),
-            words[QStringLiteral("floodway")].value_or(QString()) };
+        // The words of the Strickler tables, whose French says "lit moyen".
+        const QString names[] = { QCoreApplication::translate("Frictions", "Main channel"),
+            QCoreApplication::translate("Frictions", "Floodway") };
         const Qt::PenStyle styles[] = { Qt::SolidLine, Qt::DashLine };
         double (Stricklers::*coefficients[])() const = { &Stricklers::minor, &Stricklers::medium };
         const std::optional<KpRange> range = KpRange::of(_highlight_data);
@@ -123,6 +123,9 @@ void PlotStricklers::draw()
         idle();
         if (kp_max > kp_min)
             _canvas->xAxis->setRange(kp_min, kp_max);
+        // Coefficients at the extremes stay clear of the axis ends.
+        if (!zones.empty())
+            _canvas->yAxis->scaleRange(1.1);
         _init = true;
     });
 }

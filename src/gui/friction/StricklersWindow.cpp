@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/model/study/Study.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
 #include "gui/configure/DefaultStricklerList.h"
 
@@ -13,6 +14,14 @@ QVariant ListOps<StricklersList>::field(const Element& e, const QString& key) { 
 void ListOps<StricklersList>::set_field(const Element& e, const QString& key, const QVariant& value)
 {
     set_strickler_field(*e, key, value);
+}
+
+QVariant StricklersTableModel::display(const Element& element, const QString& key) const
+{
+    const QVariant value = Ops::field(element, key);
+    if (key == QLatin1String("minor") || key == QLatin1String("medium"))
+        return decimal_text(value.toDouble());
+    return value;
 }
 
 StricklersTranslate::StricklersTranslate()

@@ -11,7 +11,14 @@ template <> struct ListOps<StricklersList> : ModelListOps<StricklersList> {
     static void set_field(const Element& e, const QString& key, const QVariant& value);
 };
 
-using StricklersTableModel = TaveloTableModelOf<StricklersList>;
+// The coefficients written as the friction editor's choices write them.
+class StricklersTableModel : public TaveloTableModelOf<StricklersList> {
+public:
+    using TaveloTableModelOf::TaveloTableModelOf;
+
+protected:
+    QVariant display(const Element& element, const QString& key) const override;
+};
 
 class StricklersTranslate : public MainTranslate {
 public:

@@ -317,6 +317,7 @@ TEST_F(StricklersTest, OneWindowPerStudyAndConfigurationShowingBothTables)
     EXPECT_EQ(editor->app_model()->index(0, 0).data().toString(), QStringLiteral("Béton"));
     EXPECT_EQ(editor->study_model()->index(1, 0).data().toString(), QStringLiteral("K%1").arg(unnamed->id() + 1));
     EXPECT_EQ(editor->study_model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Main channel"));
+    EXPECT_EQ(editor->study_model()->index(0, 1).data().toString(), QStringLiteral("30.0"));
 }
 
 TEST_F(StricklersTest, ActionsWorkOnTheStudyTableOnly)
