@@ -843,6 +843,44 @@
     <message><source>Reading results...</source><translation>Lecture des résultats…</translation></message>
 </context>
 <context>
+    <name>Frictions</name>
+    <message><source>Edit frictions</source><translation>Éditer les frottements</translation></message>
+    <message><source>Begin kp (m)</source><translation>PK début (m)</translation></message>
+    <message><source>End kp (m)</source><translation>PK fin (m)</translation></message>
+    <message><source>Begin strickler</source><translation>Strickler début</translation></message>
+    <message><source>End strickler</source><translation>Strickler fin</translation></message>
+    <message><source>Stricklers</source><translation>Stricklers</translation></message>
+    <message><source>No zone</source><translation>Aucune zone</translation></message>
+    <message><source>Zones overlap</source><translation>Zones superposées</translation></message>
+    <message><source>Main channel</source><translation>Lit mineur</translation></message>
+    <message><source>Floodway</source><translation>Lit moyen</translation></message>
+    <message><source>Edition</source><translation>Édition</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a friction zone over the whole reach (Ctrl+Shift+A)</source><translation>Ajouter une zone de frottement sur tout le bief (Ctrl+Maj+A)</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected friction zones (Delete)</source><translation>Supprimer les zones de frottement sélectionnées (Suppr)</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the friction zones by begin KP (Ctrl+Shift+S)</source><translation>Trier les zones de frottement par PK de début (Ctrl+Maj+S)</translation></message>
+    <message><source>Edit the Strickler coefficients of the study (Ctrl+E)</source><translation>Éditer les coefficients de Strickler de l&apos;étude (Ctrl+E)</translation></message>
+</context>
+<context>
+    <name>Stricklers</name>
+    <message><source>Stricklers</source><translation>Stricklers</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Main channel</source><translation>Lit mineur</translation></message>
+    <message><source>Floodway</source><translation>Lit moyen</translation></message>
+    <message><source>Comment</source><translation>Commentaire</translation></message>
+    <message><source>Study</source><translation>Étude</translation></message>
+    <message><source>Application defaults</source><translation>Valeurs par défaut de l&apos;application</translation></message>
+    <message><source>Edition</source><translation>Édition</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a coefficient pair to the study (Ctrl+Shift+A)</source><translation>Ajouter un couple de coefficients à l&apos;étude (Ctrl+Maj+A)</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected coefficient pairs of the study (Delete)</source><translation>Supprimer les couples de coefficients sélectionnés de l&apos;étude (Suppr)</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the study&apos;s coefficient pairs by name (Ctrl+Shift+S)</source><translation>Trier les couples de coefficients de l&apos;étude par nom (Ctrl+Maj+S)</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

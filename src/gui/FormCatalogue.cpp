@@ -13,6 +13,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
+#include "gui/friction/FrictionsWindow.h"
+#include "gui/friction/StricklersWindow.h"
 #include "gui/initial_conditions/GeneratorDialog.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/BasicHydraulicStructuresWindow.h"
@@ -88,6 +90,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<SolverLogWindow>(),
         form_table_of<SolverLogFileWindow>(),
         form_table_of<ReadingResultsDialog>(),
+        form_table_of<FrictionsWindow>(),
+        form_table_of<StricklersWindow>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -3,29 +3,29 @@
 #include <algorithm>
 #include <stdexcept>
 
-QVariant DefaultStricklerRow::get(const QString& key) const
+QVariant strickler_field(const Stricklers& value, const QString& key)
 {
     if (key == QLatin1String("name"))
-        return _value->name();
+        return value.name();
     if (key == QLatin1String("minor"))
-        return _value->minor();
+        return value.minor();
     if (key == QLatin1String("medium"))
-        return _value->medium();
+        return value.medium();
     if (key == QLatin1String("comment"))
-        return _value->comment();
+        return value.comment();
     throw std::invalid_argument("no Strickler field " + key.toStdString());
 }
 
-void DefaultStricklerRow::set(const QString& key, const QVariant& value)
+void set_strickler_field(Stricklers& value, const QString& key, const QVariant& field)
 {
     if (key == QLatin1String("name"))
-        _value->set_name(value.toString());
+        value.set_name(field.toString());
     else if (key == QLatin1String("minor"))
-        _value->set_minor(value);
+        value.set_minor(field);
     else if (key == QLatin1String("medium"))
-        _value->set_medium(value);
+        value.set_medium(field);
     else if (key == QLatin1String("comment"))
-        _value->set_comment(value.toString());
+        value.set_comment(field.toString());
     else
         throw std::invalid_argument("no Strickler field " + key.toStdString());
 }

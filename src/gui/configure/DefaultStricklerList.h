@@ -6,6 +6,12 @@
 #include <QVector>
 #include <memory>
 
+// The keyed fields of a coefficient pair as its tables edit them: "name"
+// (the displayed one; setting it stores it), "minor", "medium", "comment";
+// an unknown key throws std::invalid_argument.
+QVariant strickler_field(const Stricklers& value, const QString& key);
+void set_strickler_field(Stricklers& value, const QString& key, const QVariant& field);
+
 // One default Strickler coefficient as the table framework edits it.
 class DefaultStricklerRow {
 public:
@@ -15,9 +21,8 @@ public:
     }
 
     const StricklersPtr& value() const { return _value; }
-    // "name", "minor", "medium", "comment"; an unknown key throws.
-    QVariant get(const QString& key) const;
-    void set(const QString& key, const QVariant& value);
+    QVariant get(const QString& key) const { return strickler_field(*_value, key); }
+    void set(const QString& key, const QVariant& value) { set_strickler_field(*_value, key, value); }
 
 private:
     StricklersPtr _value;

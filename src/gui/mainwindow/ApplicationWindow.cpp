@@ -15,6 +15,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/friction/FrictionsWindow.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/geometry/GeometryWindow.h"
@@ -187,8 +188,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_menu_results_last"),
         QStringLiteral("action_toolBar_lateral_contrib"),
         QStringLiteral("action_menu_edit_lateral_contribution"),
-        QStringLiteral("action_toolBar_frictions"),
-        QStringLiteral("action_menu_edit_friction"),
     };
     return names;
 }
@@ -283,6 +282,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_boundary_conditions_sediment", [this] { open_boundary_cond(1); } },
         { "action_menu_sediment_layers", [this] { open_sediment_layers(); } },
         { "action_menu_edit_reach_sediment_layers", [this] { open_reach_sediment_layers(); } },
+        { "action_menu_edit_friction", [this] { open_frictions(); } },
+        { "action_toolBar_frictions", [this] { open_frictions(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -829,6 +830,14 @@ void ApplicationWindow::open_reach_sediment_layers()
     if (sub_window_exists<ReachSedimentLayersWindow>({ _study.get(), nullptr, reach->reach().get() }))
         return;
     (new ReachSedimentLayersWindow(_study.get(), reach->reach(), this))->show();
+}
+
+void ApplicationWindow::open_frictions()
+{
+    const RiverReachPtr reach = current_reach_or_warn();
+    if (!reach || sub_window_exists<FrictionsWindow>({ _study.get(), nullptr, reach.get() }))
+        return;
+    (new FrictionsWindow(_study.get(), _conf, reach, this))->show();
 }
 
 void ApplicationWindow::open_configure()

@@ -113,6 +113,7 @@ public:
     void open_initial_conditions();
     void open_sediment_layers();
     void open_reach_sediment_layers();
+    void open_frictions();
 
     void _propagate_update(Modules key) override;
     void _update_window_list() override;

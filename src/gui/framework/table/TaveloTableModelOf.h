@@ -104,14 +104,16 @@ public:
         update();
     }
 
-    // The selected rows of the view, each once, in ascending order.
+    // The selected rows of the view, each once, in ascending order. An undo
+    // removes rows behind the view's back: the selection's stale indexes
+    // (invalid, or past the end) are no rows.
     QVector<int> selected_rows() const
     {
         QVector<int> rows;
         if (!_table_view->selectionModel())
             return rows;
         for (const QModelIndex& index : _table_view->selectionModel()->selectedIndexes())
-            if (!rows.contains(index.row()))
+            if (index.isValid() && index.row() < rowCount() && !rows.contains(index.row()))
                 rows << index.row();
         std::sort(rows.begin(), rows.end());
         return rows;
