@@ -24,6 +24,9 @@
 #include "gui/reservoir/ReservoirWindow.h"
 #include "gui/rep_lines/EditREPLineWindow.h"
 #include "gui/rep_lines/REPLineListWindow.h"
+#include "gui/results/CustomPlotValuesSelectionDialog.h"
+#include "gui/results/ReadingResultsDialog.h"
+#include "gui/results/ResultsWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -64,6 +67,9 @@ QVector<FormTable> form_catalogue()
         form_table_of<GeometryWindow>(),
         form_table_of<MeshingDialog>(),
         form_table_of<ProfileWindow>(),
+        form_table_of<ResultsWindow>(),
+        form_table_of<ReadingResultsDialog>(),
+        form_table_of<CustomPlotValuesSelectionDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),
