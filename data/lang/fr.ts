@@ -714,7 +714,7 @@
     <message><source>Plots</source><translation>Graphiques</translation></message>
     <message><source>First time (Ctrl+Home)</source><translation>Premier pas de temps (Ctrl+Début)</translation></message>
     <message><source>Previous time (Ctrl+Left)</source><translation>Pas de temps précédent (Ctrl+Gauche)</translation></message>
-    <message><source>Play or pause the animation (Space)</source><translation>Lancer ou suspendre l&apos;animation (Espace)</translation></message>
+    <message><source>Play or pause the animation (Ctrl+P)</source><translation>Lancer ou suspendre l&apos;animation (Ctrl+P)</translation></message>
     <message><source>Next time (Ctrl+Right)</source><translation>Pas de temps suivant (Ctrl+Droite)</translation></message>
     <message><source>Last time (Ctrl+End)</source><translation>Dernier pas de temps (Ctrl+Fin)</translation></message>
     <message><source>Time</source><translation>Temps</translation></message>

@@ -96,6 +96,7 @@ void PlotXY::draw_all()
         _max_overflow = new_markers(QCPScatterStyle::ssCross, Qt::red);
         _max_overflow->setData(ox, oy, true);
 
+        r->geometry()->compute_guidelines();
         const auto gx = r->geometry()->get_guidelines_x();
         const auto gy = r->geometry()->get_guidelines_y();
         for (size_t g = 0; g < gx.size(); ++g) {

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -56,6 +57,7 @@ QVector<FormObject> ResultsWindow::form_objects()
     QVector<FormObject> objects { { &QSlider::staticMetaObject, QStringLiteral("verticalSlider_profile") },
         { &QSlider::staticMetaObject, QStringLiteral("horizontalSlider_time") },
         { &QTabWidget::staticMetaObject, QStringLiteral("tabWidget") },
+        { &QSplitter::staticMetaObject, QStringLiteral("splitter") },
         { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") },
         { &QAction::staticMetaObject, QStringLiteral("action_reload") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
@@ -127,7 +129,9 @@ void ResultsWindow::setup_plots()
 {
     const auto place = [&](const char* layout_name, double width) {
         auto* layout = find<QVBoxLayout>(QString::fromLatin1(layout_name));
-        auto* canvas = new TaveloCanvas(width, 4, 100, layout->parentWidget());
+        auto* canvas = new TaveloCanvas(width, 3, 100, layout->parentWidget());
+        // A plot squeezed to nothing by its splitter has nothing to paint on.
+        canvas->setMinimumSize(160, 120);
         auto* toolbar = new TaveloPlotToolbar(canvas, layout->parentWidget(), plot_items);
         layout->addWidget(toolbar);
         layout->addWidget(canvas);
@@ -143,6 +147,8 @@ void ResultsWindow::setup_plots()
     _plot_h = std::make_unique<results::PlotH>(_data, 0, 0, _trad, h, h_bar, this);
     for (results::ResultsPlot* plot : plots())
         plot->draw();
+    // The plots are what the window is for: the tables take a third.
+    find<QSplitter>(QStringLiteral("splitter"))->setSizes({ 450, 950 });
 }
 
 // The cross-section slider follows the reach shown: a reach longer than the
