@@ -140,6 +140,9 @@
     <message><source>Saving...</source><translation>Enregistrement...</translation></message>
     <message><source>Document not found</source><translation>Document introuvable</translation></message>
     <message><source>The study could not be saved</source><translation>L&apos;étude n&apos;a pas pu être enregistrée</translation></message>
+    <message><source>No results to show</source><translation>Aucun résultat à afficher</translation></message>
+    <message><source>The study has no file: run it to see its results.</source><translation>L&apos;étude n&apos;a pas de fichier : lancez-la pour voir ses résultats.</translation></message>
+    <message><source>No solver is configured to read them.</source><translation>Aucun solveur n&apos;est configuré pour les lire.</translation></message>
 </context>
 <context>
     <name>Window</name>
@@ -805,6 +808,44 @@
 <context>
     <name>Results</name>
     <message><source>Reading results</source><translation>Lecture des résultats</translation></message>
+    <message><source>Results</source><translation>Résultats</translation></message>
+    <message><source>day</source><translation>jour</translation></message>
+    <message><source>days</source><translation>jours</translation></message>
+    <message><source>X (m)</source><translation>X (m)</translation></message>
+    <message><source>Y (m)</source><translation>Y (m)</translation></message>
+    <message><source>Time (s)</source><translation>Temps (s)</translation></message>
+    <message><source>River bottom</source><translation>Fond du lit</translation></message>
+    <message><source>Water elevation</source><translation>Cote de l&apos;eau</translation></message>
+    <message><source>Max water elevation</source><translation>Cote maximale de l&apos;eau</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Cross-section discharge</source><translation>Débit de la section en travers</translation></message>
+    <message><source>Max discharge</source><translation>Débit maximal</translation></message>
+    <message><source>Reach name</source><translation>Nom du bief</translation></message>
+    <message><source>Profile</source><translation>Section en travers</translation></message>
+    <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
+    <message><source>The results could not be read; the log tells why.</source><translation>Les résultats n&apos;ont pas pu être lus ; le journal en donne la raison.</translation></message>
+    <message><source>There is no result file %1: run the solver first.</source><translation>Il n&apos;y a pas de fichier de résultats %1 : lancez d&apos;abord le solveur.</translation></message>
+    <message><source>The result file %1 is empty.</source><translation>Le fichier de résultats %1 est vide.</translation></message>
+    <message><source>The result file %1 is cut short or is not a result file of this solver.</source><translation>Le fichier de résultats %1 est tronqué ou n&apos;est pas un fichier de résultats de ce solveur.</translation></message>
+    <message><source>The result file %1 holds no saved time: there is nothing to show.</source><translation>Le fichier de résultats %1 ne contient aucun pas de temps enregistré : il n&apos;y a rien à afficher.</translation></message>
+    <message><source>The sediment file %1 is empty, cut short or is not a sediment file of this solver.</source><translation>Le fichier sédimentaire %1 est vide, tronqué ou n&apos;est pas un fichier sédimentaire de ce solveur.</translation></message>
+    <message><source>The results cannot be shown</source><translation>Les résultats ne peuvent pas être affichés</translation></message>
+    <message><source>The results could not be exported</source><translation>Les résultats n&apos;ont pas pu être exportés</translation></message>
+    <message><source>Cross-section</source><translation>Section en travers</translation></message>
+    <message><source>Plots</source><translation>Graphiques</translation></message>
+    <message><source>First time (Ctrl+Home)</source><translation>Premier pas de temps (Ctrl+Début)</translation></message>
+    <message><source>Previous time (Ctrl+Left)</source><translation>Pas de temps précédent (Ctrl+Gauche)</translation></message>
+    <message><source>Play or pause the animation (Ctrl+P)</source><translation>Lancer ou suspendre l&apos;animation (Ctrl+P)</translation></message>
+    <message><source>Next time (Ctrl+Right)</source><translation>Pas de temps suivant (Ctrl+Droite)</translation></message>
+    <message><source>Last time (Ctrl+End)</source><translation>Dernier pas de temps (Ctrl+Fin)</translation></message>
+    <message><source>Time</source><translation>Temps</translation></message>
+    <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
+    <message><source>Reload</source><translation>Recharger</translation></message>
+    <message><source>Read the result files again</source><translation>Relire les fichiers de résultats</translation></message>
+    <message><source>Add a plot</source><translation>Ajouter un graphique</translation></message>
+    <message><source>Add a custom plot</source><translation>Ajouter un graphique personnalisé</translation></message>
+    <message><source>Export</source><translation>Exporter</translation></message>
+    <message><source>Export the time series to CSV files</source><translation>Exporter les chroniques en fichiers CSV</translation></message>
 </context>
 <context>
     <name>SelectSolver</name>
@@ -836,6 +877,15 @@
     <message><source>Read the log file again</source><translation>Relire le fichier journal</translation></message>
     <message><source>Open in editor</source><translation>Ouvrir dans l&apos;éditeur</translation></message>
     <message><source>Open the log file in the configured text editor</source><translation>Ouvrir le fichier journal dans l&apos;éditeur de texte configuré</translation></message>
+</context>
+<context>
+    <name>CustomPlot</name>
+    <message><source>Custom Plot Selection</source><translation>Choix du graphique personnalisé</translation></message>
+    <message><source>Time (sec)</source><translation>Temps (s)</translation></message>
+    <message><source>KP (m)</source><translation>PK (m)</translation></message>
+    <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Bed load elevation (m)</source><translation>Cote du fond (m)</translation></message>
 </context>
 <context>
     <name>DialogReadingResults</name>
@@ -879,6 +929,13 @@
     <message><source>Delete the selected coefficient pairs of the study (Delete)</source><translation>Supprimer les couples de coefficients sélectionnés de l&apos;étude (Suppr)</translation></message>
     <message><source>Sort</source><translation>Trier</translation></message>
     <message><source>Sort the study&apos;s coefficient pairs by name (Ctrl+Shift+S)</source><translation>Trier les couples de coefficients de l&apos;étude par nom (Ctrl+Maj+S)</translation></message>
+    <message><source>Reading results...</source><translation>Lecture des résultats...</translation></message>
+</context>
+<context>
+    <name>CustomPlotValuesSelectionDialog</name>
+    <message><source>Custom Plot Selection</source><translation>Choix du graphique personnalisé</translation></message>
+    <message><source>X axis</source><translation>Axe des abscisses</translation></message>
+    <message><source>Y axis</source><translation>Axe des ordonnées</translation></message>
 </context>
 <context>
     <name>Modules</name>

@@ -38,6 +38,8 @@
 #include "gui/solver/SelectSolverWindow.h"
 #include "gui/solver/SolverLogFileWindow.h"
 #include "gui/solver/SolverLogWindow.h"
+#include "gui/results/CustomPlotValuesSelectionDialog.h"
+#include "gui/results/ResultsWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -92,6 +94,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<ReadingResultsDialog>(),
         form_table_of<FrictionsWindow>(),
         form_table_of<StricklersWindow>(),
+        form_table_of<ResultsWindow>(),
+        form_table_of<CustomPlotValuesSelectionDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -5,6 +5,7 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/additional_files/AddFileListWindow.h"
@@ -29,6 +30,7 @@
 #include "gui/sediment_layer/SedimentLayersWindow.h"
 #include "gui/solver/SelectSolverWindow.h"
 #include "gui/solver/SolverLogWindow.h"
+#include "gui/results/ResultsWindow.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 
@@ -163,6 +165,17 @@ MainWindowQuestions with_defaults(MainWindowQuestions q)
                     .arg(study),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         };
+    if (!q.open_results)
+        q.open_results = [](QWidget* parent, const QString& directory) {
+            QFileDialog dialog(parent);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setDefaultSuffix(QStringLiteral(".BIN"));
+            dialog.setNameFilter(QStringLiteral("Orva (*.BIN)"));
+            dialog.setDirectory(directory);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return QString();
+            return dialog.selectedFiles().first();
+        };
     return q;
 }
 
@@ -184,8 +197,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
 {
     // One name a line: each editor that lands takes its own lines out.
     static const QStringList names {
-        QStringLiteral("action_open_results_from_file"),
-        QStringLiteral("action_menu_results_last"),
         QStringLiteral("action_toolBar_lateral_contrib"),
         QStringLiteral("action_menu_edit_lateral_contribution"),
     };
@@ -284,6 +295,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_edit_reach_sediment_layers", [this] { open_reach_sediment_layers(); } },
         { "action_menu_edit_friction", [this] { open_frictions(); } },
         { "action_toolBar_frictions", [this] { open_frictions(); } },
+        { "action_menu_results_last", [this] { open_last_results(); } },
+        { "action_open_results_from_file", [this] { open_results_from_file(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -387,6 +400,7 @@ void ApplicationWindow::status_message(const QString& text)
 void ApplicationWindow::set_model(std::unique_ptr<Study> study)
 {
     wait_for_save();
+    _last_results = _tmp_results = nullptr;
     _study = std::move(study);
     update_enable_action();
     if (_study)
@@ -749,32 +763,86 @@ void ApplicationWindow::solver_log(const ConfigSolverPtr& solver)
     window->show();
 }
 
-void ApplicationWindow::set_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results)
+void ApplicationWindow::set_results(const ConfigSolverPtr& solver, const ResultsPtr& results)
 {
     _last_solver = solver;
     _last_results = results;
-    const QString name = QStringLiteral("action_menu_results_last");
-    if (auto* action = find<QAction>(name))
-        action->setEnabled(!unavailable_actions().contains(name));
+    if (auto* action = find<QAction>(QStringLiteral("action_menu_results_last")))
+        action->setEnabled(_study != nullptr);
 }
 
-void ApplicationWindow::open_solver_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results)
+QString ApplicationWindow::_solver_workdir(const ConfigSolverPtr& solver) const
 {
-    if (!_study || !solver)
+    const std::optional<QString> file = _study ? _study->filename() : std::nullopt;
+    if (!file || file->isEmpty() || !solver)
+        return QString();
+    return ScriptRun::working_directory(*_study, solver->name());
+}
+
+void ApplicationWindow::open_solver_results(const ConfigSolverPtr& solver, const ResultsSource& results)
+{
+    if (!_study)
         return;
-    _tmp_results = results ? results : _last_results;
-    const std::optional<QString>& file = _study->filename();
-    if (!_tmp_results && file && !file->isEmpty()) {
-        const QString directory = ScriptRun::working_directory(*_study, solver->name());
-        Study* study = _study.get();
-        ReadingResultsDialog reading(
-            [this, study, solver, directory] { _tmp_results = solver->results(*study, directory); }, this);
-        reading.exec();
+    if (!solver) {
+        message_box(this, QCoreApplication::translate("MainWindow", "No results to show"),
+            QCoreApplication::translate("MainWindow", "No solver is configured to read them."));
+        return;
     }
+    Study& study = *_study;
+    std::function<ResultsPtr()> step;
+    if (const auto* given = std::get_if<ResultsPtr>(&results); given && *given) {
+        const ResultsPtr taken = *given;
+        step = [taken] { return taken; };
+    } else if (const auto* path = std::get_if<QString>(&results)) {
+        const QFileInfo file(*path);
+        logger::info(QStringLiteral("Open results from %1").arg(file.absolutePath()));
+        QString name = file.fileName();
+        if (name.endsWith(QLatin1String(".BIN")))
+            name.chop(4);
+        const QString directory = file.absolutePath();
+        step = [&study, solver, directory, name] { return solver->results(study, directory, nullptr, name); };
+    } else if (_last_results) {
+        const ResultsPtr last = _last_results;
+        step = [last] { return last; };
+    } else {
+        const QString directory = _solver_workdir(solver);
+        if (directory.isEmpty()) {
+            // A study without a file is run in a temporary directory: its
+            // results are the last ones, or none.
+            message_box(this, QCoreApplication::translate("MainWindow", "No results to show"),
+                QCoreApplication::translate("MainWindow", "The study has no file: run it to see its results."));
+            return;
+        }
+        step = [&study, solver, directory] { return solver->results(study, directory); };
+    }
+    _tmp_results = ReadingResultsDialog::read(this, step);
     if (!_tmp_results)
         return;
-    logger::info(QStringLiteral("Results of '%1' read: the results window is not available in this version")
-                     .arg(solver->name()));
+    const SolverPtr base = solver;
+    if (sub_window_exists<ResultsWindow>(
+            { _study.get(), nullptr, static_cast<const AbstractSolver*>(base.get()), _tmp_results.get() }))
+        return;
+    (new ResultsWindow(_study.get(), nullptr, base, _tmp_results, this))->show();
+}
+
+void ApplicationWindow::open_last_results()
+{
+    if (_last_solver)
+        open_solver_results(_last_solver, _last_results);
+}
+
+void ApplicationWindow::open_results_from_file()
+{
+    if (!_study || !_study->filename() || _study->filename()->isEmpty())
+        return;
+    QString directory = _solver_workdir(_last_solver);
+    if (directory.isEmpty() || !QFileInfo(directory).isDir())
+        directory = QFileInfo(*_study->filename()).absolutePath();
+    const QString path = _questions.open_results(this, directory);
+    if (path.isEmpty())
+        return;
+    logger::info(QStringLiteral("Select results: %1").arg(path));
+    open_solver_results(_last_solver, path);
 }
 
 RiverReachPtr ApplicationWindow::current_reach_or_warn()

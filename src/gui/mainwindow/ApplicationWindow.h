@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/model/study/Study.h"
+#include "core/results/Results.h"
 #include "core/tools/Modules.h"
 #include "gui/framework/ASubWindowFeatures.h"
 #include "gui/framework/FormObject.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <variant>
 
 class QAction;
 class BackgroundSave;
@@ -37,7 +39,13 @@ struct MainWindowQuestions {
     // Save, Discard (close the study without saving) or Cancel (keep it
     // open), for the modified study of that name.
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& study)> close_study;
+    // The chosen BIN file, or empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& directory)> open_results;
 };
+
+// What the results flow reads: nothing (the last results, else the solver's
+// working directory), a results object, or the path of a BIN file.
+using ResultsSource = std::variant<std::monostate, ResultsPtr, QString>;
 
 // The program's one primary window: it owns the open study, the study file
 // flows, the automatic backup and the hub that hands the change flags of
@@ -82,12 +90,14 @@ public:
     void select_and_run_solver();
     void solver_log(const ConfigSolverPtr& solver);
     const ConfigSolverPtr& last_solver() const { return _last_solver; }
-    // The results of the last run, handed over by its run window.
-    void set_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results);
-    const std::shared_ptr<Results>& last_results() const { return _last_results; }
-    // The given results, else the last ones, else a reading of the solver's
-    // working directory.
-    void open_solver_results(const ConfigSolverPtr& solver, const std::shared_ptr<Results>& results);
+    // The run window's results become the last ones.
+    void set_results(const ConfigSolverPtr& solver, const ResultsPtr& results);
+    const ResultsPtr& last_results() const { return _last_results; }
+    void open_solver_results(const ConfigSolverPtr& solver, const ResultsSource& results = {});
+    void open_last_results();
+    void open_results_from_file();
+    // "_TAVELO_/<study>/<solver>" beside the study file; empty without a file.
+    QString _solver_workdir(const ConfigSolverPtr& solver) const;
 
     void open_configure();
     void open_network();

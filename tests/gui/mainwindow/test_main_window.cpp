@@ -71,10 +71,6 @@ TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2 - MyNewStudy"));
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("action_menu_new"))->isEnabled());
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("action_menu_save"))->isEnabled());
-    // Editors of later versions stay visible but do nothing yet.
-    auto* later = window->findChild<QAction*>(QStringLiteral("action_menu_results_last"));
-    EXPECT_FALSE(later->isEnabled());
-    EXPECT_EQ(later->toolTip(), QStringLiteral("Not available in this version"));
 
     save_answer = path(QStringLiteral("river"));
     trigger(*window, "action_menu_save_as");

@@ -1,0 +1,92 @@
+#include "gui/results/PlotH.h"
+
+#include "core/tools/Timers.h"
+#include "gui/framework/plot/TaveloCanvas.h"
+#include "gui/geometry/PlotLines.h"
+#include "gui/results/ResultsTranslate.h"
+
+#include <limits>
+
+namespace results {
+
+namespace {
+
+Timer draw_timer("gui", "results::PlotH::draw");
+
+}
+
+PlotH::PlotH(PlotDataPtr data, int reach, int profile, std::shared_ptr<const TaveloTranslate> trad,
+    TaveloCanvas* canvas, TaveloPlotToolbar* toolbar, QWidget* parent)
+    : ResultsPlot(std::move(data), reach, profile, std::move(trad), canvas, toolbar, parent)
+{
+    const ResultsTranslate words;
+    _label_x = words.text(QStringLiteral("time_s"));
+    _label_y = words.text(QStringLiteral("label_discharge"));
+    _isometric_axis = false;
+}
+
+void PlotH::draw_all()
+{
+    draw_timer([&] {
+        _max = _discharge = _marker = nullptr;
+        _times = QVector<double>(_data->times().begin(), _data->times().end());
+        set_ticks_time_formater();
+        const ReachPtr r = reach();
+        if (!r || r->len() == 0)
+            return;
+        const ResultsTranslate words;
+        const ReachEnvelope& envelope = _data->envelope(_reach);
+        _max = new_graph(QPen(color_plot_highlight, plot_default_kargs.line_width, Qt::DotLine), true);
+        _max->setData(_times, QVector<double>(envelope.max_q.begin(), envelope.max_q.end()), true);
+        _max->setName(words.text(QStringLiteral("label_discharge_max")));
+        _max->addToLegend();
+        _discharge = new_graph(QPen(color_plot, plot_default_kargs.line_width), true);
+        _discharge->setName(words.text(QStringLiteral("label_discharge_profile")));
+        _discharge->addToLegend();
+        _marker = new_markers(QCPScatterStyle::ssCircle, color_plot_current);
+        _marker->setLayer(plot_lines::overlay_layer(_canvas));
+        show_discharge();
+        show_marker();
+        enable_legend();
+    });
+}
+
+void PlotH::show_discharge()
+{
+    if (!_discharge)
+        return;
+    QVector<double> q(_times.size(), std::numeric_limits<double>::quiet_NaN());
+    if (const ProfilePtr p = profile())
+        for (int k = 0; k < _times.size(); ++k)
+            if (const auto v = _data->q(*p, k))
+                q[k] = *v;
+    _discharge->setData(_times, q, true);
+}
+
+void PlotH::show_marker()
+{
+    if (!_marker)
+        return;
+    const ProfilePtr p = profile();
+    const std::optional<double> q = p ? _data->q(*p, _time) : std::nullopt;
+    if (q)
+        _marker->setData({ timestamp() }, { *q }, true);
+    else
+        _marker->data()->clear();
+}
+
+// Another cross-section redraws inside the limits of the last full drawing.
+void PlotH::on_profile()
+{
+    show_discharge();
+    show_marker();
+    _canvas->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void PlotH::on_timestamp()
+{
+    show_marker();
+    plot_lines::replot_overlays(_canvas);
+}
+
+}
