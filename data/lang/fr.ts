@@ -682,6 +682,49 @@
     <message><source>Move the selected points down</source><translation>Descendre les points sélectionnés</translation></message>
 </context>
 <context>
+    <name>LateralContribution</name>
+    <message><source>Lateral contribution</source><translation>Apport latéral</translation></message>
+    <message><source>Not defined</source><translation>Non défini</translation></message>
+    <message><source>Rain</source><translation>Pluie</translation></message>
+    <message><source>Evaporation</source><translation>Évaporation</translation></message>
+    <message><source>Name</source><translation>Nom</translation></message>
+    <message><source>Type</source><translation>Type</translation></message>
+    <message><source>Begin kp (m)</source><translation>PK début (m)</translation></message>
+    <message><source>End kp (m)</source><translation>PK fin (m)</translation></message>
+    <message><source>Edit lateral contribution</source><translation>Modifier l&apos;apport latéral</translation></message>
+    <message><source>X</source><translation>X</translation></message>
+    <message><source>Y</source><translation>Y</translation></message>
+    <message><source>Time</source><translation>Temps</translation></message>
+    <message><source>Date</source><translation>Date</translation></message>
+    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
+    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+</context>
+<context>
+    <name>LateralContributions</name>
+    <message><source>Liquid</source><translation>Liquide</translation></message>
+    <message><source>Solid</source><translation>Solide</translation></message>
+    <message><source>Suspension</source><translation>Suspension</translation></message>
+    <message><source>Lateral contributions tool bar</source><translation>Barre d&apos;outils des apports latéraux</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new lateral contribution</source><translation>Ajouter un apport latéral</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected lateral contributions</source><translation>Supprimer les apports latéraux sélectionnés</translation></message>
+    <message><source>Edit</source><translation>Modifier</translation></message>
+    <message><source>Edit the series of the selected lateral contributions</source><translation>Modifier la chronique des apports latéraux sélectionnés</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the lateral contributions by name</source><translation>Trier les apports latéraux par nom</translation></message>
+</context>
+<context>
+    <name>EditLateralContribution</name>
+    <message><source>Lateral contribution tool bar</source><translation>Barre d&apos;outils de l&apos;apport latéral</translation></message>
+    <message><source>Add</source><translation>Ajouter</translation></message>
+    <message><source>Add a new row</source><translation>Ajouter une ligne</translation></message>
+    <message><source>Delete</source><translation>Supprimer</translation></message>
+    <message><source>Delete the selected rows</source><translation>Supprimer les lignes sélectionnées</translation></message>
+    <message><source>Sort</source><translation>Trier</translation></message>
+    <message><source>Sort the rows by ascending first column</source><translation>Trier les lignes par première colonne croissante</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

@@ -15,6 +15,7 @@
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/geometry/GeometryWindow.h"
+#include "gui/lateral_contribution/LateralContributionWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -179,8 +180,6 @@ const QStringList& ApplicationWindow::unavailable_actions()
         QStringLiteral("action_toolBar_boundary_cond"),
         QStringLiteral("action_menu_boundary_conditions"),
         QStringLiteral("action_menu_boundary_conditions_sediment"),
-        QStringLiteral("action_toolBar_lateral_contrib"),
-        QStringLiteral("action_menu_edit_lateral_contribution"),
         QStringLiteral("action_toolBar_frictions"),
         QStringLiteral("action_menu_edit_friction"),
         QStringLiteral("action_menu_sediment_layers"),
@@ -273,6 +272,8 @@ void ApplicationWindow::setup_connections()
         { "action_menu_edit_hydraulic_structures", [this] { open_hydraulic_structures(); } },
         { "action_menu_edit_geometry", [this] { open_geometry(); } },
         { "action_toolBar_geometry", [this] { open_geometry(); } },
+        { "action_menu_edit_lateral_contribution", [this] { open_lateral_contrib(); } },
+        { "action_toolBar_lateral_contrib", [this] { open_lateral_contrib(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -802,6 +803,13 @@ void ApplicationWindow::open_reservoir()
         return;
     auto* window = new ReservoirWindow(_study.get(), this);
     window->show();
+}
+
+void ApplicationWindow::open_lateral_contrib()
+{
+    if (!_study || sub_window_exists<LateralContributionWindow>({ _study.get(), nullptr }))
+        return;
+    (new LateralContributionWindow(_study.get(), this))->show();
 }
 
 void ApplicationWindow::open_about()

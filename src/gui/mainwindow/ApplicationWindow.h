@@ -94,6 +94,7 @@ public:
     void open_debug();
     void open_debug_sql();
     void open_reservoir();
+    void open_lateral_contrib();
     void setup_debug_mode(bool startup = false);
 
     // The current reach of the open study for an editor that works on one;

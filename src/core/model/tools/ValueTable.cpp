@@ -5,7 +5,9 @@
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -145,6 +147,22 @@ ValueTable::Row ValueTable::add(int index)
 void ValueTable::insert(int index, Row row)
 {
     row_sequence::insert(_data, index, std::move(row));
+    modified();
+}
+
+void ValueTable::insert_rows(int index, std::vector<Row> rows)
+{
+    const auto at = std::clamp<size_t>(size_t(std::max(index, 0)), 0, _data.size());
+    _data.insert(_data.begin() + std::ptrdiff_t(at), std::make_move_iterator(rows.begin()),
+        std::make_move_iterator(rows.end()));
+    modified();
+}
+
+void ValueTable::delete_range(int index, int count)
+{
+    const size_t begin = std::min(size_t(std::max(index, 0)), _data.size());
+    const size_t end = std::min(begin + size_t(std::max(count, 0)), _data.size());
+    _data.erase(_data.begin() + std::ptrdiff_t(begin), _data.begin() + std::ptrdiff_t(end));
     modified();
 }
 

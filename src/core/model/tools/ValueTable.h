@@ -45,7 +45,11 @@ public:
 
     Row add(int index);
     void insert(int index, Row row);
+    // Many rows at once, in their order: a pasted series of any length.
+    void insert_rows(int index, std::vector<Row> rows);
     void delete_i(const std::set<int>& indexes);
+    // The `count` rows from `index`, as far as they exist.
+    void delete_range(int index, int count);
     // Removes every row equal to one of `rows`.
     void delete_(const std::vector<Row>& rows);
     // Without `less`, by column 0 then column 1.
