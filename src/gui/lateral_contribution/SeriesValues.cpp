@@ -4,9 +4,11 @@
 #include "core/tools/TimeTools.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +38,47 @@ QString four_digit_year_date(const QString& text)
 }
 
 bool is_time_column(const ValueTable& table, int column) { return table.get_type_column(column) == &to_time_value; }
+
+// Local wall times of a pasted series as timestamps. Each conversion by Qt
+// asks the C library for the zone, which reads the zone file again: 100,000
+// dates would spend most of a paste there. The offset is asked once per
+// distinct hour; zones change their offset on whole hours.
+class LocalClock {
+public:
+    // A date "yyyy-mm-dd hh:mm[:ss]" or "dd/mm/yyyy hh:mm[:ss]"; none for
+    // any other text, left to the column's own conversion.
+    std::optional<double> timestamp(const QString& text)
+    {
+        static const QRegularExpression iso(
+            QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+        static const QRegularExpression dmy(
+            QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})[ T]+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+        QRegularExpressionMatch m = iso.match(text);
+        int year = 1, month = 2, day = 3;
+        if (!m.hasMatch()) {
+            m = dmy.match(text);
+            if (!m.hasMatch())
+                return std::nullopt;
+            std::swap(year, day);
+        }
+        const QDate date(m.captured(year).toInt(), m.captured(month).toInt(), m.captured(day).toInt());
+        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        const qint64 hour = date.toJulianDay() * 24 + time.hour();
+        auto offset = _offsets.constFind(hour);
+        if (offset == _offsets.constEnd()) {
+            const QTime start(time.hour(), 0);
+            offset = _offsets.insert(hour,
+                QDateTime(date, start, Qt::LocalTime).toSecsSinceEpoch()
+                    - QDateTime(date, start, Qt::UTC).toSecsSinceEpoch());
+        }
+        return double(QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() + *offset);
+    }
+
+private:
+    QHash<qint64, qint64> _offsets;
+};
 
 }
 
@@ -88,6 +131,7 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
         for (int column = 0; column < 2; ++column)
             source[column] = header.lastIndexOf(keys.value(column));
 
+    LocalClock clock;
     PastedRows result;
     result.rows.reserve(size_t(pasted.rows.size()));
     for (int r = 0; r < pasted.rows.size(); ++r) {
@@ -100,7 +144,9 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
                 if (source[column] < 0 || source[column] >= cells.size())
                     continue;
                 const QString text = QString(cells[source[column]]).replace(QLatin1Char(','), QLatin1Char('.'));
-                (column == 0 ? row.first : row.second) = series_cell(table, column, text);
+                const std::optional<double> date
+                    = is_time_column(table, column) ? clock.timestamp(text.trimmed()) : std::nullopt;
+                (column == 0 ? row.first : row.second) = date ? QVariant(*date) : series_cell(table, column, text);
             }
             result.rows.push_back(std::move(row));
         } catch (const std::exception& error) {

@@ -134,6 +134,27 @@ TEST_F(EditWindow, HydrographsFromASpreadsheetPasteWithOrWithoutHeader)
     }
 }
 
+// Pasted dates take a faster road than typed ones: both must give the same
+// instants, on either side of the changes of the clock.
+TEST_F(EditWindow, PastedDatesAreTheInstantsTheModelReads)
+{
+    const QStringList iso { "2024-03-31 01:59:00", "2024-03-31 02:30:00", "2024-03-31 03:00:00", "2024-10-27 01:30:00",
+        "2024-10-27 02:30:00", "2024-10-27 03:00:00", "2024-12-31 23:59:59", "2024-02-29 12:00" };
+    QString text;
+    for (const QString& date : iso)
+        text += date + QStringLiteral("\t1\n") + date.mid(8, 2) + QLatin1Char('/') + date.mid(5, 2) + QLatin1Char('/')
+            + date.left(4) + date.mid(10) + QStringLiteral("\t2\n");
+    open(QStringLiteral("LC"));
+    clip(text);
+    window->_paste();
+    ASSERT_EQ(lc->len(), 2 * iso.size());
+    for (int i = 0; i < iso.size(); ++i) {
+        const QVariant expected = to_time_value(iso[i]);
+        EXPECT_EQ(lc->get_i(2 * i).first, expected) << iso[i].toStdString();
+        EXPECT_EQ(lc->get_i(2 * i + 1).first, expected) << iso[i].toStdString();
+    }
+}
+
 TEST_F(EditWindow, AnyClipboardPastesOnlyWhatConvertsAndLogsTheRest)
 {
     // Every byte value; a NUL ends the text the clipboard gives.
