@@ -97,7 +97,7 @@ QVariant series_cell(const ValueTable& table, int column, const QString& text)
     const ValueTable::Conversion convert = table.get_type_column(column);
     if (!convert)
         throw std::invalid_argument("no column " + std::to_string(column));
-    const QString cell = text.trimmed();
+    const QString cell = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
     const QVariant value = convert(is_time_column(table, column) ? four_digit_year_date(cell) : cell);
     refuse_non_finite(value, text);
     return value;
@@ -143,7 +143,7 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
             for (int column = 0; column < 2; ++column) {
                 if (source[column] < 0 || source[column] >= cells.size())
                     continue;
-                const QString text = QString(cells[source[column]]).replace(QLatin1Char(','), QLatin1Char('.'));
+                const QString& text = cells[source[column]];
                 const std::optional<double> date
                     = is_time_column(table, column) ? clock.timestamp(text.trimmed()) : std::nullopt;
                 (column == 0 ? row.first : row.second) = date ? QVariant(*date) : series_cell(table, column, text);

@@ -14,8 +14,9 @@
 // (std::invalid_argument) like any text that is no number.
 QVariant to_finite_real(const QVariant& value);
 
-// A typed or pasted cell in the column's type. Spreadsheets write dates
-// "dd/mm/yyyy hh:mm[:ss]": those read as the same local time. Throws
+// A typed or pasted cell in the column's type; a decimal comma reads as a
+// point. Spreadsheets write dates "dd/mm/yyyy hh:mm[:ss]": those read as
+// the same local time. Throws
 // std::invalid_argument for what the column cannot take.
 QVariant series_cell(const ValueTable& table, int column, const QString& text);
 

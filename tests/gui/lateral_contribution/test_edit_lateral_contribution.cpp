@@ -78,6 +78,9 @@ TEST_F(EditWindow, TitleHeadersDurationsAndTypedTimes)
 
     model->setData(model->index(0, 0), QStringLiteral("2:00:00"));
     EXPECT_EQ(lc->get_i(0).first, QVariant(qint64(7200)));
+    model->setData(model->index(0, 1), QStringLiteral("9,5"));
+    EXPECT_EQ(lc->get_i(0).second, QVariant(9.5));
+    window->_undo();
     model->setData(model->index(0, 0), QStringLiteral("31/12/2024 23:30"));
     EXPECT_EQ(lc->get_i(0).first.toLongLong(), local(2024, 12, 31, 23, 30));
     window->_undo();
