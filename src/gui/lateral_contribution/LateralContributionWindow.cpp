@@ -170,17 +170,23 @@ void LateralContributionWindow::edit()
     }
 }
 
-void LateralContributionWindow::_undo()
+// Undo starts the table afresh; the rows selected before stay selected, so
+// the plan view keeps showing the contribution the user works on.
+void LateralContributionWindow::undo_redo(void (TaveloTableModel::*step)())
 {
-    current().model->undo();
+    LateralContributionTableModel* model = current().model;
+    const QVector<int> rows = model->selected_rows();
+    (model->*step)();
+    QItemSelectionModel* selection = model->table_view()->selectionModel();
+    for (int row : rows)
+        if (row < model->rowCount())
+            selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     changed();
 }
 
-void LateralContributionWindow::_redo()
-{
-    current().model->redo();
-    changed();
-}
+void LateralContributionWindow::_undo() { undo_redo(&TaveloTableModel::undo); }
+
+void LateralContributionWindow::_redo() { undo_redo(&TaveloTableModel::redo); }
 
 // The network editor renames, adds and removes reaches; the open data
 // windows show the contribution's reach in their titles.

@@ -12,6 +12,7 @@ class LateralContributionDelegate;
 class LCTranslate;
 class PlotXY;
 class QTabWidget;
+class TaveloTableModel;
 class TaveloCanvas;
 
 // The study's lateral contributions in their three sub-lists, beside a plan
@@ -59,6 +60,7 @@ private:
     };
     const Tab& current() const;
     void changed();
+    void undo_redo(void (TaveloTableModel::*step)());
     // The first selected contribution of the current tab on its reach.
     void update_plot();
 

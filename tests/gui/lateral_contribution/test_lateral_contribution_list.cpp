@@ -98,10 +98,10 @@ TEST_F(ListWindow, AReachSetsItsWholeRangeAndUndoGivesBackTheEditedKps)
     EXPECT_EQ(lc->begin_kp(), 0.0);
     window->_undo();
     EXPECT_FALSE(lc->has_edge());
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(0, QModelIndex()));
     EXPECT_EQ(window->plot()->canvas()->plottableCount(), 0);
     window->_redo();
     EXPECT_EQ(lc->edge(), upper);
-    select_rows(view, { 0 }); // undo and redo start the table afresh
     EXPECT_EQ(highlighted_points(), 4 * 3 + 3);
 }
 
