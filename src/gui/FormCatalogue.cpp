@@ -22,6 +22,8 @@
 #include "gui/geometry/GeometryWindow.h"
 #include "gui/geometry/MeshingDialog.h"
 #include "gui/geometry/ProfileWindow.h"
+#include "gui/lateral_contribution/EditLateralContributionWindow.h"
+#include "gui/lateral_contribution/LateralContributionWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -67,6 +69,8 @@ QVector<FormTable> form_catalogue()
         form_table_of<NetworkWindow>(),
         form_table_of<ReservoirWindow>(),
         form_table_of<EditReservoirWindow>(),
+        form_table_of<LateralContributionWindow>(),
+        form_table_of<EditLateralContributionWindow>(),
         form_table_of<AddFileListWindow>(),
         form_table_of<EditAddFileWindow>(),
         form_table_of<REPLineListWindow>(),

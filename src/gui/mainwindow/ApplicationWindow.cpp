@@ -20,6 +20,7 @@
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
 #include "gui/geometry/GeometryWindow.h"
+#include "gui/lateral_contribution/LateralContributionWindow.h"
 #include "gui/mainwindow/BackgroundSave.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/network/NetworkWindow.h"
@@ -193,16 +194,6 @@ QVector<FormObject> ApplicationWindow::form_objects()
     return objects;
 }
 
-const QStringList& ApplicationWindow::unavailable_actions()
-{
-    // One name a line: each editor that lands takes its own lines out.
-    static const QStringList names {
-        QStringLiteral("action_toolBar_lateral_contrib"),
-        QStringLiteral("action_menu_edit_lateral_contribution"),
-    };
-    return names;
-}
-
 ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions, QWidget* parent)
     : QMainWindow(parent)
     , ASubWindowFeatures(this)
@@ -297,6 +288,8 @@ void ApplicationWindow::setup_connections()
         { "action_toolBar_frictions", [this] { open_frictions(); } },
         { "action_menu_results_last", [this] { open_last_results(); } },
         { "action_open_results_from_file", [this] { open_results_from_file(); } },
+        { "action_menu_edit_lateral_contribution", [this] { open_lateral_contrib(); } },
+        { "action_toolBar_lateral_contrib", [this] { open_lateral_contrib(); } },
     };
     for (const auto& [name, operation] : table) {
         auto* action = find<QAction>(QString::fromLatin1(name));
@@ -320,10 +313,7 @@ void ApplicationWindow::update_enable_action()
                     QStringLiteral("Set %1 to %2").arg(name, state ? QStringLiteral("True") : QStringLiteral("False")));
                 continue;
             }
-            const bool unavailable = unavailable_actions().contains(name);
-            if (unavailable)
-                action->setToolTip(QCoreApplication::translate("MainWindow", "Not available in this version"));
-            action->setEnabled(state && !unavailable);
+            action->setEnabled(state);
         }
     };
     apply(no_study_actions, !has_study);
@@ -955,6 +945,13 @@ void ApplicationWindow::open_reservoir()
         return;
     auto* window = new ReservoirWindow(_study.get(), this);
     window->show();
+}
+
+void ApplicationWindow::open_lateral_contrib()
+{
+    if (!_study || sub_window_exists<LateralContributionWindow>({ _study.get(), nullptr }))
+        return;
+    (new LateralContributionWindow(_study.get(), this))->show();
 }
 
 void ApplicationWindow::open_boundary_cond(int tab)

@@ -115,6 +115,7 @@ public:
     void open_reservoir();
     // The liquid tab (0) or the sediment one (1), also of an open window.
     void open_boundary_cond(int tab = 0);
+    void open_lateral_contrib();
     void setup_debug_mode(bool startup = false);
 
     // The current reach of the open study for an editor that works on one;
@@ -145,9 +146,6 @@ public:
     WidgetChecker* tab_checker() const { return _tab_widget_checker; }
     QAction* debug_action() const { return _debug_action; }
     QAction* debug_sql_action() const { return _debug_sql_action; }
-
-    // The actions a later version brings to life; they stay disabled.
-    static const QStringList& unavailable_actions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,7 +19,6 @@ TEST_F(MainWindowTest, HydraulicStructuresEntryOpensOneListPerStudy)
     trigger(*window, "action_menu_open");
     ASSERT_NE(window->get_model(), nullptr);
     EXPECT_TRUE(action->isEnabled());
-    EXPECT_NE(action->toolTip(), QStringLiteral("Not available in this version"));
 
     trigger(*window, "action_menu_edit_hydraulic_structures");
     const auto windows = [&] { return window->findChildren<HydraulicStructuresWindow*>(); };

@@ -37,8 +37,7 @@ void new_study(ApplicationWindow& window)
     ASSERT_NE(window.get_model(), nullptr);
 }
 
-// Every action of the study groups waits for a study, and with one works
-// unless a later version brings it.
+// Every action of the study groups waits for a study, and works with one.
 TEST_F(MainWindowTest, StudyActionsFollowTheStudy)
 {
     static const char* const study_group[] = { "action_menu_close", "action_menu_edit", "action_menu_save",
@@ -55,10 +54,8 @@ TEST_F(MainWindowTest, StudyActionsFollowTheStudy)
     for (const char* name : study_group)
         EXPECT_FALSE(window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
     new_study(*window);
-    for (const char* name : study_group) {
-        const bool later = ApplicationWindow::unavailable_actions().contains(QString::fromLatin1(name));
-        EXPECT_EQ(window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), !later) << name;
-    }
+    for (const char* name : study_group)
+        EXPECT_TRUE(window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)

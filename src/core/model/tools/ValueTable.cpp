@@ -164,6 +164,14 @@ void ValueTable::set_data(std::vector<Row> rows)
     modified();
 }
 
+void ValueTable::delete_range(int index, int count)
+{
+    const size_t begin = std::min(size_t(std::max(index, 0)), _data.size());
+    const size_t end = std::min(begin + size_t(std::max(count, 0)), _data.size());
+    _data.erase(_data.begin() + std::ptrdiff_t(begin), _data.begin() + std::ptrdiff_t(end));
+    modified();
+}
+
 void ValueTable::delete_i(const std::set<int>& indexes)
 {
     row_sequence::remove_positions(_data, indexes);

@@ -50,6 +50,8 @@ public:
     // Every row replaced, as they are (an undo of a reordering).
     void set_data(std::vector<Row> rows);
     void delete_i(const std::set<int>& indexes);
+    // The `count` rows from `index`, as far as they exist.
+    void delete_range(int index, int count);
     // Removes every row equal to one of `rows`.
     void delete_(const std::vector<Row>& rows);
     // Without `less`, by column 0 then column 1.
