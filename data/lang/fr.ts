@@ -595,6 +595,9 @@
     <message><source>File orva geometry (*.ST *.st)</source><translation>Fichier de géométrie orva (*.ST *.st)</translation></message>
     <message><source>File orva meshed geometry (*.M *.m)</source><translation>Fichier de géométrie maillée orva (*.M *.m)</translation></message>
     <message><source>All file (*)</source><translation>Tous les fichiers (*)</translation></message>
+    <message><source>GeoPackage (*.gpkg)</source><translation>GeoPackage (*.gpkg)</translation></message>
+    <message><source>GeoJSON, one file per layer (*.geojson)</source><translation>GeoJSON, un fichier par couche (*.geojson)</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
     <message><source>cross-section</source><translation>section en travers</translation></message>
     <message><source>cross-sections</source><translation>sections en travers</translation></message>
     <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>
@@ -622,6 +625,8 @@
     <message><source>Import an ST or M file</source><translation>Importer un fichier ST ou M</translation></message>
     <message><source>Export</source><translation>Exporter</translation></message>
     <message><source>Export the reach to an ST file</source><translation>Exporter le bief dans un fichier ST</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
+    <message><source>Export the reach to GIS layers (GeoPackage or GeoJSON)</source><translation>Exporter le bief en couches SIG (GeoPackage ou GeoJSON)</translation></message>
     <message><source>Add</source><translation>Ajouter</translation></message>
     <message><source>Add a cross-section</source><translation>Ajouter une section en travers</translation></message>
     <message><source>Delete</source><translation>Supprimer</translation></message>
@@ -680,6 +685,13 @@
     <message><source>Move the selected points up</source><translation>Monter les points sélectionnés</translation></message>
     <message><source>Down</source><translation>Descendre</translation></message>
     <message><source>Move the selected points down</source><translation>Descendre les points sélectionnés</translation></message>
+</context>
+<context>
+    <name>GisExport</name>
+    <message><source>the GIS library gave no reason</source><translation>la bibliothèque SIG n&apos;a pas donné de raison</translation></message>
+    <message><source>the name must end in .gpkg or .geojson</source><translation>le nom doit finir par .gpkg ou .geojson</translation></message>
+    <message><source>the GIS library has no driver for this format</source><translation>la bibliothèque SIG n&apos;a pas de pilote pour ce format</translation></message>
+    <message><source>Unknown coordinate reference system &apos;%1&apos;</source><translation>Système de coordonnées de référence inconnu « %1 »</translation></message>
 </context>
 <context>
     <name>Modules</name>

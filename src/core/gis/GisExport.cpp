@@ -26,8 +26,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("GisExport", text); }
-
 // GDAL reports a failure through its error handler: quiet while we write,
 // the last message is the reason we give.
 class QuietGdal {
@@ -46,7 +44,7 @@ public:
     static QString reason()
     {
         const QString message = QString::fromUtf8(CPLGetLastErrorMsg());
-        return message.isEmpty() ? tr("the GIS library gave no reason") : message;
+        return message.isEmpty() ? QCoreApplication::translate("GisExport", "the GIS library gave no reason") : message;
     }
 };
 
@@ -109,16 +107,16 @@ public:
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != QLatin1String("gpkg") && suffix != QLatin1String("geojson"))
-            throw FileWriteError(_path, tr("the name must end in .gpkg or .geojson"));
+            throw FileWriteError(_path, QCoreApplication::translate("GisExport", "the name must end in .gpkg or .geojson"));
         _geojson = suffix == QLatin1String("geojson");
         _driver = GetGDALDriverManager()->GetDriverByName(_geojson ? "GeoJSON" : "GPKG");
         if (!_driver)
-            throw FileWriteError(_path, tr("the GIS library has no driver for this format"));
+            throw FileWriteError(_path, QCoreApplication::translate("GisExport", "the GIS library has no driver for this format"));
         if (!crs.isEmpty()) {
             _srs.emplace();
             if (_srs->SetFromUserInput(crs.toUtf8().constData(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS_get())
                 != OGRERR_NONE)
-                throw std::invalid_argument(tr("Unknown coordinate reference system '%1'").arg(crs).toStdString());
+                throw std::invalid_argument(QCoreApplication::translate("GisExport", "Unknown coordinate reference system '%1'").arg(crs).toStdString());
             _srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
         }
     }
