@@ -65,8 +65,8 @@ protected:
 TEST_F(GisScript, WritesAGeoPackageOfTheStudyAndItsResultsInTheGivenSystem)
 {
     const QString out = folder + QStringLiteral("/river \"map\".gpkg");
-    const TaveloRun run
-        = gis({ QStringLiteral("default-orva"), study_path, out, QStringLiteral("--crs"), QStringLiteral("EPSG:2154") });
+    const TaveloRun run = gis(
+        { QStringLiteral("default-orva"), study_path, out, QStringLiteral("--crs"), QStringLiteral("EPSG:2154") });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(messages(run).contains(QStringLiteral("GIS file written: ") + out)) << run.err.toStdString();
 

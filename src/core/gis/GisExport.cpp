@@ -107,16 +107,22 @@ public:
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != QLatin1String("gpkg") && suffix != QLatin1String("geojson"))
-            throw FileWriteError(_path, QCoreApplication::translate("GisExport", "the name must end in .gpkg or .geojson"));
+            throw FileWriteError(
+                _path, QCoreApplication::translate("GisExport", "the name must end in .gpkg or .geojson"));
         _geojson = suffix == QLatin1String("geojson");
         _driver = GetGDALDriverManager()->GetDriverByName(_geojson ? "GeoJSON" : "GPKG");
         if (!_driver)
-            throw FileWriteError(_path, QCoreApplication::translate("GisExport", "the GIS library has no driver for this format"));
+            throw FileWriteError(
+                _path, QCoreApplication::translate("GisExport", "the GIS library has no driver for this format"));
         if (!crs.isEmpty()) {
             _srs.emplace();
-            if (_srs->SetFromUserInput(crs.toUtf8().constData(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS_get())
+            if (_srs->SetFromUserInput(
+                    crs.toUtf8().constData(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS_get())
                 != OGRERR_NONE)
-                throw std::invalid_argument(QCoreApplication::translate("GisExport", "Unknown coordinate reference system '%1'").arg(crs).toStdString());
+                throw std::invalid_argument(
+                    QCoreApplication::translate("GisExport", "Unknown coordinate reference system '%1'")
+                        .arg(crs)
+                        .toStdString());
             _srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
         }
     }
@@ -289,7 +295,8 @@ std::optional<MapReach> map_reach(const GisReach& reach)
             profiles.push_back(p->geometry());
     }
     if (profiles.empty()) {
-        logger::warning(QStringLiteral("Reach '%1' has no cross-sections: it is left out of the GIS layers").arg(map.name));
+        logger::warning(
+            QStringLiteral("Reach '%1' has no cross-sections: it is left out of the GIS layers").arg(map.name));
         return std::nullopt;
     }
     bool located = false;
@@ -305,9 +312,9 @@ std::optional<MapReach> map_reach(const GisReach& reach)
         map.sections.push_back(std::move(section));
     }
     if (!located) {
-        logger::warning(
-            QStringLiteral("The points of reach '%1' have no plan coordinates (all 0): it is left out of the GIS layers")
-                .arg(map.name));
+        logger::warning(QStringLiteral(
+            "The points of reach '%1' have no plan coordinates (all 0): it is left out of the GIS layers")
+                            .arg(map.name));
         return std::nullopt;
     }
     return map;
@@ -388,8 +395,8 @@ std::vector<Limits> limits_of(const MapReach& reach)
 
 // The flooded area of a reach at its peak: the left water limits
 // downstream, then the right ones back upstream.
-void write_flood_extent(Output& output, const std::vector<MapReach>& reaches,
-    const std::vector<std::vector<Limits>>& limits)
+void write_flood_extent(
+    Output& output, const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
 {
     Layer layer = output.layer("flood_extent", wkbPolygon, { { "reach", OFTString } });
     for (size_t r = 0; r < reaches.size(); ++r) {
@@ -408,8 +415,8 @@ void write_flood_extent(Output& output, const std::vector<MapReach>& reaches,
     }
 }
 
-void write_wet_width(Output& output, const std::vector<MapReach>& reaches,
-    const std::vector<std::vector<Limits>>& limits)
+void write_wet_width(
+    Output& output, const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
 {
     Layer layer = output.layer("wet_width", wkbPoint25D,
         { { "reach", OFTString }, { "name", OFTString }, { "kp", OFTReal }, { "side", OFTString },

@@ -11,8 +11,7 @@
 
 void ScriptGis::usage()
 {
-    logger::info(
-        QStringLiteral("Usage : %1 gis <SOLVER> <STUDY> <OUTPUT_FILE> [--crs <CRS>]").arg(_args.value(0)));
+    logger::info(QStringLiteral("Usage : %1 gis <SOLVER> <STUDY> <OUTPUT_FILE> [--crs <CRS>]").arg(_args.value(0)));
     logger::info(QStringLiteral("Status : 0 done, 1 missing argument, 2 unknown solver, 3 study file not opened, "
                                 "4 output not written"));
 }

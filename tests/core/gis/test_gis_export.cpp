@@ -122,8 +122,8 @@ TEST_F(GisExport, AGeoPackageHoldsEveryLayerWithThePeaksAndTheReferenceSystem)
 
     const Dataset map(path);
     ASSERT_NE(map.ds, nullptr);
-    EXPECT_EQ(map.layer_names(),
-        (QStringList { "cross_sections", "thalweg", "guide_lines", "flood_extent", "wet_width" }));
+    EXPECT_EQ(
+        map.layer_names(), (QStringList { "cross_sections", "thalweg", "guide_lines", "flood_extent", "wet_width" }));
     for (const QString& name : map.layer_names()) {
         const OGRSpatialReference* srs = map.layer(name.toUtf8().constData()).GetSpatialRef();
         ASSERT_NE(srs, nullptr) << name.toStdString();
@@ -132,19 +132,19 @@ TEST_F(GisExport, AGeoPackageHoldsEveryLayerWithThePeaksAndTheReferenceSystem)
 
     using Row = std::map<std::string, std::string>;
     EXPECT_EQ(map.rows("cross_sections"),
-        (std::vector<Row> { { { "reach", "Upper reach" }, { "name", "up" }, { "kp", "0" }, { "bed_elevation", "0" },
-                                { "max_water_level", "5" }, { "max_water_level_time", "3600" },
-                                { "max_discharge", "3.25" } },
+        (std::vector<Row> {
+            { { "reach", "Upper reach" }, { "name", "up" }, { "kp", "0" }, { "bed_elevation", "0" },
+                { "max_water_level", "5" }, { "max_water_level_time", "3600" }, { "max_discharge", "3.25" } },
             { { "reach", "Upper reach" }, { "name", "down" }, { "kp", "100" }, { "bed_elevation", "-1" },
                 { "max_water_level", "6.5" }, { "max_water_level_time", "3600" }, { "max_discharge", "4.5" } } }));
     EXPECT_EQ(map.rows("guide_lines"),
-        (std::vector<Row> { { { "reach", "Upper reach" }, { "name", "rd" } },
-            { { "reach", "Upper reach" }, { "name", "rg" } } }));
+        (std::vector<Row> {
+            { { "reach", "Upper reach" }, { "name", "rd" } }, { { "reach", "Upper reach" }, { "name", "rg" } } }));
     EXPECT_EQ(map.rows("wet_width"),
         (std::vector<Row> { { { "reach", "Upper reach" }, { "name", "up" }, { "kp", "0" }, { "side", "left" },
                                 { "water_level", "5" }, { "width", "10" } },
-            { { "reach", "Upper reach" }, { "name", "up" }, { "kp", "0" }, { "side", "right" },
-                { "water_level", "5" }, { "width", "10" } },
+            { { "reach", "Upper reach" }, { "name", "up" }, { "kp", "0" }, { "side", "right" }, { "water_level", "5" },
+                { "width", "10" } },
             { { "reach", "Upper reach" }, { "name", "down" }, { "kp", "100" }, { "side", "left" },
                 { "water_level", "6.5" }, { "width", "15" } },
             { { "reach", "Upper reach" }, { "name", "down" }, { "kp", "100" }, { "side", "right" },

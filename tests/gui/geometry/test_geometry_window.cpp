@@ -427,10 +427,11 @@ TEST_F(GeometryWindowTest, ExportToGisWritesTheLayersOfTheReachWithoutResults)
     }
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("_flood_extent.geojson")));
 
-    EXPECT_FALSE(WindowToolKit::run_action(
-        [&] { window->export_gis_file(dir.filePath(QStringLiteral("no/dir/map.gpkg"))); }));
-    EXPECT_EQ(alerts, QStringList { QStringLiteral("File write error: Cannot write '%1': No such file or directory")
-                                        .arg(dir.filePath(QStringLiteral("no/dir/map.gpkg"))) });
+    EXPECT_FALSE(
+        WindowToolKit::run_action([&] { window->export_gis_file(dir.filePath(QStringLiteral("no/dir/map.gpkg"))); }));
+    EXPECT_EQ(alerts,
+        QStringList { QStringLiteral("File write error: Cannot write '%1': No such file or directory")
+                          .arg(dir.filePath(QStringLiteral("no/dir/map.gpkg"))) });
 }
 
 TEST(GeometryTranslate, EveryWordHasItsFrenchText)
@@ -445,5 +446,4 @@ TEST(GeometryTranslate, EveryWordHasItsFrenchText)
         words.get_dict(QStringLiteral("r_lm_dict"))->value(QStringLiteral("Second guideline")), QStringLiteral("2"));
     EXPECT_EQ(words.get_dict(QStringLiteral("table_headers"))->keys(), (QStringList { "name", "kp", "poins" }));
 }
-
 }
