@@ -25,20 +25,6 @@ QTemporaryDir& work_dir()
     return dir;
 }
 
-std::unique_ptr<Study> generated_study()
-{
-    auto study = Study::new_(QStringLiteral("bench"), QString());
-    const auto& river = study->river();
-    auto upstream = river->add_node(0.0, 0.0);
-    for (int r = 0; r < generated::reaches; ++r) {
-        auto downstream = river->add_node(100.0 * (r + 1), 0.0);
-        auto reach = river->add_edge(upstream, downstream);
-        reach->reach()->set_profiles(generated::profiles(reach->reach().get(), study->status(), r));
-        upstream = downstream;
-    }
-    return study;
-}
-
 // A flood wave over every cross-section: the water rises 3 m above the bed
 // and falls again, later downstream.
 std::unique_ptr<Results> generated_results(Study& study)
@@ -63,7 +49,7 @@ std::unique_ptr<Results> generated_results(Study& study)
 }
 
 struct Fixture {
-    std::unique_ptr<Study> study = generated_study();
+    std::unique_ptr<Study> study = generated::study();
     std::unique_ptr<Results> results = generated_results(*study);
 };
 

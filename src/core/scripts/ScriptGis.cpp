@@ -4,10 +4,9 @@
 #include "core/gis/GisExport.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
+#include "core/scripts/ScriptResults.h"
 #include "core/scripts/ScriptRun.h"
 #include "core/tools/Logger.h"
-
-#include <QFileInfo>
 
 void ScriptGis::usage()
 {
@@ -36,26 +35,17 @@ int ScriptGis::run()
     if (!solver)
         return UNKNOWN_SOLVER;
 
-    std::unique_ptr<Study> study;
-    try {
-        study = Study::open(QFileInfo(positional[1]).absoluteFilePath());
-    } catch (const std::exception& e) {
-        logger::error(QString::fromUtf8(e.what()));
+    const std::unique_ptr<Study> study = ScriptResults::open_study(positional[1]);
+    if (!study)
         return STUDY_NOT_OPENED;
-    }
 
     const QString directory = ScriptRun::working_directory(*study, solver->name());
-    logger::info(QStringLiteral("Read results of %1 (%2) on study '%3' from %4")
-                     .arg(solver->name(), solver->type(), study->name(), directory));
-    const std::shared_ptr<Results> results = solver->results(*study, directory);
-    const auto times = results ? results->times(QStringLiteral("timestamps")) : std::nullopt;
-    const bool with_results = times && !times->empty();
-    if (!with_results)
+    const std::shared_ptr<Results> results = ScriptResults::read(*solver, *study, directory);
+    if (!results)
         logger::info(QStringLiteral("No results read in %1: the layers show the geometry only").arg(directory));
 
     try {
-        const QStringList files
-            = export_gis(with_results ? gis_reaches(*results) : gis_reaches(*study), positional[2], crs);
+        const QStringList files = export_gis(results ? gis_reaches(*results) : gis_reaches(*study), positional[2], crs);
         for (const QString& file : files)
             logger::info(QStringLiteral("GIS file written: %1").arg(file));
     } catch (const std::exception& e) {
