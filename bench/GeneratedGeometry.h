@@ -3,6 +3,8 @@
 // Large generated inputs shared by the geometry and study benchmarks.
 
 #include "core/geometry/Reach.h"
+#include "core/model/river/River.h"
+#include "core/model/study/Study.h"
 
 #include <cmath>
 #include <memory>
@@ -45,6 +47,21 @@ inline std::vector<ProfileXYZPtr> profiles(Reach* reach, const SavedStatusPtr& s
         list.push_back(std::move(profile));
     }
     return list;
+}
+
+// A study of `reaches` reaches in a row, each of the generated cross-sections.
+inline std::unique_ptr<Study> study()
+{
+    auto study = Study::new_(QStringLiteral("bench"), QString());
+    const auto& river = study->river();
+    auto upstream = river->add_node(0.0, 0.0);
+    for (int r = 0; r < reaches; ++r) {
+        auto downstream = river->add_node(100.0 * (r + 1), 0.0);
+        auto reach = river->add_edge(upstream, downstream);
+        reach->reach()->set_profiles(profiles(reach->reach().get(), study->status(), r));
+        upstream = downstream;
+    }
+    return study;
 }
 
 }

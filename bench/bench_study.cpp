@@ -32,20 +32,6 @@ QTemporaryDir& work_dir()
     return dir;
 }
 
-std::unique_ptr<Study> generated_study()
-{
-    auto study = Study::new_(QStringLiteral("bench"), QString());
-    const auto& river = study->river();
-    auto upstream = river->add_node(0.0, 0.0);
-    for (int r = 0; r < generated::reaches; ++r) {
-        auto downstream = river->add_node(100.0 * (r + 1), 0.0);
-        auto reach = river->add_edge(upstream, downstream);
-        reach->reach()->set_profiles(generated::profiles(reach->reach().get(), study->status(), r));
-        upstream = downstream;
-    }
-    return study;
-}
-
 // A fresh file each time: no previous version to copy aside.
 double save_fresh(Study& study, const QString& path)
 {
@@ -111,7 +97,7 @@ const QString& saved_study_path()
 {
     static const QString path = [] {
         const QString p = work_dir().filePath(QStringLiteral("opened.tavelo"));
-        auto study = generated_study();
+        auto study = generated::study();
         study->set_filename(p);
         save_fresh(*study, p);
         return p;
@@ -121,7 +107,7 @@ const QString& saved_study_path()
 
 void BM_SaveStudyVersusBareInsert(benchmark::State& state)
 {
-    auto study = generated_study();
+    auto study = generated::study();
     const QString path = work_dir().filePath(QStringLiteral("saved.tavelo"));
     const QString bare_path = work_dir().filePath(QStringLiteral("bare.sqlite"));
     study->set_filename(path);
@@ -146,7 +132,7 @@ BENCHMARK(BM_SaveStudyVersusBareInsert)->Unit(benchmark::kMillisecond)->UseManua
 // file is then written on a worker thread, timed apart.
 void BM_SaveStudyWindowBlocked(benchmark::State& state)
 {
-    auto study = generated_study();
+    auto study = generated::study();
     const QString path = work_dir().filePath(QStringLiteral("blocked.tavelo"));
     study->set_filename(path);
     double write_total = 0.0;
@@ -236,7 +222,7 @@ int peak_memory_of(const char* path)
 int write_study(const char* path)
 {
     const QString p = QFile::decodeName(path);
-    auto study = generated_study();
+    auto study = generated::study();
     study->set_filename(p);
     save_fresh(*study, p);
     return 0;

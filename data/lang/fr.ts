@@ -673,6 +673,9 @@
     <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
     <message><source>upstream</source><translation>amont</translation></message>
     <message><source>downstream</source><translation>aval</translation></message>
+    <message><source>GeoPackage (*.gpkg)</source><translation>GeoPackage (*.gpkg)</translation></message>
+    <message><source>GeoJSON, one file per layer (*.geojson)</source><translation>GeoJSON, un fichier par couche (*.geojson)</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
 </context>
 <context>
     <name>GeometryReach</name>
@@ -700,6 +703,8 @@
     <message><source>Move the cross-section down</source><translation>Descendre la section en travers</translation></message>
     <message><source>Meshing</source><translation>Maillage</translation></message>
     <message><source>Mesh the reach</source><translation>Mailler le bief</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
+    <message><source>Export the reach to GIS layers (GeoPackage or GeoJSON)</source><translation>Exporter le bief en couches SIG (GeoPackage ou GeoJSON)</translation></message>
 </context>
 <context>
     <name>MeshingOptions</name>
@@ -1064,5 +1069,12 @@
     <message><source>Delete the selected rows</source><translation>Supprimer les lignes sélectionnées</translation></message>
     <message><source>Sort</source><translation>Trier</translation></message>
     <message><source>Sort the rows by ascending first column</source><translation>Trier les lignes par première colonne croissante</translation></message>
+</context>
+<context>
+    <name>GisExport</name>
+    <message><source>the GIS library gave no reason</source><translation>la bibliothèque SIG n&apos;a pas donné de raison</translation></message>
+    <message><source>the name must end in .gpkg or .geojson</source><translation>le nom doit finir par .gpkg ou .geojson</translation></message>
+    <message><source>the GIS library has no driver for this format</source><translation>la bibliothèque SIG n&apos;a pas de pilote pour ce format</translation></message>
+    <message><source>Unknown coordinate reference system &apos;%1&apos;</source><translation>Système de coordonnées de référence inconnu « %1 »</translation></message>
 </context>
 </TS>

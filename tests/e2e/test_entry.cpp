@@ -27,6 +27,7 @@ QStringList help_lines(const QString& program)
         QStringLiteral("\t3DST\t\tDisplay a 3D view of an ST file"),
         QStringLiteral("\tmesh\t\tMesh ST file to M"),
         QStringLiteral("\tresults\t\tExport solver results of a study to CSV files"),
+        QStringLiteral("\tgis\t\tExport a study and its results to GIS layers (GeoPackage, GeoJSON)"),
         QString(),
     };
 }

@@ -26,20 +26,13 @@ int ScriptResults::run()
     if (!solver)
         return UNKNOWN_SOLVER;
 
-    std::unique_ptr<Study> study;
-    try {
-        study = Study::open(QFileInfo(_args[3]).absoluteFilePath());
-    } catch (const std::exception& e) {
-        logger::error(QString::fromUtf8(e.what()));
+    const std::unique_ptr<Study> study = open_study(_args[3]);
+    if (!study)
         return STUDY_NOT_OPENED;
-    }
 
     const QString directory = ScriptRun::working_directory(*study, solver->name());
-    logger::info(QStringLiteral("Read results of %1 (%2) on study '%3' from %4")
-                     .arg(solver->name(), solver->type(), study->name(), directory));
-    const std::shared_ptr<Results> results = solver->results(*study, directory);
-    const auto times = results ? results->times(QStringLiteral("timestamps")) : std::nullopt;
-    if (!times || times->empty()) {
+    const std::shared_ptr<Results> results = read(*solver, *study, directory);
+    if (!results) {
         logger::error(QStringLiteral("No results read in %1").arg(directory));
         return NO_RESULTS;
     }
@@ -53,4 +46,23 @@ int ScriptResults::run()
         return OUTPUT_NOT_WRITTEN;
     }
     return 0;
+}
+
+std::unique_ptr<Study> ScriptResults::open_study(const QString& path)
+{
+    try {
+        return Study::open(QFileInfo(path).absoluteFilePath());
+    } catch (const std::exception& e) {
+        logger::error(QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Results> ScriptResults::read(CommandLineSolver& solver, Study& study, const QString& directory)
+{
+    logger::info(QStringLiteral("Read results of %1 (%2) on study '%3' from %4")
+                     .arg(solver.name(), solver.type(), study.name(), directory));
+    std::shared_ptr<Results> results = solver.results(study, directory);
+    const auto times = results ? results->times(QStringLiteral("timestamps")) : std::nullopt;
+    return times && !times->empty() ? results : nullptr;
 }

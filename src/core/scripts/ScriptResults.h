@@ -2,6 +2,12 @@
 
 #include "core/scripts/AScript.h"
 
+#include <memory>
+
+class CommandLineSolver;
+class Results;
+class Study;
+
 // Reads the results of a configured solver from a study's working directory
 // and writes them as the results window's CSV export.
 class ScriptResults : public AScript {
@@ -21,4 +27,11 @@ public:
     using AScript::AScript;
     void usage() override;
     int run() override;
+
+    // The study file made absolute, opened; none, the reason logged, when it
+    // does not open.
+    static std::unique_ptr<Study> open_study(const QString& path);
+    // The results of `solver` in `directory`, where it logs it reads; none
+    // when they hold no time.
+    static std::shared_ptr<Results> read(CommandLineSolver& solver, Study& study, const QString& directory);
 };

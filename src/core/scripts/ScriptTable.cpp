@@ -2,6 +2,7 @@
 
 #include "core/scripts/OrvaMesh.h"
 #include "core/scripts/Script3DST.h"
+#include "core/scripts/ScriptGis.h"
 #include "core/scripts/ScriptHello.h"
 #include "core/scripts/ScriptListSolver.h"
 #include "core/scripts/ScriptResults.h"
@@ -29,6 +30,7 @@ const std::vector<ScriptKind>& script_table()
         kind<Script3DST>("3DST"),
         kind<OrvaMesh>("mesh"),
         kind<ScriptResults>("results"),
+        kind<ScriptGis>("gis"),
     };
     return table;
 }

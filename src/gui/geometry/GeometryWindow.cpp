@@ -1,6 +1,7 @@
 #include "gui/geometry/GeometryWindow.h"
 
 #include "core/geometry/StFile.h"
+#include "core/gis/GisExport.h"
 #include "core/meshing/MeshingWithOrvaZuvazadaDO.h"
 #include "core/model/river/River.h"
 #include "core/model/study/Study.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -29,8 +31,8 @@
 
 namespace {
 
-const char* const action_names[] = { "action_import", "action_export", "action_sort_asc", "action_sort_des",
-    "action_up", "action_down", "action_add", "action_delete", "action_edit", "action_meshing" };
+const char* const action_names[] = { "action_import", "action_export", "action_export_gis", "action_sort_asc",
+    "action_sort_des", "action_up", "action_down", "action_add", "action_delete", "action_edit", "action_meshing" };
 
 ReachPtr reach_or_current(ReachPtr reach, Study* study)
 {
@@ -110,6 +112,7 @@ void GeometryWindow::setup_connections()
     const std::pair<const char*, std::function<void()>> table[] = {
         { "action_import", [this] { open_import_dialog(); } },
         { "action_export", [this] { open_export_dialog(); } },
+        { "action_export_gis", [this] { open_export_gis_dialog(); } },
         { "action_sort_asc", [this] { sort(false); } },
         { "action_sort_des", [this] { sort(true); } },
         { "action_up", [this] { move_up(); } },
@@ -269,6 +272,31 @@ void GeometryWindow::export_file(const QString& path) const
 {
     try {
         st_file::write(path, _reach->profiles(), st_file::Variant::Editor);
+    } catch (const ExeceptionWithMessageBox& error) {
+        error.alert();
+        throw;
+    }
+}
+
+void GeometryWindow::open_export_gis_dialog()
+{
+    const QStringList filters { *(*trad())[QStringLiteral("file_gpkg")], *(*trad())[QStringLiteral("file_geojson")] };
+    QString filter = filters.front();
+    QString path = QFileDialog::getSaveFileName(this, *(*trad())[QStringLiteral("export_gis")], QString(),
+        filters.join(QStringLiteral(";; ")), &filter, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("gpkg") && suffix != QLatin1String("geojson"))
+        path += filter == filters.back() ? QStringLiteral(".geojson") : QStringLiteral(".gpkg");
+    export_gis_file(path);
+}
+
+// The map of what the editor shows: its reach, without results.
+void GeometryWindow::export_gis_file(const QString& path) const
+{
+    try {
+        export_gis({ { _reach, nullptr, nullptr } }, path);
     } catch (const ExeceptionWithMessageBox& error) {
         error.alert();
         throw;

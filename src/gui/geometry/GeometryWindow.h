@@ -41,6 +41,7 @@ public:
     // What the actions do once their dialogs have answered.
     void import_file(const QString& path);
     void export_file(const QString& path) const;
+    void export_gis_file(const QString& path) const;
     void mesh(const MeshingOptions& options);
     void sort(bool reverse);
     void move_up();
@@ -60,6 +61,7 @@ public:
 private:
     void open_import_dialog();
     void open_export_dialog();
+    void open_export_gis_dialog();
     void open_meshing();
     void setup_plots();
     void setup_connections();

@@ -13,10 +13,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTranslator>
 #include <QUndoStack>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 namespace {
 
@@ -394,6 +397,43 @@ TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
     EXPECT_EQ(alerts.size(), 1);
 }
 
+// The map of the reach the editor shows, from its action: the name typed
+// without an extension takes the chosen format's.
+TEST_F(GeometryWindowTest, ExportToGisWritesTheLayersOfTheReachWithoutResults)
+{
+    fill(2);
+    open();
+    const QString base = dir.filePath(QStringLiteral("reach map"));
+    MainWindowTest::when_modal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(dialog->nameFilters().last());
+        dialog->selectFile(base);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    trigger("action_export_gis");
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+    const struct {
+        const char* layer;
+        int features;
+    } layers[] = { { "cross_sections", 2 }, { "thalweg", 1 }, { "guide_lines", 2 } };
+    for (const auto& l : layers) {
+        const QByteArray file = QFile::encodeName(base + QStringLiteral("_%1.geojson").arg(QLatin1String(l.layer)));
+        GDALDataset* map = GDALDataset::Open(file.constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY);
+        ASSERT_NE(map, nullptr) << file.toStdString();
+        EXPECT_EQ(map->GetLayer(0)->GetFeatureCount(), l.features) << l.layer;
+        EXPECT_EQ(map->GetLayer(0)->GetLayerDefn()->GetFieldIndex("max_water_level"), -1) << l.layer;
+        GDALClose(map);
+    }
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("_flood_extent.geojson")));
+
+    EXPECT_FALSE(
+        WindowToolKit::run_action([&] { window->export_gis_file(dir.filePath(QStringLiteral("no/dir/map.gpkg"))); }));
+    EXPECT_EQ(alerts,
+        QStringList { QStringLiteral("File write error: Cannot write '%1': No such file or directory")
+                          .arg(dir.filePath(QStringLiteral("no/dir/map.gpkg"))) });
+}
+
 TEST(GeometryTranslate, EveryWordHasItsFrenchText)
 {
     QTranslator french;
@@ -406,5 +446,4 @@ TEST(GeometryTranslate, EveryWordHasItsFrenchText)
         words.get_dict(QStringLiteral("r_lm_dict"))->value(QStringLiteral("Second guideline")), QStringLiteral("2"));
     EXPECT_EQ(words.get_dict(QStringLiteral("table_headers"))->keys(), (QStringList { "name", "kp", "poins" }));
 }
-
 }
