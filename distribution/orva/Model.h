@@ -35,6 +35,17 @@ struct ReachModel {
     Outlet outlet;
 };
 
+// The settings of the implicit unsteady scheme (PAR file).
+struct SchemeParameters {
+    double theta = 0.7; // time weighting of the Preissmann box
+    double timestep = 300; // seconds
+    double min_timestep = 1;
+    double reduction = 2; // a failed step is divided by it
+    int max_iterations = 10; // Newton iterations of one step
+    double min_height = 0.1; // metres of water every section keeps
+    double max_froude = 1.5; // above it a section is reported
+};
+
 // Everything the computation needs, with the input tables it points into.
 struct Model {
     std::vector<ReachModel> reaches;
@@ -42,6 +53,10 @@ struct Model {
     std::size_t section_count = 0;
     std::vector<double> times;
     double log_step = 3600; // seconds between two time lines of the TRA
+    SchemeParameters scheme;
+    // The initial state (INI) in global section order, empty when a steady
+    // computation gives it.
+    std::vector<double> initial_z, initial_q;
     std::deque<Series> series; // owns every table the reaches point to
     // Bed layers per section and point, empty without sediment columns.
     std::vector<std::vector<std::vector<SedimentLayer>>> sediment;

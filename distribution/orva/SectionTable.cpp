@@ -133,6 +133,7 @@ Hydraulics SectionTable::at(double z) const
     const double dz = z - _levels[k];
     const Band* bands = &_bands[k * _parts];
     double energy = 0; // sum of K^3 / A^2, for the energy coefficient
+    double momentum = 0; // sum of K^2 / A, for the momentum coefficient
     for (int p = 0; p < _parts; ++p) {
         const Band& band = bands[p];
         const double width = band.width + band.dwidth * dz;
@@ -147,9 +148,12 @@ Hydraulics SectionTable::at(double z) const
         h.conveyance += conveyance;
         h.dconveyance += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
         energy += conveyance * conveyance * conveyance / (area * area);
+        momentum += conveyance * conveyance / area;
     }
-    if (h.conveyance > 0 && _parts > 1)
+    if (h.conveyance > 0 && _parts > 1) {
         h.alpha = energy * h.area * h.area / (h.conveyance * h.conveyance * h.conveyance);
+        h.beta = momentum * h.area / (h.conveyance * h.conveyance);
+    }
     return h;
 }
 

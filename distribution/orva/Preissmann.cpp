@@ -1,0 +1,162 @@
+#include "Preissmann.h"
+
+#include "Boundaries.h"
+#include "StandardStep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orva {
+
+namespace {
+
+// Froude numbers between which the convective term fades from whole to none.
+constexpr double inertia_full = 0.8;
+constexpr double inertia_none = 1.0;
+// Newton stops when no level moves by more than this (m), and no discharge
+// by more than this share of itself (plus one litre per second).
+constexpr double level_tolerance = 1e-6;
+constexpr double discharge_tolerance = 1e-6;
+
+} // namespace
+
+ReachScheme::ReachScheme(const ReachModel& reach, const SchemeParameters& parameters)
+    : _reach(reach)
+    , _p(parameters)
+{
+    const std::size_t n = reach.sections.size();
+    // A height of zero would leave a section without area to divide by.
+    const double height = std::max(_p.min_height, 1e-4);
+    for (const SectionTable& section : reach.sections)
+        _floor.push_back(section.bottom() + height);
+    _h.resize(n);
+    _froude.assign(n, 0.0);
+    _sigma.assign(n - 1, 1.0);
+    _continuity_old.assign(n - 1, 0.0);
+    _momentum_old.assign(n - 1, 0.0);
+    _solver.resize(2 * n);
+}
+
+double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z, const double* q, double* d) const
+{
+    const double dx = _reach.distance[i];
+    const double sigma = _sigma[i];
+    const Hydraulics& a = h[i];
+    const Hydraulics& b = h[i + 1];
+    const double mean_area = 0.5 * (a.area + b.area);
+    const double fall = z[i + 1] - z[i];
+    const double sf_a = q[i] * std::fabs(q[i]) / (a.conveyance * a.conveyance);
+    const double sf_b = q[i + 1] * std::fabs(q[i + 1]) / (b.conveyance * b.conveyance);
+    const double sf = 0.5 * (sf_a + sf_b);
+    const double flux_a = a.beta * q[i] * q[i] / a.area;
+    const double flux_b = b.beta * q[i + 1] * q[i + 1] / b.area;
+    if (d) {
+        const double g = gravity;
+        d[0] = sigma * flux_a * a.width / a.area + 0.5 * g * a.width * (fall + dx * sf) - g * mean_area
+            - g * mean_area * dx * sf_a * a.dconveyance / a.conveyance;
+        d[1] = -sigma * 2 * a.beta * q[i] / a.area + g * mean_area * dx * std::fabs(q[i]) / (a.conveyance * a.conveyance);
+        d[2] = -sigma * flux_b * b.width / b.area + 0.5 * g * b.width * (fall + dx * sf) + g * mean_area
+            - g * mean_area * dx * sf_b * b.dconveyance / b.conveyance;
+        d[3] = sigma * 2 * b.beta * q[i + 1] / b.area
+            + g * mean_area * dx * std::fabs(q[i + 1]) / (b.conveyance * b.conveyance);
+    }
+    return sigma * (flux_b - flux_a) + gravity * mean_area * (fall + dx * sf);
+}
+
+void ReachScheme::prepare(const double* z0, const double* q0, double time, double dt)
+{
+    const std::size_t n = _reach.sections.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        _h[j] = _reach.sections[j].at(z0[j]);
+        _froude[j] = std::sqrt(froude2(_h[j], std::fabs(q0[j])));
+    }
+    const bool steady = dt == 0;
+    _theta = steady ? 1.0 : _p.theta;
+    _inverse_dt = steady ? 0.0 : 1.0 / dt;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double froude = std::max(_froude[i], _froude[i + 1]);
+        _sigma[i] = std::clamp((inertia_none - froude) / (inertia_none - inertia_full), 0.0, 1.0);
+        if (steady) {
+            _continuity_old[i] = _momentum_old[i] = 0;
+            continue;
+        }
+        const double dx = _reach.distance[i];
+        _continuity_old[i] = -dx * (_h[i].area + _h[i + 1].area) * 0.5 * _inverse_dt
+            + (1 - _theta) * (q0[i + 1] - q0[i] - lateral_between(_reach, i, time));
+        _momentum_old[i] = -_sigma[i] * dx * (q0[i] + q0[i + 1]) * 0.5 * _inverse_dt
+            + (1 - _theta) * momentum(i, _h.data(), z0, q0, nullptr);
+    }
+}
+
+StepOutcome ReachScheme::advance(
+    const double* z0, const double* q0, double time, double dt, double* z, double* q, int max_iterations)
+{
+    prepare(z0, q0, time, dt);
+    const std::size_t n = _reach.sections.size();
+    const double t1 = time + dt;
+    const double inflow = upstream_inflow(_reach, t1);
+    _lateral.resize(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        _lateral[i] = lateral_between(_reach, i, t1);
+
+    StepOutcome outcome;
+    const double theta = _theta;
+    for (int iteration = 1; iteration <= max_iterations; ++iteration) {
+        outcome.iterations = iteration;
+        for (std::size_t j = 0; j < n; ++j)
+            _h[j] = _reach.sections[j].at(z[j]);
+        BandSolver& s = _solver;
+        s.clear();
+        s.at(0, 1) = 1;
+        s.rhs(0) = inflow - q[0];
+        double d[4];
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const std::size_t c = 2 * i + 1, m = 2 * i + 2; // rows
+            const std::size_t col = 2 * i; // z_i, Q_i, z_i+1, Q_i+1
+            const double dx = _reach.distance[i];
+            const double storage = 0.5 * dx * _inverse_dt;
+            s.at(c, col) = storage * _h[i].width;
+            s.at(c, col + 1) = -theta;
+            s.at(c, col + 2) = storage * _h[i + 1].width;
+            s.at(c, col + 3) = theta;
+            s.rhs(c) = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
+                + _continuity_old[i]);
+            const double flux = momentum(i, _h.data(), z, q, d);
+            const double acceleration = _sigma[i] * storage;
+            s.at(m, col) = theta * d[0];
+            s.at(m, col + 1) = theta * d[1] + acceleration;
+            s.at(m, col + 2) = theta * d[2];
+            s.at(m, col + 3) = theta * d[3] + acceleration;
+            s.rhs(m) = -(acceleration * (q[i] + q[i + 1]) + theta * flux + _momentum_old[i]);
+        }
+        const OutletEquation outlet = outlet_equation(_reach, _h[n - 1], z[n - 1], q[n - 1], t1);
+        s.at(2 * n - 1, 2 * n - 2) = outlet.dz;
+        s.at(2 * n - 1, 2 * n - 1) = outlet.dq;
+        s.rhs(2 * n - 1) = -outlet.residual;
+        if (!s.solve())
+            return outcome;
+
+        double worst = 0;
+        bool settled = true;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double dz = s.rhs(2 * j), dq = s.rhs(2 * j + 1);
+            if (!(std::fabs(dz) <= worst)) {
+                worst = std::fabs(dz);
+                outcome.section = j;
+            }
+            if (!(std::fabs(dz) <= level_tolerance && std::fabs(dq) <= discharge_tolerance * (1e3 + std::fabs(q[j]))))
+                settled = false;
+            z[j] = std::max(z[j] + dz, _floor[j]);
+            q[j] += dq;
+        }
+        if (!std::isfinite(worst))
+            return outcome;
+        if (settled) {
+            outcome.converged = true;
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+} // namespace orva

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Flow.h"
+#include "Log.h"
+#include "Preissmann.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace orva {
+
+// Unsteady flow on one reach: the initial state at the first output time,
+// then time steps of the scheme up to each later one. A step whose Newton
+// iterations do not converge is taken again, shorter, down to the minimum
+// time step; steps grow back afterwards.
+class Unsteady : public Flow {
+public:
+    Unsteady(const Model& model, Log& log);
+
+    void compute(double time) override;
+    // The time-step history, for the log.
+    std::string summary() const;
+
+private:
+    void initialise(double time);
+    void advance(double to);
+    void report_froude(double time);
+
+    const Model& _model;
+    const ReachModel& _reach;
+    Log& _log;
+    ReachScheme _scheme;
+    std::vector<double> _z_next, _q_next;
+    bool _started = false;
+    double _time = 0;
+    double _dt = 0; // the step to try next
+    std::size_t _steps = 0, _reductions = 0, _iterations = 0;
+    double _smallest = HUGE_VAL;
+};
+
+} // namespace orva
