@@ -38,15 +38,14 @@ double upstream_inflow(const ReachModel& reach, double time)
     return q;
 }
 
-double lateral_between(const ReachModel& reach, std::size_t i, double time)
+void laterals_between(const ReachModel& reach, double time, std::vector<double>& inflows)
 {
-    double q = 0;
+    inflows.assign(reach.sections.size() - 1, 0.0);
     for (const LateralShare& lateral : reach.laterals) {
-        const double share = lateral.fraction[i + 1] - lateral.fraction[i];
-        if (share != 0)
-            q += share * lateral.series->at(time);
+        const double amount = lateral.series->at(time);
+        for (std::size_t i = 0; i < inflows.size(); ++i)
+            inflows[i] += (lateral.fraction[i + 1] - lateral.fraction[i]) * amount;
     }
-    return q;
 }
 
 OutletEquation outlet_equation(const ReachModel& reach, const Hydraulics& h, double z, double q, double time)

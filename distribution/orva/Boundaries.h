@@ -12,8 +12,8 @@ double rating_level(const std::vector<std::pair<double, double>>& rating, double
 // What enters a reach at its first section: the hydrographs at its upstream
 // node and the part of its lateral inflows that lies at or above the section.
 double upstream_inflow(const ReachModel& reach, double time);
-// The lateral inflow that enters between sections i and i + 1.
-double lateral_between(const ReachModel& reach, std::size_t i, double time);
+// The lateral inflow that enters between sections i and i + 1, for every i.
+void laterals_between(const ReachModel& reach, double time, std::vector<double>& inflows);
 
 // The downstream condition of an outlet as an equation f(z, Q) = 0 at its
 // last section, with its derivatives.

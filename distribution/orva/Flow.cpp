@@ -2,7 +2,6 @@
 
 #include "InputError.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -16,10 +15,8 @@ std::string describe(double time, const ReachModel& reach, std::size_t section)
     return text;
 }
 
-void check_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge)
+void refuse_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge)
 {
-    if (std::fabs(value) <= FLT_MAX)
-        return;
     char text[120];
     std::snprintf(text, sizeof text, ": the computed %s %g %s %s", discharge ? "discharge" : "water level", value,
         discharge ? "m3/s" : "m", std::isfinite(value) ? "is beyond the range of the results" : "is not a finite number");

@@ -2,6 +2,8 @@
 
 #include "Model.h"
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ std::string describe(double time, const ReachModel& reach, std::size_t section);
 // section whose level or discharge does not fit.
 void check_results(const Model& model, double time, const std::vector<double>& z, const std::vector<double>& q);
 // The same for one value of one section.
-void check_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge);
+[[noreturn]] void refuse_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge);
+inline void check_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge)
+{
+    if (!(std::fabs(value) <= FLT_MAX))
+        refuse_result(time, reach, section, value, discharge);
+}
 
 } // namespace orva

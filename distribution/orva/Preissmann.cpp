@@ -13,10 +13,12 @@ namespace {
 // Froude numbers between which the convective term fades from whole to none.
 constexpr double inertia_full = 0.8;
 constexpr double inertia_none = 1.0;
-// Newton stops when no level moves by more than this (m), and no discharge
-// by more than this share of itself (plus one litre per second).
-constexpr double level_tolerance = 1e-6;
-constexpr double discharge_tolerance = 1e-6;
+// Newton stops when no level moves by more than a tenth of a millimetre and
+// no discharge by more than this share of itself plus a litre per second:
+// what is left after such a correction is of its square.
+constexpr double level_tolerance = 1e-4;
+constexpr double discharge_tolerance = 1e-4;
+constexpr double discharge_floor = 1e-3;
 
 } // namespace
 
@@ -30,11 +32,13 @@ ReachScheme::ReachScheme(const ReachModel& reach, const SchemeParameters& parame
     for (const SectionTable& section : reach.sections)
         _floor.push_back(section.bottom() + height);
     _h.resize(n);
+    _h_known.resize(n);
+    _moved.resize(n);
     _froude.assign(n, 0.0);
     _sigma.assign(n - 1, 1.0);
     _continuity_old.assign(n - 1, 0.0);
     _momentum_old.assign(n - 1, 0.0);
-    _solver.resize(2 * n);
+    _solver.resize(n);
 }
 
 double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z, const double* q, double* d) const
@@ -63,16 +67,24 @@ double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z
     return sigma * (flux_b - flux_a) + gravity * mean_area * (fall + dx * sf);
 }
 
+double ReachScheme::froude(std::size_t section, double discharge) const
+{
+    return std::sqrt(froude2(_h_known[section], std::fabs(discharge)));
+}
+
 void ReachScheme::prepare(const double* z0, const double* q0, double time, double dt)
 {
     const std::size_t n = _reach.sections.size();
-    for (std::size_t j = 0; j < n; ++j) {
-        _h[j] = _reach.sections[j].at(z0[j]);
+    if (!_known)
+        for (std::size_t j = 0; j < n; ++j)
+            _h_known[j] = _reach.sections[j].at(z0[j]);
+    _h = _h_known;
+    for (std::size_t j = 0; j < n; ++j)
         _froude[j] = std::sqrt(froude2(_h[j], std::fabs(q0[j])));
-    }
     const bool steady = dt == 0;
     _theta = steady ? 1.0 : _p.theta;
     _inverse_dt = steady ? 0.0 : 1.0 / dt;
+    laterals_between(_reach, time, _lateral);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double froude = std::max(_froude[i], _froude[i + 1]);
         _sigma[i] = std::clamp((inertia_none - froude) / (inertia_none - inertia_full), 0.0, 1.0);
@@ -82,7 +94,7 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
         }
         const double dx = _reach.distance[i];
         _continuity_old[i] = -dx * (_h[i].area + _h[i + 1].area) * 0.5 * _inverse_dt
-            + (1 - _theta) * (q0[i + 1] - q0[i] - lateral_between(_reach, i, time));
+            + (1 - _theta) * (q0[i + 1] - q0[i] - _lateral[i]);
         _momentum_old[i] = -_sigma[i] * dx * (q0[i] + q0[i + 1]) * 0.5 * _inverse_dt
             + (1 - _theta) * momentum(i, _h.data(), z0, q0, nullptr);
     }
@@ -95,9 +107,7 @@ StepOutcome ReachScheme::advance(
     const std::size_t n = _reach.sections.size();
     const double t1 = time + dt;
     const double inflow = upstream_inflow(_reach, t1);
-    _lateral.resize(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        _lateral[i] = lateral_between(_reach, i, t1);
+    laterals_between(_reach, t1, _lateral);
 
     StepOutcome outcome;
     const double theta = _theta;
@@ -105,54 +115,63 @@ StepOutcome ReachScheme::advance(
         outcome.iterations = iteration;
         for (std::size_t j = 0; j < n; ++j)
             _h[j] = _reach.sections[j].at(z[j]);
-        BandSolver& s = _solver;
-        s.clear();
-        s.at(0, 1) = 1;
-        s.rhs(0) = inflow - q[0];
+        DoubleSweep& s = _solver;
+        s.upstream(0, 1, inflow - q[0]);
         double d[4];
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            const std::size_t c = 2 * i + 1, m = 2 * i + 2; // rows
-            const std::size_t col = 2 * i; // z_i, Q_i, z_i+1, Q_i+1
             const double dx = _reach.distance[i];
             const double storage = 0.5 * dx * _inverse_dt;
-            s.at(c, col) = storage * _h[i].width;
-            s.at(c, col + 1) = -theta;
-            s.at(c, col + 2) = storage * _h[i + 1].width;
-            s.at(c, col + 3) = theta;
-            s.rhs(c) = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
+            DoubleSweep::Row& c = s.continuity(i);
+            c.a[0] = storage * _h[i].width;
+            c.a[1] = -theta;
+            c.b[0] = storage * _h[i + 1].width;
+            c.b[1] = theta;
+            c.rhs = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
                 + _continuity_old[i]);
             const double flux = momentum(i, _h.data(), z, q, d);
             const double acceleration = _sigma[i] * storage;
-            s.at(m, col) = theta * d[0];
-            s.at(m, col + 1) = theta * d[1] + acceleration;
-            s.at(m, col + 2) = theta * d[2];
-            s.at(m, col + 3) = theta * d[3] + acceleration;
-            s.rhs(m) = -(acceleration * (q[i] + q[i + 1]) + theta * flux + _momentum_old[i]);
+            DoubleSweep::Row& m = s.momentum(i);
+            m.a[0] = theta * d[0];
+            m.a[1] = theta * d[1] + acceleration;
+            m.b[0] = theta * d[2];
+            m.b[1] = theta * d[3] + acceleration;
+            m.rhs = -(acceleration * (q[i] + q[i + 1]) + theta * flux + _momentum_old[i]);
         }
         const OutletEquation outlet = outlet_equation(_reach, _h[n - 1], z[n - 1], q[n - 1], t1);
-        s.at(2 * n - 1, 2 * n - 2) = outlet.dz;
-        s.at(2 * n - 1, 2 * n - 1) = outlet.dq;
-        s.rhs(2 * n - 1) = -outlet.residual;
+        s.downstream(outlet.dz, outlet.dq, -outlet.residual);
         if (!s.solve())
             return outcome;
 
         double worst = 0;
         bool settled = true;
         for (std::size_t j = 0; j < n; ++j) {
-            const double dz = s.rhs(2 * j), dq = s.rhs(2 * j + 1);
+            const double dz = s.dz(j), dq = s.dq(j);
             if (!(std::fabs(dz) <= worst)) {
                 worst = std::fabs(dz);
                 outcome.section = j;
             }
-            if (!(std::fabs(dz) <= level_tolerance && std::fabs(dq) <= discharge_tolerance * (1e3 + std::fabs(q[j]))))
+            if (!(std::fabs(dz) <= level_tolerance && std::fabs(dq) <= discharge_tolerance * std::fabs(q[j]) + discharge_floor))
                 settled = false;
-            z[j] = std::max(z[j] + dz, _floor[j]);
+            const double next = std::max(z[j] + dz, _floor[j]);
+            _moved[j] = next - z[j];
+            z[j] = next;
             q[j] += dq;
         }
         if (!std::isfinite(worst))
             return outcome;
         if (settled) {
             outcome.converged = true;
+            // The hydraulics of the last iterate, carried along the last
+            // correction as the Newton step itself assumed: the next step's
+            // storage starts from the very areas this one ended with, and no
+            // section table is searched again.
+            for (std::size_t j = 0; j < n; ++j) {
+                Hydraulics& h = _h_known[j];
+                h = _h[j];
+                h.area += h.width * _moved[j];
+                h.conveyance += h.dconveyance * _moved[j];
+            }
+            _known = true;
             return outcome;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandSolver.h"
+#include "DoubleSweep.h"
 #include "Model.h"
 
 #include <vector>
@@ -30,9 +30,14 @@ public:
     // iterations from the values z and q hold on entry. With dt = 0 it solves
     // the steady form of the same discrete equations, so that a steady state
     // found this way is kept exactly by the steps. Unconverged, z and q hold
-    // the last iterate.
+    // the last iterate. Once a call has converged, z0 must be the levels it
+    // returned: their hydraulics are kept, not found again.
     StepOutcome advance(
         const double* z0, const double* q0, double time, double dt, double* z, double* q, int max_iterations);
+    // The Froude number of a section at the levels the last converged call
+    // returned, for a discharge; only once a call has converged.
+    bool converged_once() const { return _known; }
+    double froude(std::size_t section, double discharge) const;
 
 private:
     // The momentum flux difference, pressure and friction of box i, and
@@ -44,12 +49,15 @@ private:
     SchemeParameters _p;
     std::vector<double> _floor; // lowest level of each section
     std::vector<Hydraulics> _h;
+    std::vector<Hydraulics> _h_known; // at the levels of the last converged call
+    std::vector<double> _moved; // the last correction of each level
+    bool _known = false;
     std::vector<double> _sigma; // inertia kept in each box, from 0 to 1
     std::vector<double> _froude;
     std::vector<double> _continuity_old, _momentum_old; // the known parts of each box's equations
-    std::vector<double> _lateral; // entering each box at the new time
+    std::vector<double> _lateral; // entering each box, at the old time, then at the new
     double _theta = 1, _inverse_dt = 0;
-    BandSolver _solver;
+    DoubleSweep _solver;
 };
 
 } // namespace orva

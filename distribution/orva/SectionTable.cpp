@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace orva {
@@ -24,6 +26,23 @@ std::optional<std::size_t> find_point(const CrossSection& section, const char* n
         if (bank_name(section.points[i].name) == name)
             return i;
     return std::nullopt;
+}
+
+// x^(1/3) for x > 0 to the last few bits: the exponent divided by three
+// (within 1/32), then two Halley steps (each triples the correct digits).
+// The library's cube root took a third of an unsteady run.
+double cube_root(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits = bits / 3 + (std::uint64_t { 715094163 } << 32);
+    double y;
+    std::memcpy(&y, &bits, sizeof y);
+    for (int i = 0; i < 2; ++i) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * x) / (2 * y3 + x);
+    }
+    return y;
 }
 
 } // namespace
@@ -141,14 +160,19 @@ Hydraulics SectionTable::at(double z) const
         const double perimeter = band.perimeter + band.dperimeter * dz;
         if (area <= 0 || perimeter <= 0)
             continue;
-        const double radius = area / perimeter;
-        const double conveyance = _part[p].strickler * area * std::cbrt(radius * radius);
+        // Divisions dominate here: each quotient is taken once.
+        const double inverse_area = 1.0 / area;
+        const double inverse_perimeter = 1.0 / perimeter;
+        const double radius = area * inverse_perimeter;
+        const double conveyance = _part[p].strickler * area * cube_root(radius * radius);
         h.area += area;
         h.width += width;
         h.conveyance += conveyance;
-        h.dconveyance += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
-        energy += conveyance * conveyance * conveyance / (area * area);
-        momentum += conveyance * conveyance / area;
+        h.dconveyance
+            += conveyance * (5.0 / 3.0 * width * inverse_area - 2.0 / 3.0 * band.dperimeter * inverse_perimeter);
+        const double k2_a = conveyance * conveyance * inverse_area;
+        energy += k2_a * conveyance * inverse_area;
+        momentum += k2_a;
     }
     if (h.conveyance > 0 && _parts > 1) {
         h.alpha = energy * h.area * h.area / (h.conveyance * h.conveyance * h.conveyance);

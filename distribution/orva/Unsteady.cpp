@@ -32,6 +32,8 @@ Unsteady::Unsteady(const Model& model, Log& log)
     , _scheme(_reach, model.scheme)
     , _z_next(model.section_count)
     , _q_next(model.section_count)
+    , _z_previous(model.section_count)
+    , _q_previous(model.section_count)
     , _dt(model.scheme.timestep)
 {
 }
@@ -94,8 +96,7 @@ void Unsteady::advance(double to)
         const double dt = std::min(_dt, to - _time);
         const double t1 = dt >= to - _time ? to : _time + dt;
         check_result(t1, _reach, 0, upstream_inflow(_reach, t1), true);
-        _z_next = _z;
-        _q_next = _q;
+        guess(t1 - _time);
         const StepOutcome outcome
             = _scheme.advance(_z.data(), _q.data(), _time, t1 - _time, _z_next.data(), _q_next.data(), p.max_iterations);
         _iterations += static_cast<std::size_t>(outcome.iterations);
@@ -115,8 +116,11 @@ void Unsteady::advance(double to)
             check_result(t1, _reach, j, _q_next[j], true);
             check_result(t1, _reach, j, _z_next[j], false);
         }
+        _z_previous.swap(_z);
+        _q_previous.swap(_q);
         std::swap(_z, _z_next);
         std::swap(_q, _q_next);
+        _previous_dt = t1 - _time;
         _smallest = std::min(_smallest, t1 - _time);
         _time = t1;
         ++_steps;
@@ -124,10 +128,30 @@ void Unsteady::advance(double to)
     }
 }
 
+void Unsteady::guess(double dt)
+{
+    // Newton starts from the trend of the last step, which saves about an
+    // iteration a step while the flow changes smoothly.
+    if (_previous_dt <= 0) {
+        _z_next = _z;
+        _q_next = _q;
+        return;
+    }
+    const double ratio = dt / _previous_dt;
+    const double height = std::max(_model.scheme.min_height, 1e-4);
+    for (std::size_t j = 0; j < _z.size(); ++j) {
+        _z_next[j] = std::max(_z[j] + ratio * (_z[j] - _z_previous[j]), _reach.sections[j].bottom() + height);
+        _q_next[j] = _q[j] + ratio * (_q[j] - _q_previous[j]);
+    }
+}
+
 void Unsteady::report_froude(double time)
 {
+    // An INI state, or a standard-step one, is new to the scheme.
+    const bool known = _scheme.converged_once();
     for (std::size_t j = 0; j < _z.size(); ++j) {
-        const double froude = std::sqrt(froude2(_reach.sections[j].at(_z[j]), std::fabs(_q[j])));
+        const double froude = known ? _scheme.froude(j, _q[j])
+                                    : std::sqrt(froude2(_reach.sections[j].at(_z[j]), std::fabs(_q[j])));
         if (froude > _model.scheme.max_froude)
             _log.warning("froude",
                 describe(time, _reach, j) + ": the Froude number " + number("%.2f", froude)

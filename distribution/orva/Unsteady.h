@@ -25,6 +25,7 @@ public:
 private:
     void initialise(double time);
     void advance(double to);
+    void guess(double dt);
     void report_froude(double time);
 
     const Model& _model;
@@ -32,6 +33,8 @@ private:
     Log& _log;
     ReachScheme _scheme;
     std::vector<double> _z_next, _q_next;
+    std::vector<double> _z_previous, _q_previous; // the state before the last step
+    double _previous_dt = 0; // 0 before the first step
     bool _started = false;
     double _time = 0;
     double _dt = 0; // the step to try next

@@ -304,8 +304,8 @@ TEST(StepControl, UnsettledStepsAreReducedThenRefused)
     ASSERT_TRUE(bin.ok);
     EXPECT_EQ(bin.times, std::vector<double> { 0 });
 
-    // Allowed three iterations, the steep flood is taken with shorter steps where needed.
-    study.par[7] = "max_niter 3";
+    // Allowed two iterations, the steep flood is taken with shorter steps where needed.
+    study.par[7] = "max_niter 2";
     study.par[6] = "min_timestep 1";
     study.files.erase("case.PAR");
     study.write_inputs();
