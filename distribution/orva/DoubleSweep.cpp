@@ -11,9 +11,9 @@ void DoubleSweep::resize(std::size_t sections)
     _x.assign(2 * sections, 0.0);
 }
 
-bool DoubleSweep::solve()
+bool DoubleSweep::forward(const Row& start, Row& end)
 {
-    Row relation = _upstream;
+    Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs };
     for (Box& box : _boxes) {
         box.relation = relation;
         const Row& c = box.continuity;
@@ -36,13 +36,15 @@ bool DoubleSweep::solve()
         next.rhs *= inverse;
         relation = next;
     }
+    end = relation;
+    return true;
+}
+
+bool DoubleSweep::backward(double dz_last, double dq_last)
+{
     const std::size_t last = _boxes.size();
-    const Row& d = _downstream;
-    const double det = relation.a[0] * d.a[1] - relation.a[1] * d.a[0];
-    if (!(std::fabs(det) > 0))
-        return false;
-    _x[2 * last] = (relation.rhs * d.a[1] - relation.a[1] * d.rhs) / det;
-    _x[2 * last + 1] = (relation.a[0] * d.rhs - relation.rhs * d.a[0]) / det;
+    _x[2 * last] = dz_last;
+    _x[2 * last + 1] = dq_last;
     for (std::size_t i = last; i-- > 0;) {
         const Box& box = _boxes[i];
         const double z1 = _x[2 * i + 2], q1 = _x[2 * i + 3];

@@ -22,12 +22,13 @@ public:
     };
 
     void resize(std::size_t sections);
-    void upstream(double on_z, double on_q, double rhs) { _upstream = { { on_z, on_q }, { 0, 0 }, rhs }; }
     Row& continuity(std::size_t box) { return _boxes[box].continuity; }
     Row& momentum(std::size_t box) { return _boxes[box].momentum; }
-    void downstream(double on_z, double on_q, double rhs) { _downstream = { { on_z, on_q }, { 0, 0 }, rhs }; }
-    // False for a singular system.
-    bool solve();
+    // The relation on the last section from `start` on the first (only the
+    // rows' a and rhs count); false for a singular system.
+    bool forward(const Row& start, Row& end);
+    // Every correction, from the last section's.
+    bool backward(double dz_last, double dq_last);
     double dz(std::size_t section) const { return _x[2 * section]; }
     double dq(std::size_t section) const { return _x[2 * section + 1]; }
 
@@ -36,7 +37,6 @@ private:
         Row continuity, momentum;
         Row relation; // the rows above, folded onto X_i (only a and rhs)
     };
-    Row _upstream, _downstream;
     std::vector<Box> _boxes;
     std::vector<double> _x;
 };

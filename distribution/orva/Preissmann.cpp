@@ -38,7 +38,7 @@ ReachScheme::ReachScheme(const ReachModel& reach, const SchemeParameters& parame
     _sigma.assign(n - 1, 1.0);
     _continuity_old.assign(n - 1, 0.0);
     _momentum_old.assign(n - 1, 0.0);
-    _solver.resize(n);
+    _sweep.resize(n);
 }
 
 double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z, const double* q, double* d) const
@@ -85,6 +85,7 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
     _theta = steady ? 1.0 : _p.theta;
     _inverse_dt = steady ? 0.0 : 1.0 / dt;
     laterals_between(_reach, time, _lateral);
+    _lateral_time = time;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double froude = std::max(_froude[i], _froude[i + 1]);
         _sigma[i] = std::clamp((inertia_none - froude) / (inertia_none - inertia_full), 0.0, 1.0);
@@ -100,82 +101,71 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
     }
 }
 
-StepOutcome ReachScheme::advance(
-    const double* z0, const double* q0, double time, double dt, double* z, double* q, int max_iterations)
+void ReachScheme::assemble(const double* z, const double* q, double time)
 {
-    prepare(z0, q0, time, dt);
     const std::size_t n = _reach.sections.size();
-    const double t1 = time + dt;
-    const double inflow = upstream_inflow(_reach, t1);
-    laterals_between(_reach, t1, _lateral);
-
-    StepOutcome outcome;
-    const double theta = _theta;
-    for (int iteration = 1; iteration <= max_iterations; ++iteration) {
-        outcome.iterations = iteration;
-        for (std::size_t j = 0; j < n; ++j)
-            _h[j] = _reach.sections[j].at(z[j]);
-        DoubleSweep& s = _solver;
-        s.upstream(0, 1, inflow - q[0]);
-        double d[4];
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            const double dx = _reach.distance[i];
-            const double storage = 0.5 * dx * _inverse_dt;
-            DoubleSweep::Row& c = s.continuity(i);
-            c.a[0] = storage * _h[i].width;
-            c.a[1] = -theta;
-            c.b[0] = storage * _h[i + 1].width;
-            c.b[1] = theta;
-            c.rhs = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
-                + _continuity_old[i]);
-            const double flux = momentum(i, _h.data(), z, q, d);
-            const double acceleration = _sigma[i] * storage;
-            DoubleSweep::Row& m = s.momentum(i);
-            m.a[0] = theta * d[0];
-            m.a[1] = theta * d[1] + acceleration;
-            m.b[0] = theta * d[2];
-            m.b[1] = theta * d[3] + acceleration;
-            m.rhs = -(acceleration * (q[i] + q[i + 1]) + theta * flux + _momentum_old[i]);
-        }
-        const OutletEquation outlet = outlet_equation(_reach, _h[n - 1], z[n - 1], q[n - 1], t1);
-        s.downstream(outlet.dz, outlet.dq, -outlet.residual);
-        if (!s.solve())
-            return outcome;
-
-        double worst = 0;
-        bool settled = true;
-        for (std::size_t j = 0; j < n; ++j) {
-            const double dz = s.dz(j), dq = s.dq(j);
-            if (!(std::fabs(dz) <= worst)) {
-                worst = std::fabs(dz);
-                outcome.section = j;
-            }
-            if (!(std::fabs(dz) <= level_tolerance && std::fabs(dq) <= discharge_tolerance * std::fabs(q[j]) + discharge_floor))
-                settled = false;
-            const double next = std::max(z[j] + dz, _floor[j]);
-            _moved[j] = next - z[j];
-            z[j] = next;
-            q[j] += dq;
-        }
-        if (!std::isfinite(worst))
-            return outcome;
-        if (settled) {
-            outcome.converged = true;
-            // The hydraulics of the last iterate, carried along the last
-            // correction as the Newton step itself assumed: the next step's
-            // storage starts from the very areas this one ended with, and no
-            // section table is searched again.
-            for (std::size_t j = 0; j < n; ++j) {
-                Hydraulics& h = _h_known[j];
-                h = _h[j];
-                h.area += h.width * _moved[j];
-                h.conveyance += h.dconveyance * _moved[j];
-            }
-            _known = true;
-            return outcome;
-        }
+    if (time != _lateral_time) {
+        laterals_between(_reach, time, _lateral);
+        _lateral_time = time;
     }
-    return outcome;
+    for (std::size_t j = 0; j < n; ++j)
+        _h[j] = _reach.sections[j].at(z[j]);
+    const double theta = _theta;
+    double d[4];
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double dx = _reach.distance[i];
+        const double storage = 0.5 * dx * _inverse_dt;
+        DoubleSweep::Row& c = _sweep.continuity(i);
+        c.a[0] = storage * _h[i].width;
+        c.a[1] = -theta;
+        c.b[0] = storage * _h[i + 1].width;
+        c.b[1] = theta;
+        c.rhs = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
+            + _continuity_old[i]);
+        const double flux = momentum(i, _h.data(), z, q, d);
+        const double acceleration = _sigma[i] * storage;
+        DoubleSweep::Row& m = _sweep.momentum(i);
+        m.a[0] = theta * d[0];
+        m.a[1] = theta * d[1] + acceleration;
+        m.b[0] = theta * d[2];
+        m.b[1] = theta * d[3] + acceleration;
+        m.rhs = -(acceleration * (q[i] + q[i + 1]) + theta * flux + _momentum_old[i]);
+    }
+}
+
+ReachScheme::Correction ReachScheme::correct(double* z, double* q)
+{
+    Correction result;
+    for (std::size_t j = 0; j < _reach.sections.size(); ++j) {
+        const double dz = _sweep.dz(j), dq = _sweep.dq(j);
+        if (!(std::fabs(dz) <= result.largest)) {
+            result.largest = std::fabs(dz);
+            result.section = j;
+        }
+        if (!(std::fabs(dz) <= level_tolerance
+                && std::fabs(dq) <= discharge_tolerance * std::fabs(q[j]) + discharge_floor))
+            result.settled = false;
+        const double next = std::max(z[j] + dz, _floor[j]);
+        _moved[j] = next - z[j];
+        z[j] = next;
+        q[j] += dq;
+    }
+    return result;
+}
+
+void ReachScheme::keep()
+{
+    // The hydraulics of the last iterate, carried along the last correction
+    // as the Newton step itself assumed: the next step's storage starts from
+    // the very areas this one ended with, and no section table is searched
+    // again.
+    for (std::size_t j = 0; j < _reach.sections.size(); ++j) {
+        Hydraulics& h = _h_known[j];
+        h = _h[j];
+        h.area += h.width * _moved[j];
+        h.conveyance += h.dconveyance * _moved[j];
+    }
+    _known = true;
 }
 
 } // namespace orva

@@ -7,12 +7,6 @@
 
 namespace orva {
 
-struct StepOutcome {
-    bool converged = false;
-    int iterations = 0;
-    std::size_t section = 0; // of the reach, where the last correction of the level was largest
-};
-
 // The Saint-Venant equations of one reach in conservative discharge form,
 // discretised on the Preissmann box: centred in space, weighted by theta in
 // time. Continuity holds the exact areas of the sections, so that the volume
@@ -26,16 +20,31 @@ class ReachScheme {
 public:
     ReachScheme(const ReachModel& reach, const SchemeParameters& parameters);
 
-    // The state at time + dt from the state (z0, q0) at `time`, by Newton
-    // iterations from the values z and q hold on entry. With dt = 0 it solves
+    // A step from the state (z0, q0) at `time` to time + dt; dt = 0 sets up
     // the steady form of the same discrete equations, so that a steady state
-    // found this way is kept exactly by the steps. Unconverged, z and q hold
-    // the last iterate. Once a call has converged, z0 must be the levels it
-    // returned: their hydraulics are kept, not found again.
-    StepOutcome advance(
-        const double* z0, const double* q0, double time, double dt, double* z, double* q, int max_iterations);
-    // The Froude number of a section at the levels the last converged call
-    // returned, for a discharge; only once a call has converged.
+    // found this way is kept exactly by the steps. Once a step has been kept,
+    // z0 must be the levels it ended with: their hydraulics are kept, not
+    // found again.
+    void prepare(const double* z0, const double* q0, double time, double dt);
+    // The boxes' rows of a Newton iteration at the iterate (z, q) at the
+    // step's end `time`.
+    void assemble(const double* z, const double* q, double time);
+    DoubleSweep& sweep() { return _sweep; }
+    // The hydraulics of the last section at the iterate assembled.
+    const Hydraulics& last() const { return _h.back(); }
+
+    struct Correction {
+        double largest = 0; // of the level corrections
+        std::size_t section = 0; // where it is
+        bool settled = true; // every correction within the tolerances
+    };
+    // Applies the sweep's corrections; no level falls below the minimum height.
+    Correction correct(double* z, double* q);
+    // Keeps the converged iterate's hydraulics for the next step.
+    void keep();
+
+    // The Froude number of a section at the levels last kept, for a discharge;
+    // only once a step has been kept.
     bool converged_once() const { return _known; }
     double froude(std::size_t section, double discharge) const;
 
@@ -43,7 +52,6 @@ private:
     // The momentum flux difference, pressure and friction of box i, and
     // their derivatives with respect to z_i, Q_i, z_i+1, Q_i+1 when `d` is given.
     double momentum(std::size_t i, const Hydraulics* h, const double* z, const double* q, double* d) const;
-    void prepare(const double* z0, const double* q0, double time, double dt);
 
     const ReachModel& _reach;
     SchemeParameters _p;
@@ -55,9 +63,10 @@ private:
     std::vector<double> _sigma; // inertia kept in each box, from 0 to 1
     std::vector<double> _froude;
     std::vector<double> _continuity_old, _momentum_old; // the known parts of each box's equations
-    std::vector<double> _lateral; // entering each box, at the old time, then at the new
+    std::vector<double> _lateral; // entering each box at _lateral_time
+    double _lateral_time = 0;
     double _theta = 1, _inverse_dt = 0;
-    DoubleSweep _solver;
+    DoubleSweep _sweep;
 };
 
 } // namespace orva

@@ -27,15 +27,18 @@ std::string number(const char* pattern, double value)
 Unsteady::Unsteady(const Model& model, Log& log)
     : Flow(model)
     , _model(model)
-    , _reach(model.reaches.front())
     , _log(log)
-    , _scheme(_reach, model.scheme)
+    , _scheme(model)
     , _z_next(model.section_count)
     , _q_next(model.section_count)
     , _z_previous(model.section_count)
     , _q_previous(model.section_count)
     , _dt(model.scheme.timestep)
 {
+    const double height = std::max(model.scheme.min_height, 1e-4);
+    for (const ReachModel& reach : model.reaches)
+        for (const SectionTable& section : reach.sections)
+            _floor.push_back(section.bottom() + height);
 }
 
 void Unsteady::compute(double time)
@@ -52,11 +55,12 @@ void Unsteady::compute(double time)
 void Unsteady::initialise(double time)
 {
     _time = time;
-    for (const Series* inflow : _reach.inflows)
-        if (inflow->first_x() > time)
-            _log.warning("boundary",
-                "the hydrograph of reach " + _reach.name + " starts at " + number("%.1f", inflow->first_x())
-                    + " s, after the initial time: its first discharge is held before it");
+    for (const ReachModel& reach : _model.reaches)
+        for (const Series* inflow : reach.inflows)
+            if (inflow->first_x() > time)
+                _log.warning("boundary",
+                    "the hydrograph of reach " + reach.name + " starts at " + number("%.1f", inflow->first_x())
+                        + " s, after the initial time: its first discharge is held before it");
     if (!_model.initial_z.empty()) {
         _z = _model.initial_z;
         _q = _model.initial_q;
@@ -66,13 +70,11 @@ void Unsteady::initialise(double time)
         steady.compute(time);
         _z = steady.levels();
         _q = steady.discharges();
-        const double height = std::max(_model.scheme.min_height, 1e-4);
         for (std::size_t j = 0; j < _z.size(); ++j)
-            _z[j] = std::max(_z[j], _reach.sections[j].bottom() + height);
+            _z[j] = std::max(_z[j], _floor[j]);
         _z_next = _z;
         _q_next = _q;
-        const StepOutcome outcome
-            = _scheme.advance(_z.data(), _q.data(), time, 0.0, _z_next.data(), _q_next.data(), steady_iterations);
+        const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, _z_next, _q_next, steady_iterations);
         if (outcome.converged) {
             std::swap(_z, _z_next);
             std::swap(_q, _q_next);
@@ -81,7 +83,7 @@ void Unsteady::initialise(double time)
                 + std::to_string(outcome.iterations) + " iterations)");
         } else {
             _log.warning("initial state",
-                describe(time, _reach, outcome.section)
+                describe(time, _model.reaches[outcome.reach], outcome.section)
                     + ": the steady form of the scheme's equations does not converge; the run starts from the "
                       "standard-step profile");
         }
@@ -95,27 +97,24 @@ void Unsteady::advance(double to)
     while (_time < to) {
         const double dt = std::min(_dt, to - _time);
         const double t1 = dt >= to - _time ? to : _time + dt;
-        check_result(t1, _reach, 0, upstream_inflow(_reach, t1), true);
+        for (const ReachModel& reach : _model.reaches)
+            check_result(t1, reach, 0, upstream_inflow(reach, t1), true);
         guess(t1 - _time);
-        const StepOutcome outcome
-            = _scheme.advance(_z.data(), _q.data(), _time, t1 - _time, _z_next.data(), _q_next.data(), p.max_iterations);
+        const StepOutcome outcome = _scheme.advance(_z, _q, _time, t1 - _time, _z_next, _q_next, p.max_iterations);
         _iterations += static_cast<std::size_t>(outcome.iterations);
         if (!outcome.converged) {
             _dt = dt / p.reduction;
             if (!(_dt >= p.min_timestep))
-                throw InputError(describe(t1, _reach, outcome.section) + ": the flow does not converge in "
+                throw InputError(describe(t1, _model.reaches[outcome.reach], outcome.section) + ": the flow does not converge in "
                     + std::to_string(p.max_iterations) + " iterations, even with the time step reduced to "
                     + number("%g", dt) + " s (minimum " + number("%g", p.min_timestep) + " s)");
             ++_reductions;
             _log.warning("time step",
-                describe(t1, _reach, outcome.section) + ": no convergence in " + std::to_string(p.max_iterations)
+                describe(t1, _model.reaches[outcome.reach], outcome.section) + ": no convergence in " + std::to_string(p.max_iterations)
                     + " iterations, the time step is reduced to " + number("%g", _dt) + " s");
             continue;
         }
-        for (std::size_t j = 0; j < _z.size(); ++j) {
-            check_result(t1, _reach, j, _q_next[j], true);
-            check_result(t1, _reach, j, _z_next[j], false);
-        }
+        check_results(_model, t1, _z_next, _q_next);
         _z_previous.swap(_z);
         _q_previous.swap(_q);
         std::swap(_z, _z_next);
@@ -138,9 +137,8 @@ void Unsteady::guess(double dt)
         return;
     }
     const double ratio = dt / _previous_dt;
-    const double height = std::max(_model.scheme.min_height, 1e-4);
     for (std::size_t j = 0; j < _z.size(); ++j) {
-        _z_next[j] = std::max(_z[j] + ratio * (_z[j] - _z_previous[j]), _reach.sections[j].bottom() + height);
+        _z_next[j] = std::max(_z[j] + ratio * (_z[j] - _z_previous[j]), _floor[j]);
         _q_next[j] = _q[j] + ratio * (_q[j] - _q_previous[j]);
     }
 }
@@ -149,13 +147,17 @@ void Unsteady::report_froude(double time)
 {
     // An INI state, or a standard-step one, is new to the scheme.
     const bool known = _scheme.converged_once();
-    for (std::size_t j = 0; j < _z.size(); ++j) {
-        const double froude = known ? _scheme.froude(j, _q[j])
-                                    : std::sqrt(froude2(_reach.sections[j].at(_z[j]), std::fabs(_q[j])));
-        if (froude > _model.scheme.max_froude)
-            _log.warning("froude",
-                describe(time, _reach, j) + ": the Froude number " + number("%.2f", froude)
-                    + " is above the maximum " + number("%.2f", _model.scheme.max_froude));
+    for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
+        const ReachModel& reach = _model.reaches[r];
+        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
+            const double q = _q[reach.first + i];
+            const double froude = known ? _scheme.froude(r, i, q)
+                                        : std::sqrt(froude2(reach.sections[i].at(_z[reach.first + i]), std::fabs(q)));
+            if (froude > _model.scheme.max_froude)
+                _log.warning("froude",
+                    describe(time, reach, i) + ": the Froude number " + number("%.2f", froude)
+                        + " is above the maximum " + number("%.2f", _model.scheme.max_froude));
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Flow.h"
 #include "Log.h"
-#include "Preissmann.h"
+#include "NetworkScheme.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace orva {
 
-// Unsteady flow on one reach: the initial state at the first output time,
+// Unsteady flow on a network: the initial state at the first output time,
 // then time steps of the scheme up to each later one. A step whose Newton
 // iterations do not converge is taken again, shorter, down to the minimum
 // time step; steps grow back afterwards.
@@ -29,9 +29,9 @@ private:
     void report_froude(double time);
 
     const Model& _model;
-    const ReachModel& _reach;
     Log& _log;
-    ReachScheme _scheme;
+    NetworkScheme _scheme;
+    std::vector<double> _floor; // lowest level of each section
     std::vector<double> _z_next, _q_next;
     std::vector<double> _z_previous, _q_previous; // the state before the last step
     double _previous_dt = 0; // 0 before the first step

@@ -133,10 +133,7 @@ void Run::compute(const Model& model)
     BinWriter bin(_outputs.bin, model);
     std::unique_ptr<Flow> computation;
     const Unsteady* unsteady = nullptr;
-    if (_options.steady || model.reaches.size() > 1) {
-        if (!_options.steady)
-            _log.line("This version computes unsteady flow on a single reach: the network is computed "
-                      "quasi-steady");
+    if (_options.steady) {
         _log.line("Method: quasi-steady gradually varied flow, standard-step method; energy losses by friction "
                   "only, with the mean friction slope of each pair of sections (Strickler); levels never below "
                   "critical depth");

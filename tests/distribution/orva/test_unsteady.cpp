@@ -2,7 +2,7 @@
 // hold, volumes that must balance, waves that must travel at the speeds the
 // theory gives, and the refusals of unsteady settings.
 
-#include "Channel.h"
+#include "UnsteadyCase.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -11,41 +11,6 @@
 #include <iostream>
 
 namespace {
-
-// The PAR lines of a run computing every `step` seconds and writing every `output` seconds.
-std::vector<std::string> unsteady_par(double step, double output, double theta = 0.7)
-{
-    return { "init_time 000:00:00:00", "final_time 999:99:00:00", "timestep " + plain(step),
-        "timestep_bin " + plain(output), "timestep_tra 3600", "implicitation " + plain(theta), "min_timestep 1.0",
-        "max_niter 10", "timestep_reduction_factor 2", "min_height 0.1", "max_froude 1.5" };
-}
-
-BinResult run_ok(OrvaCase& study, OrvaRun* out = nullptr)
-{
-    const OrvaRun run = study.run();
-    EXPECT_FALSE(run.crashed);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString() << run.tra.toStdString();
-    if (out)
-        *out = run;
-    BinResult bin = study.bin();
-    EXPECT_TRUE(bin.ok);
-    for (std::size_t t = 0; t < bin.times.size(); ++t)
-        for (int i = 0; i < bin.sections; ++i)
-            EXPECT_TRUE(std::isfinite(bin.z[t][i]) && std::isfinite(bin.q[t][i]));
-    return bin;
-}
-
-// The first time a series of one section crosses `level` going up, by linear
-// interpolation between output times; -1 when it never does.
-double crossing(const BinResult& bin, int section, double level, bool discharge)
-{
-    const auto value = [&](std::size_t t) { return discharge ? bin.q[t][section] : bin.z[t][section]; };
-    for (std::size_t t = 1; t < bin.times.size(); ++t)
-        if (value(t - 1) < level && value(t) >= level)
-            return bin.times[t - 1]
-                + (bin.times[t] - bin.times[t - 1]) * (level - value(t - 1)) / (value(t) - value(t - 1));
-    return -1;
-}
 
 struct SteadyCase {
     const char* name;
@@ -168,10 +133,10 @@ TEST(InitialState, FirstOutputIsTheIniState)
 TEST(MassBalance, FloodThroughAReachKeepsItsVolume)
 {
     const Channel channel { 8, 1.0 };
-    constexpr double length = 6000, spacing = 100, slope = 0.0008;
+    constexpr double length = 6000, slope = 0.0008;
     OrvaCase study;
     study.par = unsteady_par(60, 60);
-    const ReachSpec reach = prismatic(channel, length, spacing, slope, false);
+    const ReachSpec reach = prismatic(channel, length, 100, slope, false);
     study.add_reach(reach);
     study.friction(1, 0, length, 30, 30);
     const Rows hydrograph = { { 0, 5 }, { 3600, 5 }, { 7200, 60 }, { 14400, 5 }, { 28800, 5 } };
@@ -181,26 +146,9 @@ TEST(MassBalance, FloodThroughAReachKeepsItsVolume)
     const BinResult bin = run_ok(study);
     ASSERT_EQ(bin.times.back(), 28800);
 
-    const auto volume_of = [](const Rows& rows) {
-        double v = 0;
-        for (std::size_t k = 1; k < rows.size(); ++k)
-            v += 0.5 * (rows[k].second + rows[k - 1].second) * (rows[k].first - rows[k - 1].first);
-        return v;
-    };
     const double inflow = volume_of(hydrograph) + volume_of(lateral);
-    double outflow = 0;
-    const int last = bin.sections - 1;
-    for (std::size_t t = 1; t < bin.times.size(); ++t)
-        outflow += 0.5 * (bin.q[t][last] + bin.q[t - 1][last]) * (bin.times[t] - bin.times[t - 1]);
-    const auto storage = [&](std::size_t t) {
-        double v = 0;
-        for (int i = 0; i + 1 < bin.sections; ++i) {
-            const double a = channel.area(bin.z[t][i] - (100 - slope * reach.sections[i].kp));
-            const double b = channel.area(bin.z[t][i + 1] - (100 - slope * reach.sections[i + 1].kp));
-            v += 0.5 * (a + b) * spacing;
-        }
-        return v;
-    };
+    const double outflow = passed_volume(bin, bin.sections - 1);
+    const auto storage = [&](std::size_t t) { return stored_volume(bin, t, channel, reach, 0); };
     const double error = inflow - outflow - (storage(bin.times.size() - 1) - storage(0));
     std::cout << "mass balance: inflow " << inflow << " m3, outflow " << outflow << " m3, error "
               << 100 * error / inflow << " %\n";

@@ -1,0 +1,100 @@
+// Unsteady flow through a confluence and under a tide.
+
+#include "UnsteadyCase.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr double slope = 0.001;
+
+// Two floods of different timing meet at a confluence: at every output the
+// levels meet and the discharges add up there, and the volume of the
+// network balances within 0.1 % of what entered.
+TEST(ConfluenceFlow, LevelsMeetDischargesAddAndVolumeBalances)
+{
+    const Channel channel { 10, 1.0 };
+    OrvaCase study;
+    study.par = unsteady_par(60, 60);
+    const ReachSpec left = prismatic(channel, 3000, 100, slope, false, "xx1", "xx3", 103);
+    const ReachSpec right = prismatic(channel, 2000, 100, slope, false, "xx2", "xx3", 102);
+    const ReachSpec main = prismatic(channel, 5000, 100, slope, false, "xx3", "xx4", 100);
+    study.add_reach(left);
+    study.add_reach(right);
+    study.add_reach(main);
+    for (int reach = 1; reach <= 3; ++reach)
+        study.friction(reach, 0, 5000, 30, 30);
+    const Rows left_flood = { { 0, 5 }, { 1800, 5 }, { 5400, 50 }, { 10800, 5 }, { 25200, 5 } };
+    const Rows right_flood = { { 0, 3 }, { 3600, 3 }, { 6000, 30 }, { 9000, 3 }, { 25200, 3 } };
+    study.hydrograph("xx1", left_flood);
+    study.hydrograph("xx2", right_flood);
+    const BinResult bin = run_ok(study);
+    ASSERT_EQ(bin.ranges, (std::vector<std::pair<int, int>> { { 1, 31 }, { 32, 52 }, { 53, 103 } }));
+    const int left_end = 30, right_end = 51, main_start = 52, outlet = 102;
+    for (std::size_t t = 0; t < bin.times.size(); ++t) {
+        EXPECT_NEAR(bin.z[t][left_end], bin.z[t][main_start], 1e-4) << bin.times[t];
+        EXPECT_NEAR(bin.z[t][right_end], bin.z[t][main_start], 1e-4) << bin.times[t];
+        EXPECT_NEAR(bin.q[t][left_end] + bin.q[t][right_end], bin.q[t][main_start], 2e-3) << bin.times[t];
+    }
+    const double inflow = volume_of(left_flood) + volume_of(right_flood);
+    const auto storage = [&](std::size_t t) {
+        return stored_volume(bin, t, channel, left, 0) + stored_volume(bin, t, channel, right, 31)
+            + stored_volume(bin, t, channel, main, main_start);
+    };
+    const double error = inflow - passed_volume(bin, outlet) - (storage(bin.times.size() - 1) - storage(0));
+    std::cout << "confluence balance: inflow " << inflow << " m3, error " << 100 * error / inflow << " %\n";
+    EXPECT_LT(std::fabs(error), 1e-3 * inflow);
+    // Both floods reached the outlet, later and flatter than their sum upstream.
+    double peak = 0;
+    for (const auto& q : bin.q)
+        peak = std::max(peak, static_cast<double>(q[outlet]));
+    EXPECT_GT(peak, 40.0);
+    EXPECT_LT(peak, 80.0);
+}
+
+// A tide at the outlet of a flat estuary drives the discharge upstream on
+// the flood tide and back on the ebb; the scheme follows it without drying
+// and keeps the volume.
+TEST(TidalOutlet, DischargeReversesAndComesBack)
+{
+    const Channel channel { 40, 2.0 };
+    constexpr double length = 10000, period = 12 * 3600;
+    OrvaCase study;
+    // Outputs at every step, for the test's own volume sums: its trapezoids
+    // differ from any theta weighting by (theta - 1/2) dt times the change of
+    // the outlet discharge over the run, here some 600 m3.
+    study.par = unsteady_par(30, 30);
+    const ReachSpec reach = prismatic(channel, length, 200, 0.0001, false, "xx1", "xx2", 100);
+    study.add_reach(reach);
+    study.friction(1, 0, length, 40, 40);
+    const Rows river = { { 0, 20 }, { 2 * period, 20 } };
+    study.hydrograph("xx1", river);
+    Rows tide;
+    for (double t = 0; t <= 2 * period + 1; t += 900)
+        tide.push_back({ t, 102 + 1.5 * std::sin(2 * M_PI * t / period) });
+    study.level("xx2", tide);
+    const BinResult bin = run_ok(study);
+    const int outlet = bin.sections - 1;
+    double lowest = HUGE_VAL, highest = -HUGE_VAL, shallowest = HUGE_VAL;
+    for (std::size_t t = 0; t < bin.times.size(); ++t) {
+        lowest = std::min(lowest, static_cast<double>(bin.q[t][outlet]));
+        highest = std::max(highest, static_cast<double>(bin.q[t][outlet]));
+        for (int i = 0; i < bin.sections; ++i)
+            shallowest = std::min(shallowest, bin.z[t][i] - (100 - 0.0001 * reach.sections[i].kp));
+    }
+    std::cout << "tide: outlet discharge from " << lowest << " to " << highest << " m3/s, least depth " << shallowest
+              << " m\n";
+    EXPECT_LT(lowest, -50.0); // the flood tide runs upstream
+    EXPECT_GT(highest, 100.0); // the ebb carries it back with the river
+    EXPECT_GT(shallowest, 0.1);
+    const double inflow = volume_of(river);
+    const double error
+        = inflow - passed_volume(bin, outlet) - (stored_volume(bin, bin.times.size() - 1, channel, reach, 0)
+                                                    - stored_volume(bin, 0, channel, reach, 0));
+    std::cout << "tide balance: error " << error << " m3 of " << inflow << " m3 from the river\n";
+    EXPECT_LT(std::fabs(error), 1e-3 * inflow);
+}
+
+} // namespace
