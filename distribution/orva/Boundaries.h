@@ -15,6 +15,11 @@ double upstream_inflow(const ReachModel& reach, double time);
 // The lateral inflow that enters between sections i and i + 1, for every i.
 void laterals_between(const ReachModel& reach, double time, std::vector<double>& inflows);
 
+// What leaves an outlet through a reservoir there: the rating curve's
+// discharge, the normal depth's or the critical flow's at the level (a level
+// series fixes the level instead); `derivative` receives dQ/dz.
+double outflow(const ReachModel& reach, const Hydraulics& h, double z, double& derivative);
+
 // The downstream condition of an outlet as an equation f(z, Q) = 0 at its
 // last section, with its derivatives.
 struct OutletEquation {

@@ -25,6 +25,15 @@ struct Outlet {
     double slope = 0; // bed slope for the normal depth, when neither is given
 };
 
+// A reservoir at a node: the area of its water surface over the level
+// (level, m2), linear between rows and held outside them, as storage.
+struct Reservoir {
+    std::string node;
+    std::vector<std::pair<double, double>> area; // by level
+    double area_at(double z) const;
+    double volume(double z) const; // above the lowest row's level (negative below it)
+};
+
 struct ReachModel {
     std::string name;
     std::size_t first = 0; // global number of its first section, from 0
@@ -33,6 +42,8 @@ struct ReachModel {
     std::vector<const Series*> inflows; // hydrographs at its upstream node
     std::vector<LateralShare> laterals;
     Outlet outlet;
+    const Reservoir* upstream_storage = nullptr; // at its upstream node
+    const Reservoir* outlet_storage = nullptr; // at its downstream node, an outlet
 };
 
 // The settings of the implicit unsteady scheme (PAR file).
@@ -58,6 +69,7 @@ struct Model {
     // computation gives it.
     std::vector<double> initial_z, initial_q;
     std::deque<Series> series; // owns every table the reaches point to
+    std::deque<Reservoir> reservoirs;
     // Bed layers per section and point, empty without sediment columns.
     std::vector<std::vector<std::vector<SedimentLayer>>> sediment;
 };

@@ -36,6 +36,15 @@ public:
 
 private:
     bool solve(const std::vector<double>& z, const std::vector<double>& q, double time);
+    // The storage terms of a reservoir between the step's start and the
+    // iterate: (V(z) - V(z0)) / dt and dV/dz / dt.
+    std::pair<double, double> storage(const Reservoir& reservoir, double z, double z0) const;
+    // Discharge entering reach r's upstream node at the step's start.
+    double node_balance_at_start(std::size_t r) const;
+
+    const std::vector<double>* _z0 = nullptr;
+    const std::vector<double>* _q0 = nullptr;
+    double _time0 = 0;
 
     const Model& _model;
     std::vector<ReachScheme> _reaches;

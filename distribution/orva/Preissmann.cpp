@@ -79,6 +79,7 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
         for (std::size_t j = 0; j < n; ++j)
             _h_known[j] = _reach.sections[j].at(z0[j]);
     _h = _h_known;
+    _last_at_start = _h.back();
     for (std::size_t j = 0; j < n; ++j)
         _froude[j] = std::sqrt(froude2(_h[j], std::fabs(q0[j])));
     const bool steady = dt == 0;

@@ -30,8 +30,13 @@ public:
     // step's end `time`.
     void assemble(const double* z, const double* q, double time);
     DoubleSweep& sweep() { return _sweep; }
-    // The hydraulics of the last section at the iterate assembled.
+    // The hydraulics of the first and the last section at the iterate
+    // assembled, and of the last at the step's start.
+    const Hydraulics& first() const { return _h.front(); }
     const Hydraulics& last() const { return _h.back(); }
+    const Hydraulics& last_at_start() const { return _last_at_start; }
+    double theta() const { return _theta; }
+    double inverse_dt() const { return _inverse_dt; }
 
     struct Correction {
         double largest = 0; // of the level corrections
@@ -60,6 +65,7 @@ private:
     std::vector<Hydraulics> _h_known; // at the levels of the last converged call
     std::vector<double> _moved; // the last correction of each level
     bool _known = false;
+    Hydraulics _last_at_start;
     std::vector<double> _sigma; // inertia kept in each box, from 0 to 1
     std::vector<double> _froude;
     std::vector<double> _continuity_old, _momentum_old; // the known parts of each box's equations

@@ -97,6 +97,7 @@ private:
     void read_friction();
     void read_boundaries();
     void read_laterals();
+    void read_reservoirs();
     void read_checked();
     void read_initial_state(const std::string& name);
     void read_scheme(double init, double final);
@@ -296,6 +297,48 @@ void Reader::read_laterals()
     _log.line("Read LAT " + *lat + ": " + std::to_string(inflows.size()) + " lateral inflows");
 }
 
+void Reader::read_reservoirs()
+{
+    const std::string* cas = input("CAS");
+    if (!cas || !_unsteady)
+        return;
+    std::map<std::string, std::size_t> leaving, outlet;
+    for (std::size_t r = 0; r < _net.size(); ++r) {
+        leaving[_net[r].upstream] = r;
+        if (!_model.network.downstream(r))
+            outlet.emplace(_net[r].downstream, r);
+    }
+    auto tables = read_node_tables(path(*cas), *cas, FirstColumn::level);
+    for (auto& table : tables) {
+        Reservoir reservoir { table.node, table.series.rows() };
+        std::sort(reservoir.area.begin(), reservoir.area.end());
+        for (auto& [z, area] : reservoir.area) {
+            if (!(area >= 0))
+                throw InputError(*cas, table.line, "the area of reservoir " + table.node + " must not be negative");
+            area *= 1e4; // hectares
+        }
+        ReachModel* below = nullptr;
+        const Reservoir** storage = nullptr;
+        if (const auto it = leaving.find(table.node); it != leaving.end()) {
+            below = &_model.reaches[it->second];
+            storage = &below->upstream_storage;
+        } else if (const auto end = outlet.find(table.node); end != outlet.end()) {
+            below = &_model.reaches[end->second];
+            storage = &below->outlet_storage;
+            if (below->outlet.level)
+                _log.warning("reservoir",
+                    "reservoir " + table.node + " holds no storage: the level series at its node fixes its level");
+        }
+        if (!storage) {
+            _log.warning("reservoir", "reservoir at node " + table.node + " ignored: no reach meets there");
+            continue;
+        }
+        _model.reservoirs.push_back(std::move(reservoir));
+        *storage = &_model.reservoirs.back();
+    }
+    _log.line("Read CAS " + *cas + ": " + std::to_string(tables.size()) + " reservoirs, storage at their nodes");
+}
+
 void Reader::read_checked()
 {
     if (const std::string* ini = input("INI")) {
@@ -383,15 +426,14 @@ void Reader::report_not_modelled()
     if (const std::string* var = input("VAR"))
         parts.push_back(
             "VAR " + *var + ": " + std::to_string(count_dollar_records(path(*var), *var)) + " check valves");
-    if (const std::string* cas = input("CAS"))
+    if (const std::string* cas = input("CAS"); cas && !_unsteady)
         parts.push_back("CAS " + *cas + ": " + std::to_string(count_dollar_records(path(*cas), *cas)) + " reservoirs");
     for (const auto& part : parts)
         _log.line("Read " + part + " (not modelled)");
     _log.line("Not modelled by this solver: sediment transport (bed layers are carried unchanged), "
               "hydraulic structures and check valves (read, not modelled: the flow passes them "
-              "freely), "
-              "reservoirs (read, not modelled: no storage)"
-        + std::string(_unsteady ? "." : "; the flow is quasi-steady at every output time."));
+              "freely)"
+        + std::string(_unsteady ? "." : ", reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output time."));
     for (const auto& line : _rep.ignored)
         _log.warning("rep", "REP line '" + line + "' is not used by this solver");
 }
@@ -493,6 +535,7 @@ Model Reader::read()
     read_friction();
     read_boundaries();
     read_laterals();
+    read_reservoirs();
     read_times();
     read_checked();
     report_not_modelled();
