@@ -55,6 +55,9 @@ struct SchemeParameters {
     int max_iterations = 10; // Newton iterations of one step
     double min_height = 0.1; // metres of water every section keeps
     double max_froude = 1.5; // above it a section is reported
+    bool check_balance = true; // warn about reaches whose volume error is above max_balance
+    double max_balance = 0.001; // share of the reach's inflow
+    double min_volume_to_check = 1000; // m3 a reach must hold to be checked
 };
 
 // Everything the computation needs, with the input tables it points into.

@@ -526,6 +526,10 @@ void Reader::read_scheme(double init, double final)
     if (!(scheme.min_height >= 0))
         par.fail("min_height", "the minimum height must not be negative");
     scheme.max_froude = par.number("max_froude", 1.5);
+    const std::string check = par.text("compute_reach_volume_balance");
+    scheme.check_balance = check != "N" && check != "n";
+    scheme.max_balance = par.number("max_reach_volume_balance", 0.001);
+    scheme.min_volume_to_check = par.number("min_reach_volume_to_check", 1000.0);
 }
 
 Model Reader::read()

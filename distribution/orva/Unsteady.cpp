@@ -89,6 +89,7 @@ void Unsteady::initialise(double time)
         }
     }
     check_results(_model, time, _z, _q);
+    _balance = std::make_unique<VolumeBalance>(_model, _z);
 }
 
 void Unsteady::advance(double to)
@@ -115,6 +116,7 @@ void Unsteady::advance(double to)
             continue;
         }
         check_results(_model, t1, _z_next, _q_next);
+        _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, p.theta);
         _z_previous.swap(_z);
         _q_previous.swap(_q);
         std::swap(_z, _z_next);
@@ -161,14 +163,16 @@ void Unsteady::report_froude(double time)
     }
 }
 
-std::string Unsteady::summary() const
+void Unsteady::summary(Log& log) const
 {
     char text[256];
     std::snprintf(text, sizeof text,
         "Time-step history: %zu steps, %zu reductions, %.2f Newton iterations per step on average, smallest step %g s",
         _steps, _reductions, _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
         _steps ? _smallest : 0.0);
-    return text;
+    log.line(text);
+    if (_balance)
+        _balance->report(log, _z);
 }
 
 } // namespace orva

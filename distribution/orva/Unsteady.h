@@ -3,8 +3,10 @@
 #include "Flow.h"
 #include "Log.h"
 #include "NetworkScheme.h"
+#include "VolumeBalance.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,8 @@ public:
     Unsteady(const Model& model, Log& log);
 
     void compute(double time) override;
-    // The time-step history, for the log.
-    std::string summary() const;
+    // The time-step history and the volume balances, for the log.
+    void summary(Log& log) const;
 
 private:
     void initialise(double time);
@@ -31,6 +33,7 @@ private:
     const Model& _model;
     Log& _log;
     NetworkScheme _scheme;
+    std::unique_ptr<VolumeBalance> _balance; // from the initial state on
     std::vector<double> _floor; // lowest level of each section
     std::vector<double> _z_next, _q_next;
     std::vector<double> _z_previous, _q_previous; // the state before the last step

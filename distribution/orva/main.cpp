@@ -182,7 +182,7 @@ void Run::compute(const Model& model)
     if (gra)
         gra->close();
     if (unsteady)
-        _log.line(unsteady->summary());
+        unsteady->summary(_log);
     _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size()) + " output times x "
         + std::to_string(model.section_count) + " cross-sections");
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {

@@ -220,3 +220,52 @@ TEST(Reservoir, StorageAtAConfluenceBalances)
 }
 
 } // namespace
+
+namespace {
+
+// The TRA gives the volume balance of every reach and of the network: what
+// entered matches the hydrographs' volume, the error is within 0.1 %, and a
+// reach is flagged only when it holds enough water to be checked.
+TEST(VolumeBalance, TraReportsEveryReachAndTheNetwork)
+{
+    struct Check {
+        const char* max_balance;
+        const char* min_volume;
+        int flagged;
+    };
+    for (const Check& c : { Check { "0.001", "1000.0", 0 }, Check { "-1", "1000.0", 3 }, Check { "-1", "1e12", 0 } }) {
+        const Channel channel { 10, 1.0 };
+        OrvaCase study;
+        study.par = unsteady_par(60, 600);
+        study.par.push_back(std::string("max_reach_volume_balance ") + c.max_balance);
+        study.par.push_back(std::string("min_reach_volume_to_check ") + c.min_volume);
+        study.add_reach(prismatic(channel, 2000, 100, slope, false, "xx1", "xx3", 102));
+        study.add_reach(prismatic(channel, 1000, 100, slope, false, "xx2", "xx3", 101));
+        study.add_reach(prismatic(channel, 3000, 100, slope, false, "xx3", "xx4", 100));
+        for (int reach = 1; reach <= 3; ++reach)
+            study.friction(reach, 0, 3000, 30, 30);
+        const Rows flood = { { 0, 5 }, { 1800, 5 }, { 5400, 60 }, { 10800, 5 }, { 21600, 5 } };
+        study.hydrograph("xx1", flood);
+        study.hydrograph("xx2", { { 0, 2 }, { 21600, 2 } });
+        OrvaRun run;
+        run_ok(study, &run);
+        const QRegularExpression balance(QStringLiteral(
+            "^Volume balance of (reach \\S+|the network): inflow ([0-9.]+) m3, outflow [0-9.]+ m3, change of storage "
+            "-?[0-9.]+ m3, error -?[0-9.]+ m3 \\((-?[0-9.]+) % of the inflow\\)$"),
+            QRegularExpression::MultilineOption);
+        QStringList seen;
+        for (auto it = balance.globalMatch(run.tra); it.hasNext();) {
+            const auto match = it.next();
+            seen << match.captured(1);
+            EXPECT_LT(std::fabs(match.captured(3).toDouble()), 0.1) << match.captured(0).toStdString();
+            if (match.captured(1) == QStringLiteral("the network"))
+                EXPECT_NEAR(match.captured(2).toDouble(), volume_of(flood) + 2 * 21600, 1.0);
+        }
+        EXPECT_EQ(seen, (QStringList { QStringLiteral("reach Reach_001"), QStringLiteral("reach Reach_002"),
+                            QStringLiteral("reach Reach_003"), QStringLiteral("the network") }))
+            << run.tra.toStdString();
+        EXPECT_EQ(run.tra.count(QStringLiteral("is above the allowed")), c.flagged) << c.max_balance << " " << c.min_volume;
+    }
+}
+
+} // namespace
