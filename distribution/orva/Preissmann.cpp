@@ -143,10 +143,12 @@ ReachScheme::Correction ReachScheme::correct(double* z, double* q)
             result.largest = std::fabs(dz);
             result.section = j;
         }
-        if (!(std::fabs(dz) <= level_tolerance
+        // A level held at the minimum height has settled there, however far
+        // below the correction would take it.
+        const double next = std::max(z[j] + dz, _floor[j]);
+        if (!(std::fabs(next - z[j]) <= level_tolerance
                 && std::fabs(dq) <= discharge_tolerance * std::fabs(q[j]) + discharge_floor))
             result.settled = false;
-        const double next = std::max(z[j] + dz, _floor[j]);
         _moved[j] = next - z[j];
         z[j] = next;
         q[j] += dq;

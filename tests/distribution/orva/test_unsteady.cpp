@@ -265,6 +265,45 @@ TEST(StepControl, UnsettledStepsAreReducedThenRefused)
         << passed.tra.toStdString();
 }
 
+struct Rough {
+    const char* name;
+    double slope;
+    Rows hydrograph;
+    bool froude_reported; // sections above the maximum Froude number 1.2
+};
+
+class RoughFlow : public ::testing::TestWithParam<Rough> { };
+
+// A flood down a steep reach passes critical flow, and a hydrograph that
+// falls to nothing leaves the reach nearly dry: the run goes on, stable, with
+// no section below the minimum height, and the TRA names the sections above
+// the maximum Froude number.
+TEST_P(RoughFlow, StaysStableAndWet)
+{
+    const Rough& c = GetParam();
+    constexpr double min_height = 0.05;
+    OrvaCase study;
+    study.par = unsteady_par(30, 300);
+    study.par[9] = "min_height " + plain(min_height);
+    study.par[10] = "max_froude 1.2";
+    const ReachSpec reach = prismatic(Channel { 10, 0 }, 2000, 50, c.slope, false);
+    study.add_reach(reach);
+    study.friction(1, 0, 2000, 40, 40);
+    study.hydrograph("xx1", c.hydrograph);
+    OrvaRun run;
+    const BinResult bin = run_ok(study, &run);
+    ASSERT_GT(bin.times.size(), 10u);
+    for (std::size_t t = 0; t < bin.times.size(); ++t)
+        for (int i = 0; i < bin.sections; ++i)
+            EXPECT_GE(bin.z[t][i] - (100 - c.slope * reach.sections[i].kp), min_height - 1e-4) << t << " " << i;
+    EXPECT_EQ(run.tra.contains(QStringLiteral("is above the maximum 1.20")), c.froude_reported) << run.tra.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, RoughFlow,
+    ::testing::Values(Rough { "steep_flood", 0.02, { { 0, 10 }, { 1800, 80 }, { 3600, 10 }, { 7200, 10 } }, true },
+        Rough { "drying", 0.002, { { 0, 20 }, { 1800, 0 }, { 7200, 0 } }, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Refusal {
     const char* name;
     std::size_t par; // the line of unsteady_par replaced, or past its end to add one
