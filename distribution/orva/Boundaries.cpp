@@ -7,25 +7,41 @@
 
 namespace orva {
 
+namespace {
+
+// One column of rows sorted by the other (`by_second`: sorted by the second)
+// at x: linear between rows, extended along the end segments beyond them;
+// `slope` receives its derivative.
+double extended(const std::vector<std::pair<double, double>>& rows, double x, bool by_second, double& slope)
+{
+    const auto key = [&](const std::pair<double, double>& row) { return by_second ? row.second : row.first; };
+    const auto value = [&](const std::pair<double, double>& row) { return by_second ? row.first : row.second; };
+    slope = 0;
+    if (rows.size() == 1)
+        return value(rows.front());
+    auto upper = std::upper_bound(
+        rows.begin(), rows.end(), x, [&](double v, const std::pair<double, double>& row) { return v < key(row); });
+    if (upper == rows.begin())
+        ++upper;
+    if (upper == rows.end())
+        --upper;
+    const double x1 = key(*(upper - 1)), y1 = value(*(upper - 1));
+    const double x2 = key(*upper), y2 = value(*upper);
+    if (x2 == x1)
+        return y2;
+    slope = (y2 - y1) / (x2 - x1);
+    return y1 + slope * (x - x1);
+}
+
+} // namespace
+
 double rating_level(const std::vector<std::pair<double, double>>& rating, double discharge, double* slope)
 {
+    double derivative = 0;
+    const double level = extended(rating, discharge, false, derivative);
     if (slope)
-        *slope = 0;
-    if (rating.size() == 1)
-        return rating.front().second;
-    auto upper = std::upper_bound(rating.begin(), rating.end(), discharge,
-        [](double q, const std::pair<double, double>& row) { return q < row.first; });
-    if (upper == rating.begin())
-        ++upper;
-    if (upper == rating.end())
-        --upper;
-    const auto& [q1, z1] = *(upper - 1);
-    const auto& [q2, z2] = *upper;
-    if (q2 == q1)
-        return z2;
-    if (slope)
-        *slope = (z2 - z1) / (q2 - q1);
-    return z1 + (z2 - z1) * (discharge - q1) / (q2 - q1);
+        *slope = derivative;
+    return level;
 }
 
 double Reservoir::area_at(double z) const
@@ -82,22 +98,7 @@ double outflow(const ReachModel& reach, const Hydraulics& h, double z, double& d
     const Outlet& outlet = reach.outlet;
     if (!outlet.rating.empty()) {
         // Rows (discharge, level) with both rising: linear in the level between them.
-        const auto& rating = outlet.rating;
-        derivative = 0;
-        if (rating.size() == 1)
-            return rating.front().first;
-        auto upper = std::upper_bound(rating.begin(), rating.end(), z,
-            [](double level, const std::pair<double, double>& row) { return level < row.second; });
-        if (upper == rating.begin())
-            ++upper;
-        if (upper == rating.end())
-            --upper;
-        const auto& [q1, z1] = *(upper - 1);
-        const auto& [q2, z2] = *upper;
-        if (z2 == z1)
-            return q2;
-        derivative = (q2 - q1) / (z2 - z1);
-        return q1 + derivative * (z - z1);
+        return extended(outlet.rating, z, true, derivative);
     }
     if (outlet.slope > 0) {
         const double root = std::sqrt(outlet.slope);
