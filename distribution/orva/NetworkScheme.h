@@ -3,6 +3,7 @@
 #include "Model.h"
 #include "Preissmann.h"
 
+#include <utility>
 #include <vector>
 
 namespace orva {
