@@ -1,7 +1,9 @@
 // The stand-in solver on generated reaches: one compound-channel reach of N
 // cross-sections, a hydrograph and a lateral inflow that change at every
 // output time, run as Tavelo runs it (a child process in the study's
-// directory). Time should grow with sections x output times.
+// directory), unsteady (one time step per output time) or quasi-steady
+// (--steady). Time should grow with sections x output times; the solver's
+// peak memory (max_rss_MB) should not grow with the times.
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -10,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +56,7 @@ fs::path make_study(int sections, int times)
     const double length = 20.0 * (sections - 1);
     std::ofstream(dir / "case.NET") << comment << "Reach_001 xx1 xx2 net/Reach_001.ST\n";
     std::ofstream(dir / "case.PAR") << comment
-                                    << "init_time 000:00:00:00\nfinal_time 999:99:00:00\ntimestep 300.0\n"
+                                    << "init_time 000:00:00:00\nfinal_time 999:99:00:00\ntimestep 60.0\n"
                                        "timestep_bin 60\ntimestep_tra 3600\n";
     std::ofstream hyd(dir / "case.HYD");
     hyd << comment << "$xx1\n";
@@ -70,18 +75,43 @@ fs::path make_study(int sections, int times)
     return dir;
 }
 
+// Runs the solver in `dir` with its output to /dev/null; false when it fails.
+// `peak` receives the child's own peak resident memory in kilobytes.
+bool run_solver(const fs::path& dir, bool steady, long& peak)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout))
+            _exit(127);
+        if (steady)
+            execl(ORVA_EXE, ORVA_EXE, "-r", "--steady", "case.REP", static_cast<char*>(nullptr));
+        else
+            execl(ORVA_EXE, ORVA_EXE, "-r", "case.REP", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    peak = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_OrvaSolver(benchmark::State& state)
 {
     const int sections = static_cast<int>(state.range(0));
     const int times = static_cast<int>(state.range(1));
+    const bool steady = state.range(2) != 0;
+    state.SetLabel(steady ? "quasi-steady" : "unsteady");
     const fs::path dir = make_study(sections, times);
-    const std::string command = "cd '" + dir.string() + "' && '" ORVA_EXE "' -r case.REP > /dev/null";
+    long peak = 0;
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
+        if (!run_solver(dir, steady, peak)) {
             state.SkipWithError("the solver failed");
             break;
         }
     }
+    state.counters["max_rss_MB"] = static_cast<double>(peak) / 1024.0;
     if (fs::file_size(dir / "case.BIN") < static_cast<std::uintmax_t>(sections) * times * 8)
         state.SkipWithError("the BIN file misses output times");
     state.counters["sections_x_times"] = static_cast<double>(sections) * times;
@@ -93,11 +123,12 @@ void BM_OrvaSolver(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_OrvaSolver)
-    ->Args({ 250, 1000 })
-    ->Args({ 1000, 250 })
-    ->Args({ 1000, 1000 })
-    ->Args({ 2000, 2000 })
-    ->Args({ 4000, 1000 })
+    ->ArgsProduct({ { 1000 }, { 1000, 10000 }, { 0, 1 } })
+    ->Args({ 250, 1000, 0 })
+    ->Args({ 1000, 250, 0 })
+    ->Args({ 2000, 2000, 0 })
+    ->Args({ 4000, 1000, 0 })
+    ->Args({ 2000, 2000, 1 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

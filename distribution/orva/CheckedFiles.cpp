@@ -12,10 +12,10 @@ void check_reach(const TextFile& file, std::optional<long> reach, std::size_t re
 }
 }
 
-std::size_t read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count)
+std::vector<IniRow> read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count)
 {
     TextFile file(path, shown);
-    std::size_t rows = 0;
+    std::vector<IniRow> rows;
     std::string_view line;
     while (file.next(line)) {
         if (is_comment(line) || is_blank(line) || line[0] == '$')
@@ -25,7 +25,11 @@ std::size_t read_ini_file(const std::string& path, const std::string& shown, std
             || !to_double(fields[4]))
             file.fail("an initial-state row holds reach, section, discharge, elevation and KP");
         check_reach(file, to_int(fields[0]), reach_count);
-        ++rows;
+        const long section = *to_int(fields[1]);
+        if (section < 1)
+            file.fail("the section number of an initial-state row must be 1 or more");
+        rows.push_back({ static_cast<std::size_t>(*to_int(fields[0])), static_cast<std::size_t>(section),
+            *to_double(fields[2]), *to_double(fields[3]), file.line_number() });
     }
     return rows;
 }

@@ -2,14 +2,21 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace orva {
 
-// Inputs that the quasi-steady computation does not use: they are still read,
-// so that a broken file is reported, and counted for the log.
-
 // Initial state rows "reach section discharge elevation KP".
-std::size_t read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count);
+struct IniRow {
+    std::size_t reach = 0, section = 0; // from 1
+    double discharge = 0, level = 0;
+    int line = 0;
+};
+std::vector<IniRow> read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count);
+
+// Inputs that the computation does not use: they are still read, so that a
+// broken file is reported, and counted for the log.
+
 // Output requests "YD n" / "YG n" per reach.
 std::size_t read_dev_file(const std::string& path, const std::string& shown, std::size_t reach_count);
 // Structures (SIN: one record per line), check valves (VAR) and reservoirs

@@ -4,7 +4,7 @@
 
 namespace orva {
 
-const char* const usage = "usage: orva [-r] [-c=3] [-o OUTPUT] STUDY.REP";
+const char* const usage = "usage: orva [-r] [-c=3] [--steady] [-o OUTPUT] STUDY.REP";
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error)
 {
@@ -22,6 +22,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
                 return std::nullopt;
             }
             options.coupling = static_cast<int>(*value);
+        } else if (argument == "--steady") {
+            options.steady = true;
         } else if (argument == "-o") {
             if (i + 1 >= arguments.size()) {
                 error = "-o needs a file name";

@@ -6,11 +6,12 @@
 
 namespace orva {
 
-// orva [-r] [-c=N] [-o OUTPUT] STUDY.REP
+// orva [-r] [-c=N] [--steady] [-o OUTPUT] STUDY.REP
 struct Options {
     std::string rep;
     std::string output; // the BIN file, instead of the one the REP file names
     int coupling = 0; // 3: write the GRA file of the bed layers
+    bool steady = false; // a steady profile at every output time instead of unsteady flow
     std::vector<std::string> unknown; // reported in the log, then ignored
 };
 

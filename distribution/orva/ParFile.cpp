@@ -60,6 +60,12 @@ double ParFile::number(const std::string& name, double fallback) const
     return *value;
 }
 
+std::string ParFile::text(const std::string& name) const
+{
+    const auto it = _values.find(name);
+    return it == _values.end() ? std::string() : it->second.value;
+}
+
 void ParFile::fail(const std::string& name, const std::string& message) const
 {
     const auto it = _values.find(name);

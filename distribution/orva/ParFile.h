@@ -15,6 +15,7 @@ public:
     // A duration "DDD:HH:MM:SS" or a number of seconds.
     double duration(const std::string& name, double fallback) const;
     double number(const std::string& name, double fallback) const;
+    std::string text(const std::string& name) const;
     // Refuses the value of `name`, at its line when the file gives it.
     [[noreturn]] void fail(const std::string& name, const std::string& message) const;
 

@@ -1,31 +1,19 @@
 #include "QuasiSteady.h"
 
+#include "Boundaries.h"
 #include "InputError.h"
 #include "StandardStep.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <tuple>
 
 namespace orva {
 
-namespace {
-std::string describe(double time, const ReachModel& reach, std::size_t section)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, "time %.1f s, reach %s, section %zu (KP %.3f)", time, reach.name.c_str(),
-        section + 1, reach.sections[section].kp());
-    return text;
-}
-}
-
 QuasiSteady::QuasiSteady(const Model& model, Log& log)
-    : _model(model)
+    : Flow(model)
+    , _model(model)
     , _log(log)
-    , _z(model.section_count, 0.0)
-    , _q(model.section_count, 0.0)
     , _previous_z(model.section_count, 0.0)
 {
 }
@@ -34,29 +22,9 @@ void QuasiSteady::compute(double time)
 {
     compute_discharges(time);
     compute_levels(time);
-    check_results(time);
+    check_results(_model, time, _z, _q);
     _previous_z = _z;
     _has_previous = true;
-}
-
-void QuasiSteady::check_results(double time) const
-{
-    // The BIN file holds single-precision values: beyond their range a
-    // finite double would be written as an infinity.
-    const auto unfit = [](double value) { return !(std::fabs(value) <= FLT_MAX); };
-    for (const ReachModel& reach : _model.reaches)
-        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
-            const std::size_t g = reach.first + i;
-            for (const auto& [value, what, unit] :
-                { std::make_tuple(_q[g], "discharge", "m3/s"), std::make_tuple(_z[g], "water level", "m") }) {
-                if (!unfit(value))
-                    continue;
-                char text[120];
-                std::snprintf(text, sizeof text, ": the computed %s %g %s %s", what, value, unit,
-                    std::isfinite(value) ? "is beyond the range of the results" : "is not a finite number");
-                throw InputError(describe(time, reach, i) + text);
-            }
-        }
 }
 
 void QuasiSteady::compute_discharges(double time)
@@ -90,23 +58,8 @@ double QuasiSteady::outlet_level(const ReachModel& reach, double discharge, doub
     const Outlet& outlet = reach.outlet;
     if (outlet.level)
         return outlet.level->at(time);
-    if (!outlet.rating.empty()) {
-        const auto& rating = outlet.rating;
-        if (rating.size() == 1)
-            return rating.front().second;
-        // Linear between rows, extended along the end segments beyond them.
-        auto upper = std::upper_bound(rating.begin(), rating.end(), discharge,
-            [](double q, const std::pair<double, double>& row) { return q < row.first; });
-        if (upper == rating.begin())
-            ++upper;
-        if (upper == rating.end())
-            --upper;
-        const auto& [q1, z1] = *(upper - 1);
-        const auto& [q2, z2] = *upper;
-        if (q2 == q1)
-            return z2;
-        return z1 + (z2 - z1) * (discharge - q1) / (q2 - q1);
-    }
+    if (!outlet.rating.empty())
+        return rating_level(outlet.rating, discharge);
     if (outlet.slope > 0)
         return normal_level(last, discharge, outlet.slope);
     return critical_level(last, discharge);

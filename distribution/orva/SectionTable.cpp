@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace orva {
@@ -24,6 +26,23 @@ std::optional<std::size_t> find_point(const CrossSection& section, const char* n
         if (bank_name(section.points[i].name) == name)
             return i;
     return std::nullopt;
+}
+
+// x^(1/3) for x > 0 to the last few bits: the exponent divided by three
+// (within 1/32), then two Halley steps (each triples the correct digits).
+// The library's cube root took a third of an unsteady run.
+double cube_root(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits = bits / 3 + (std::uint64_t { 715094163 } << 32);
+    double y;
+    std::memcpy(&y, &bits, sizeof y);
+    for (int i = 0; i < 2; ++i) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * x) / (2 * y3 + x);
+    }
+    return y;
 }
 
 } // namespace
@@ -133,6 +152,7 @@ Hydraulics SectionTable::at(double z) const
     const double dz = z - _levels[k];
     const Band* bands = &_bands[k * _parts];
     double energy = 0; // sum of K^3 / A^2, for the energy coefficient
+    double momentum = 0; // sum of K^2 / A, for the momentum coefficient
     for (int p = 0; p < _parts; ++p) {
         const Band& band = bands[p];
         const double width = band.width + band.dwidth * dz;
@@ -140,16 +160,24 @@ Hydraulics SectionTable::at(double z) const
         const double perimeter = band.perimeter + band.dperimeter * dz;
         if (area <= 0 || perimeter <= 0)
             continue;
-        const double radius = area / perimeter;
-        const double conveyance = _part[p].strickler * area * std::cbrt(radius * radius);
+        // Divisions dominate here: each quotient is taken once.
+        const double inverse_area = 1.0 / area;
+        const double inverse_perimeter = 1.0 / perimeter;
+        const double radius = area * inverse_perimeter;
+        const double conveyance = _part[p].strickler * area * cube_root(radius * radius);
         h.area += area;
         h.width += width;
         h.conveyance += conveyance;
-        h.dconveyance += conveyance * (5.0 / 3.0 * width / area - 2.0 / 3.0 * band.dperimeter / perimeter);
-        energy += conveyance * conveyance * conveyance / (area * area);
+        h.dconveyance
+            += conveyance * (5.0 / 3.0 * width * inverse_area - 2.0 / 3.0 * band.dperimeter * inverse_perimeter);
+        const double k2_a = conveyance * conveyance * inverse_area;
+        energy += k2_a * conveyance * inverse_area;
+        momentum += k2_a;
     }
-    if (h.conveyance > 0 && _parts > 1)
+    if (h.conveyance > 0 && _parts > 1) {
         h.alpha = energy * h.area * h.area / (h.conveyance * h.conveyance * h.conveyance);
+        h.beta = momentum * h.area / (h.conveyance * h.conveyance);
+    }
     return h;
 }
 

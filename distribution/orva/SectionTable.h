@@ -14,6 +14,7 @@ struct Hydraulics {
     double conveyance = 0; // K = sum of k A R^(2/3) over the sub-sections
     double dconveyance = 0; // dK/dz
     double alpha = 1; // energy coefficient of the compound section
+    double beta = 1; // momentum coefficient of the compound section
 };
 
 // The hydraulic table of a cross-section, built once. Between two point

@@ -56,10 +56,11 @@ std::string fixed(double value, int decimals = 3)
 
 class Reader {
 public:
-    Reader(const RepFile& rep, const std::string& directory, Log& log)
+    Reader(const RepFile& rep, const std::string& directory, Log& log, bool unsteady)
         : _rep(rep)
         , _directory(directory)
         , _log(log)
+        , _unsteady(unsteady)
     {
     }
 
@@ -96,7 +97,10 @@ private:
     void read_friction();
     void read_boundaries();
     void read_laterals();
+    void read_reservoirs();
     void read_checked();
+    void read_initial_state(const std::string& name);
+    void read_scheme(double init, double final);
     void read_parameters();
     void read_times();
     // Refuses a time step that gives a grid of more times than can be of use.
@@ -106,6 +110,7 @@ private:
     const RepFile& _rep;
     std::string _directory;
     Log& _log;
+    bool _unsteady;
     Model _model;
     std::vector<NetReach> _net;
     std::vector<std::vector<CrossSection>> _geometry;
@@ -292,14 +297,121 @@ void Reader::read_laterals()
     _log.line("Read LAT " + *lat + ": " + std::to_string(inflows.size()) + " lateral inflows");
 }
 
+void Reader::read_reservoirs()
+{
+    const std::string* cas = input("CAS");
+    if (!cas || !_unsteady)
+        return;
+    std::map<std::string, std::size_t> leaving, outlet;
+    for (std::size_t r = 0; r < _net.size(); ++r) {
+        leaving[_net[r].upstream] = r;
+        if (!_model.network.downstream(r))
+            outlet.emplace(_net[r].downstream, r);
+    }
+    auto tables = read_node_tables(path(*cas), *cas, FirstColumn::level);
+    for (auto& table : tables) {
+        Reservoir reservoir { table.node, table.series.rows() };
+        std::sort(reservoir.area.begin(), reservoir.area.end());
+        for (auto& [z, area] : reservoir.area) {
+            if (!(area >= 0))
+                throw InputError(*cas, table.line, "the area of reservoir " + table.node + " must not be negative");
+            area *= 1e4; // hectares
+        }
+        ReachModel* below = nullptr;
+        const Reservoir** storage = nullptr;
+        if (const auto it = leaving.find(table.node); it != leaving.end()) {
+            below = &_model.reaches[it->second];
+            storage = &below->upstream_storage;
+        } else if (const auto end = outlet.find(table.node); end != outlet.end()) {
+            below = &_model.reaches[end->second];
+            storage = &below->outlet_storage;
+            if (below->outlet.level)
+                _log.warning("reservoir",
+                    "reservoir " + table.node + " holds no storage: the level series at its node fixes its level");
+        }
+        if (!storage) {
+            _log.warning("reservoir", "reservoir at node " + table.node + " ignored: no reach meets there");
+            continue;
+        }
+        _model.reservoirs.push_back(std::move(reservoir));
+        *storage = &_model.reservoirs.back();
+    }
+    _log.line("Read CAS " + *cas + ": " + std::to_string(tables.size()) + " reservoirs, storage at their nodes");
+}
+
 void Reader::read_checked()
 {
-    if (const std::string* ini = input("INI"))
-        _log.line("Read INI " + *ini + ": " + std::to_string(read_ini_file(path(*ini), *ini, _net.size()))
-            + " rows (a steady computation needs no initial state)");
+    if (const std::string* ini = input("INI")) {
+        if (_unsteady && _par.text("init_internal") != "y")
+            read_initial_state(*ini);
+        else
+            _log.line("Read INI " + *ini + ": " + std::to_string(read_ini_file(path(*ini), *ini, _net.size()).size())
+                + " rows (" + (_unsteady ? "internal initialisation: " : "") + "a steady computation needs no initial state)");
+    }
     if (const std::string* dev = input("DEV"))
         _log.line("Read DEV " + *dev + ": " + std::to_string(read_dev_file(path(*dev), *dev, _net.size()))
             + " output requests (every section is written to the BIN file)");
+}
+
+void Reader::read_initial_state(const std::string& name)
+{
+    const auto rows = read_ini_file(path(name), name, _net.size());
+    _log.line("Read INI " + name + ": " + std::to_string(rows.size()) + " rows");
+    // Per reach, the rows by section; the sections between two rows take
+    // values interpolated by distance, those beyond the end rows the end values.
+    std::vector<std::map<std::size_t, const IniRow*>> given(_model.reaches.size());
+    for (const IniRow& row : rows) {
+        const ReachModel& reach = _model.reaches[row.reach - 1];
+        if (row.section > reach.sections.size()) {
+            _log.warning("initial state",
+                "file '" + name + "', line " + std::to_string(row.line) + ": reach " + reach.name
+                    + " has no section " + std::to_string(row.section) + ", the row is ignored");
+            continue;
+        }
+        const SectionTable& section = reach.sections[row.section - 1];
+        if (!(row.level > section.bottom()))
+            throw InputError(name, row.line,
+                "the initial level " + fixed(row.level) + " m is not above the bed of section "
+                    + std::to_string(row.section) + " of reach " + reach.name + " (" + fixed(section.bottom())
+                    + " m): the initial depth must be positive");
+        given[row.reach - 1][row.section - 1] = &row;
+    }
+    for (std::size_t r = 0; r < given.size(); ++r)
+        if (given[r].empty()) {
+            _log.warning("initial state",
+                "the initial conditions give no section of reach " + _model.reaches[r].name
+                    + ": the initial state is computed as steady flow");
+            return;
+        }
+    _model.initial_z.resize(_model.section_count);
+    _model.initial_q.resize(_model.section_count);
+    const double height = std::max(_model.scheme.min_height, 1e-4);
+    for (std::size_t r = 0; r < given.size(); ++r) {
+        const ReachModel& reach = _model.reaches[r];
+        std::vector<double> position { 0.0 };
+        for (double d : reach.distance)
+            position.push_back(position.back() + d);
+        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
+            auto above = given[r].lower_bound(i);
+            double z, q;
+            if (above == given[r].end()) {
+                const IniRow& last = *std::prev(above)->second;
+                z = last.level;
+                q = last.discharge;
+            } else if (above->first == i || above == given[r].begin()) {
+                z = above->second->level;
+                q = above->second->discharge;
+            } else {
+                const auto below = std::prev(above);
+                const double w = (position[i] - position[below->first])
+                    / std::max(position[above->first] - position[below->first], 1e-12);
+                z = below->second->level + w * (above->second->level - below->second->level);
+                q = below->second->discharge + w * (above->second->discharge - below->second->discharge);
+            }
+            _model.initial_z[reach.first + i] = std::max(z, reach.sections[i].bottom() + height);
+            _model.initial_q[reach.first + i] = q;
+        }
+    }
 }
 
 void Reader::report_not_modelled()
@@ -314,15 +426,14 @@ void Reader::report_not_modelled()
     if (const std::string* var = input("VAR"))
         parts.push_back(
             "VAR " + *var + ": " + std::to_string(count_dollar_records(path(*var), *var)) + " check valves");
-    if (const std::string* cas = input("CAS"))
+    if (const std::string* cas = input("CAS"); cas && !_unsteady)
         parts.push_back("CAS " + *cas + ": " + std::to_string(count_dollar_records(path(*cas), *cas)) + " reservoirs");
     for (const auto& part : parts)
         _log.line("Read " + part + " (not modelled)");
     _log.line("Not modelled by this solver: sediment transport (bed layers are carried unchanged), "
               "hydraulic structures and check valves (read, not modelled: the flow passes them "
-              "freely), "
-              "reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output "
-              "time.");
+              "freely)"
+        + std::string(_unsteady ? "." : ", reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output time."));
     for (const auto& line : _rep.ignored)
         _log.warning("rep", "REP line '" + line + "' is not used by this solver");
 }
@@ -384,8 +495,41 @@ void Reader::read_times()
     }
     if (_model.times.back() < final)
         _model.times.push_back(final);
+    if (_unsteady)
+        read_scheme(init, final);
     _log.line("Times: from " + fixed(init, 1) + " s to " + fixed(final, 1) + " s every " + fixed(step, 1) + " s, "
         + std::to_string(_model.times.size()) + " output times");
+}
+
+void Reader::read_scheme(double init, double final)
+{
+    SchemeParameters& scheme = _model.scheme;
+    const ParFile& par = _par;
+    scheme.timestep = par.number("timestep", 300.0);
+    if (!(scheme.timestep > 0))
+        par.fail("timestep", "the time step must be positive");
+    bound_grid("timestep", scheme.timestep, init, final, "time steps");
+    scheme.theta = par.number("implicitation", 0.7);
+    if (!(scheme.theta >= 0.5 && scheme.theta <= 1))
+        par.fail("implicitation", "the implicitation must lie between 0.5 and 1");
+    scheme.min_timestep = par.number("min_timestep", 1.0);
+    if (!(scheme.min_timestep > 0))
+        par.fail("min_timestep", "the minimum time step must be positive");
+    scheme.reduction = par.number("timestep_reduction_factor", 2.0);
+    if (!(scheme.reduction > 1))
+        par.fail("timestep_reduction_factor", "the time-step reduction factor must be above 1");
+    const double iterations = par.number("max_niter", 10.0);
+    if (!(iterations >= 1 && iterations <= 1000))
+        par.fail("max_niter", "the number of iterations must lie between 1 and 1000");
+    scheme.max_iterations = static_cast<int>(iterations);
+    scheme.min_height = par.number("min_height", 0.1);
+    if (!(scheme.min_height >= 0))
+        par.fail("min_height", "the minimum height must not be negative");
+    scheme.max_froude = par.number("max_froude", 1.5);
+    const std::string check = par.text("compute_reach_volume_balance");
+    scheme.check_balance = check != "N" && check != "n";
+    scheme.max_balance = par.number("max_reach_volume_balance", 0.001);
+    scheme.min_volume_to_check = par.number("min_reach_volume_to_check", 1000.0);
 }
 
 Model Reader::read()
@@ -395,17 +539,18 @@ Model Reader::read()
     read_friction();
     read_boundaries();
     read_laterals();
+    read_reservoirs();
+    read_times();
     read_checked();
     report_not_modelled();
-    read_times();
     return std::move(_model);
 }
 
 } // namespace
 
-Model read_study(const RepFile& rep, const std::string& directory, Log& log)
+Model read_study(const RepFile& rep, const std::string& directory, Log& log, bool unsteady)
 {
-    return Reader(rep, directory, log).read();
+    return Reader(rep, directory, log, unsteady).read();
 }
 
 } // namespace orva

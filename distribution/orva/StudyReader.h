@@ -9,8 +9,9 @@
 namespace orva {
 
 // Reads every input file the REP file lists (paths relative to `directory`),
-// logs what was read and what is not modelled, and builds the model.
+// logs what was read and what is not modelled, and builds the model; an
+// unsteady computation also takes the scheme's settings and the initial state.
 // Throws InputError for any input it cannot use.
-Model read_study(const RepFile& rep, const std::string& directory, Log& log);
+Model read_study(const RepFile& rep, const std::string& directory, Log& log, bool unsteady);
 
 } // namespace orva

@@ -2,6 +2,7 @@
 #include "Log.h"
 #include "Options.h"
 #include "QuasiSteady.h"
+#include "Unsteady.h"
 #include "RepFile.h"
 #include "ResultWriters.h"
 #include "StudyReader.h"
@@ -30,7 +31,7 @@ std::string duration_text(double seconds)
     return text;
 }
 
-std::string time_line(const Model& model, const QuasiSteady& flow, double time)
+std::string time_line(const Model& model, const Flow& flow, double time)
 {
     std::string text = "Time " + duration_text(time) + " (" + std::to_string(std::llround(time)) + " s):";
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {
@@ -80,10 +81,7 @@ int Run::execute()
 {
     const auto started = std::chrono::steady_clock::now();
     try {
-        _log.line("Orva 8 stand-in solver (version " + std::to_string(solver_version)
-            + "): quasi-steady gradually varied flow, standard-step method");
-        _log.line("Energy losses: friction only, with the mean friction slope of each pair of "
-                  "sections (Strickler); levels never below critical depth");
+        _log.line("Orva 8 stand-in solver (version " + std::to_string(solver_version) + ")");
         _log.line("Study: " + _options.rep);
         for (const auto& unknown : _options.unknown)
             _log.warning("option", "option '" + unknown + "' is not used by this solver");
@@ -100,7 +98,7 @@ int Run::execute()
             _outputs.gra = in_directory(rep.gra);
         if (!_log.open(_outputs.tra))
             throw std::runtime_error("cannot write the file '" + _outputs.tra + "'");
-        const Model model = read_study(rep, _directory, _log);
+        const Model model = read_study(rep, _directory, _log, !_options.steady);
         compute(model);
     } catch (const InputError& error) {
         return fail(error.what(), 1);
@@ -133,7 +131,27 @@ void Run::compute(const Model& model)
         _log.line("The ST files carry bed layers; without -c=3 no GRA file is written");
     }
     BinWriter bin(_outputs.bin, model);
-    QuasiSteady flow(model, _log);
+    std::unique_ptr<Flow> computation;
+    const Unsteady* unsteady = nullptr;
+    if (_options.steady) {
+        _log.line("Method: quasi-steady gradually varied flow, standard-step method; energy losses by friction "
+                  "only, with the mean friction slope of each pair of sections (Strickler); levels never below "
+                  "critical depth");
+        computation = std::make_unique<QuasiSteady>(model, _log);
+    } else {
+        char text[400];
+        std::snprintf(text, sizeof text,
+            "Method: unsteady flow, Saint-Venant equations in conservative form, Preissmann four-point implicit "
+            "scheme (theta %.2f), Newton iterations (at most %d per step), friction by Strickler; time step %g s, "
+            "reduced by %g down to %g s where a step does not converge",
+            model.scheme.theta, model.scheme.max_iterations, model.scheme.timestep, model.scheme.reduction,
+            model.scheme.min_timestep);
+        _log.line(text);
+        auto scheme = std::make_unique<Unsteady>(model, _log);
+        unsteady = scheme.get();
+        computation = std::move(scheme);
+    }
+    Flow& flow = *computation;
     // Lowest and highest level and discharge of each reach over the run.
     std::vector<std::array<double, 4>> extremes(model.reaches.size(), { HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL });
     double next_line = model.times.front();
@@ -173,6 +191,8 @@ void Run::compute(const Model& model)
     bin.close();
     if (gra)
         gra->close();
+    if (unsteady)
+        unsteady->summary(_log);
     _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size()) + " output times x "
         + std::to_string(model.section_count) + " cross-sections");
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {

@@ -37,7 +37,9 @@ TEST(ExportScript, WritesTheCompleteInputSetOfAStudyFile)
     expect_same_files(home.filePath(QStringLiteral("rivers/_TAVELO_/full_case/default-orva")), expected.path());
 }
 
-// The stand-in solver reads every file of the export and computes.
+// The stand-in solver reads every file of the export and computes. The
+// study's geometry is made to exercise the export, not to carry a flood (a
+// section a hundred thousand kilometres wide): it is computed quasi-steady.
 TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
 {
     QTemporaryDir home;
@@ -46,7 +48,7 @@ TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
         auto study = full();
         study->river()
             ->get_params(QStringLiteral("orva8"))
-            ->set_value(QStringLiteral("all_command_line_arguments"), QString());
+            ->set_value(QStringLiteral("all_command_line_arguments"), QStringLiteral("--steady"));
         study->set_filename(study_file);
         ASSERT_TRUE(study->save());
     }

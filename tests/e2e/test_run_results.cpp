@@ -253,9 +253,13 @@ TEST_F(RunAndResults, ConfluenceAddsTheDischarges)
 // while the inflow and the lateral inflow rise over the hour (minutes in
 // one input file, seconds in the other): at every time the discharge grows
 // linearly across the interval, and below it the reach is at the normal
-// depth of the whole flow, the solver's own downstream condition.
+// depth of the whole flow, the solver's own downstream condition. The
+// solver runs quasi-steady, as the study's command-line arguments ask.
 TEST_F(RunAndResults, LateralInflowAddsAlongItsInterval)
 {
+    study->river()
+        ->get_params(QStringLiteral("orva8"))
+        ->set_value(QStringLiteral("all_command_line_arguments"), QStringLiteral("--steady"));
     const double top = 13000, length = 3000;
     const auto up = b.node(1, "Up");
     const auto down = b.node(2, "Down");

@@ -136,6 +136,10 @@ struct BinResult {
     }
 };
 
+// The command line of a run in the quasi-steady mode, for tests of the
+// standard-step solution itself.
+inline QStringList steady_arguments() { return { QStringLiteral("-r"), QStringLiteral("--steady") }; }
+
 struct OrvaRun {
     int status = -1000;
     bool crashed = true;

@@ -91,8 +91,9 @@ struct BackwaterCase {
 class Backwater : public ::testing::TestWithParam<BackwaterCase> { };
 
 // A downstream level above the normal depth raises an M1 curve that fades
-// upstream; it matches a 1 m step RK4 integration within 1 cm everywhere,
-// also in a compound channel whose energy coefficient changes with the level.
+// upstream; the standard-step profile matches a 1 m step RK4 integration of
+// the energy equation within 1 cm everywhere, also in a compound channel
+// whose energy coefficient changes with the level.
 TEST_P(Backwater, M1CurveMatchesFineIntegration)
 {
     const BackwaterCase& c = GetParam();
@@ -105,7 +106,7 @@ TEST_P(Backwater, M1CurveMatchesFineIntegration)
     study.friction(1, 0, length, strickler, c.medium);
     study.hydrograph("xx1", { { 0, c.discharge } });
     study.level("xx2", { { 0, 100 - slope * length + y0 } });
-    const OrvaRun run = study.run();
+    const OrvaRun run = study.run(steady_arguments());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);
@@ -155,7 +156,8 @@ TEST(CriticalDepth, LevelsNeverFallBelowCriticalDepth)
     EXPECT_TRUE(run.tra.contains(QStringLiteral("critical"))) << run.tra.toStdString();
 }
 
-// A rating curve at the outlet gives the downstream level for the discharge.
+// A rating curve at the outlet gives the downstream level for the discharge
+// of the same time in the quasi-steady mode.
 TEST(RatingCurve, DownstreamLevelFollowsTheCurve)
 {
     const Channel channel { 10, 0 };
@@ -165,7 +167,7 @@ TEST(RatingCurve, DownstreamLevelFollowsTheCurve)
     study.hydrograph("xx1", { { 0, 10 }, { 3600, 30 } });
     // Rows (level, discharge): the bed at the outlet is 99 m.
     study.rating("xx2", { { 99.0, 0 }, { 100.5, 10 }, { 102.5, 50 } });
-    const OrvaRun run = study.run();
+    const OrvaRun run = study.run(steady_arguments());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);

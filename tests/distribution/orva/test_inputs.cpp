@@ -296,7 +296,8 @@ TEST(Sediment, GraCarriesTheLayersUnchanged)
 namespace {
 
 // Every file kind the export writes is read: the ones this solver does not
-// model are checked, counted and named in the TRA, and the run goes on.
+// model are checked, counted and named in the TRA, and the run goes on;
+// reservoirs are storage in an unsteady run.
 TEST(AllInputs, UnmodelledFilesAreReadAndReported)
 {
     OrvaCase study;
@@ -323,7 +324,7 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported)
     ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.tra.toStdString();
     for (const char* text :
         { "case.QSO: 2 solid inflows (not modelled)", "case.SIN: 1 structure records (not modelled)",
-            "case.VAR: 1 check valves (not modelled)", "case.CAS: 1 reservoirs (not modelled)",
+            "case.VAR: 1 check valves (not modelled)", "Read CAS case.CAS: 1 reservoirs, storage at their nodes",
             "Read INI case.INI: 2 rows", "Read DEV case.DEV: 2 output requests", "'my own REP line'" })
         EXPECT_TRUE(run.tra.contains(QString::fromUtf8(text))) << text << "\n" << run.tra.toStdString();
     EXPECT_TRUE(study.bin().ok);

@@ -57,7 +57,7 @@ TEST(Confluence, DischargesAddUpAndLevelsAreContinuous)
 }
 
 // Inflow spread over a KP interval enters in proportion to the length passed,
-// at the rate the LAT file gives in seconds.
+// at the rate the LAT file gives in seconds (quasi-steady: no storage delays it).
 TEST(LateralInflow, RaisesTheDischargeOverItsInterval)
 {
     OrvaCase study;
@@ -66,7 +66,7 @@ TEST(LateralInflow, RaisesTheDischargeOverItsInterval)
     study.hydrograph("xx1", { { 0, 10 } });
     study.lateral(1, 500, 1500, { { 0, 0 }, { 3600, 5 } });
     study.par[3] = "timestep_bin 1800";
-    const OrvaRun run = study.run();
+    const OrvaRun run = study.run(steady_arguments());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);

@@ -1,0 +1,35 @@
+#include "Flow.h"
+
+#include "InputError.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace orva {
+
+std::string describe(double time, const ReachModel& reach, std::size_t section)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "time %.1f s, reach %s, section %zu (KP %.3f)", time, reach.name.c_str(),
+        section + 1, reach.sections[section].kp());
+    return text;
+}
+
+void refuse_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge)
+{
+    char text[120];
+    std::snprintf(text, sizeof text, ": the computed %s %g %s %s", discharge ? "discharge" : "water level", value,
+        discharge ? "m3/s" : "m", std::isfinite(value) ? "is beyond the range of the results" : "is not a finite number");
+    throw InputError(describe(time, reach, section) + text);
+}
+
+void check_results(const Model& model, double time, const std::vector<double>& z, const std::vector<double>& q)
+{
+    for (const ReachModel& reach : model.reaches)
+        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
+            check_result(time, reach, i, q[reach.first + i], true);
+            check_result(time, reach, i, z[reach.first + i], false);
+        }
+}
+
+} // namespace orva

@@ -1,0 +1,178 @@
+#include "Unsteady.h"
+
+#include "Boundaries.h"
+#include "InputError.h"
+#include "QuasiSteady.h"
+#include "StandardStep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace orva {
+
+namespace {
+// The steady form of the equations starts from the standard-step profile,
+// close to its solution; it may take more iterations than a time step.
+constexpr int steady_iterations = 50;
+
+std::string number(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+} // namespace
+
+Unsteady::Unsteady(const Model& model, Log& log)
+    : Flow(model)
+    , _model(model)
+    , _log(log)
+    , _scheme(model)
+    , _z_next(model.section_count)
+    , _q_next(model.section_count)
+    , _z_previous(model.section_count)
+    , _q_previous(model.section_count)
+    , _dt(model.scheme.timestep)
+{
+    const double height = std::max(model.scheme.min_height, 1e-4);
+    for (const ReachModel& reach : model.reaches)
+        for (const SectionTable& section : reach.sections)
+            _floor.push_back(section.bottom() + height);
+}
+
+void Unsteady::compute(double time)
+{
+    if (!_started) {
+        initialise(time);
+        _started = true;
+    } else {
+        advance(time);
+    }
+    report_froude(time);
+}
+
+void Unsteady::initialise(double time)
+{
+    _time = time;
+    for (const ReachModel& reach : _model.reaches)
+        for (const Series* inflow : reach.inflows)
+            if (inflow->first_x() > time)
+                _log.warning("boundary",
+                    "the hydrograph of reach " + reach.name + " starts at " + number("%.1f", inflow->first_x())
+                        + " s, after the initial time: its first discharge is held before it");
+    if (!_model.initial_z.empty()) {
+        _z = _model.initial_z;
+        _q = _model.initial_q;
+        _log.line("Initial state: the initial conditions of the INI file");
+    } else {
+        QuasiSteady steady(_model, _log);
+        steady.compute(time);
+        _z = steady.levels();
+        _q = steady.discharges();
+        for (std::size_t j = 0; j < _z.size(); ++j)
+            _z[j] = std::max(_z[j], _floor[j]);
+        _z_next = _z;
+        _q_next = _q;
+        const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, _z_next, _q_next, steady_iterations);
+        if (outcome.converged) {
+            std::swap(_z, _z_next);
+            std::swap(_q, _q_next);
+            _log.line("Initial state: steady flow at the initial time, by the standard-step method, then by the "
+                      "steady form of the scheme's equations ("
+                + std::to_string(outcome.iterations) + " iterations)");
+        } else {
+            _log.warning("initial state",
+                describe(time, _model.reaches[outcome.reach], outcome.section)
+                    + ": the steady form of the scheme's equations does not converge; the run starts from the "
+                      "standard-step profile");
+        }
+    }
+    check_results(_model, time, _z, _q);
+    _balance = std::make_unique<VolumeBalance>(_model, _z);
+}
+
+void Unsteady::advance(double to)
+{
+    const SchemeParameters& p = _model.scheme;
+    while (_time < to) {
+        const double dt = std::min(_dt, to - _time);
+        const double t1 = dt >= to - _time ? to : _time + dt;
+        for (const ReachModel& reach : _model.reaches)
+            check_result(t1, reach, 0, upstream_inflow(reach, t1), true);
+        guess(t1 - _time);
+        const StepOutcome outcome = _scheme.advance(_z, _q, _time, t1 - _time, _z_next, _q_next, p.max_iterations);
+        _iterations += static_cast<std::size_t>(outcome.iterations);
+        if (!outcome.converged) {
+            _dt = dt / p.reduction;
+            if (!(_dt >= p.min_timestep))
+                throw InputError(describe(t1, _model.reaches[outcome.reach], outcome.section) + ": the flow does not converge in "
+                    + std::to_string(p.max_iterations) + " iterations, even with the time step reduced to "
+                    + number("%g", dt) + " s (minimum " + number("%g", p.min_timestep) + " s)");
+            ++_reductions;
+            _log.warning("time step",
+                describe(t1, _model.reaches[outcome.reach], outcome.section) + ": no convergence in " + std::to_string(p.max_iterations)
+                    + " iterations, the time step is reduced to " + number("%g", _dt) + " s");
+            continue;
+        }
+        check_results(_model, t1, _z_next, _q_next);
+        _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, p.theta);
+        _z_previous.swap(_z);
+        _q_previous.swap(_q);
+        std::swap(_z, _z_next);
+        std::swap(_q, _q_next);
+        _previous_dt = t1 - _time;
+        _smallest = std::min(_smallest, t1 - _time);
+        _time = t1;
+        ++_steps;
+        _dt = std::min(p.timestep, _dt * p.reduction);
+    }
+}
+
+void Unsteady::guess(double dt)
+{
+    // Newton starts from the trend of the last step, which saves about an
+    // iteration a step while the flow changes smoothly.
+    if (_previous_dt <= 0) {
+        _z_next = _z;
+        _q_next = _q;
+        return;
+    }
+    const double ratio = dt / _previous_dt;
+    for (std::size_t j = 0; j < _z.size(); ++j) {
+        _z_next[j] = std::max(_z[j] + ratio * (_z[j] - _z_previous[j]), _floor[j]);
+        _q_next[j] = _q[j] + ratio * (_q[j] - _q_previous[j]);
+    }
+}
+
+void Unsteady::report_froude(double time)
+{
+    // An INI state, or a standard-step one, is new to the scheme.
+    const bool known = _scheme.converged_once();
+    for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
+        const ReachModel& reach = _model.reaches[r];
+        for (std::size_t i = 0; i < reach.sections.size(); ++i) {
+            const double q = _q[reach.first + i];
+            const double froude = known ? _scheme.froude(r, i, q)
+                                        : std::sqrt(froude2(reach.sections[i].at(_z[reach.first + i]), std::fabs(q)));
+            if (froude > _model.scheme.max_froude)
+                _log.warning("froude",
+                    describe(time, reach, i) + ": the Froude number " + number("%.2f", froude)
+                        + " is above the maximum " + number("%.2f", _model.scheme.max_froude));
+        }
+    }
+}
+
+void Unsteady::summary(Log& log) const
+{
+    char text[256];
+    std::snprintf(text, sizeof text,
+        "Time-step history: %zu steps, %zu reductions, %.2f Newton iterations per step on average, smallest step %g s",
+        _steps, _reductions, _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
+        _steps ? _smallest : 0.0);
+    log.line(text);
+    if (_balance)
+        _balance->report(log, _z);
+}
+
+} // namespace orva

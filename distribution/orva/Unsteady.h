@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Flow.h"
+#include "Log.h"
+#include "NetworkScheme.h"
+#include "VolumeBalance.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orva {
+
+// Unsteady flow on a network: the initial state at the first output time,
+// then time steps of the scheme up to each later one. A step whose Newton
+// iterations do not converge is taken again, shorter, down to the minimum
+// time step; steps grow back afterwards.
+class Unsteady : public Flow {
+public:
+    Unsteady(const Model& model, Log& log);
+
+    void compute(double time) override;
+    // The time-step history and the volume balances, for the log.
+    void summary(Log& log) const;
+
+private:
+    void initialise(double time);
+    void advance(double to);
+    void guess(double dt);
+    void report_froude(double time);
+
+    const Model& _model;
+    Log& _log;
+    NetworkScheme _scheme;
+    std::unique_ptr<VolumeBalance> _balance; // from the initial state on
+    std::vector<double> _floor; // lowest level of each section
+    std::vector<double> _z_next, _q_next;
+    std::vector<double> _z_previous, _q_previous; // the state before the last step
+    double _previous_dt = 0; // 0 before the first step
+    bool _started = false;
+    double _time = 0;
+    double _dt = 0; // the step to try next
+    std::size_t _steps = 0, _reductions = 0, _iterations = 0;
+    double _smallest = HUGE_VAL;
+};
+
+} // namespace orva
