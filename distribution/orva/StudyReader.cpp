@@ -471,7 +471,7 @@ void Reader::read_times()
         step = par.number(step_name, 300.0);
     }
     if (step <= 0)
-        throw InputError("the output time step must be positive");
+        par.fail(step_name, "the output time step must be positive");
     _model.log_step = par.number("timestep_tra", 3600.0);
     const double end = _has_series ? std::max(_last_series_time, init) : init;
     if (final > end) {
@@ -480,7 +480,7 @@ void Reader::read_times()
         final = end;
     }
     if (final < init)
-        throw InputError(
+        par.fail("final_time",
             "the final time " + fixed(final, 1) + " s is before the initial time " + fixed(init, 1) + " s");
     bound_grid(step_name, step, init, final, "output times");
     if (_model.log_step > 0)

@@ -344,6 +344,24 @@ INSTANTIATE_TEST_SUITE_P(Par, UnsteadySettings,
             "the step timestep 1e-06 s gives more than 10000000 time steps from 0 s to 3600 s" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A final time before the initial one is refused at the final time's line.
+TEST(UnsteadyTimes, AFinalTimeBeforeTheInitialOneIsRefusedAtItsLine)
+{
+    OrvaCase study;
+    study.par = unsteady_par(60, 300);
+    study.par[0] = "init_time 000:02:00:00";
+    study.par[1] = "final_time 000:01:00:00";
+    study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, 0.001, false));
+    study.friction(1, 0, 1000, 30, 30);
+    study.hydrograph("xx1", { { 0, 10 }, { 3600 * 4, 10 } });
+    const OrvaRun run = study.run();
+    ASSERT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral(
+        "ERROR: file 'case.PAR', line 3: the final time 3600.0 s is before the initial time 7200.0 s")))
+        << run.err.toStdString();
+}
+
 // An initial state on or below the bed is refused at its line; a hydrograph
 // that starts after the initial time is held, with a warning.
 TEST(InitialState, DryStateIsRefusedAndLateHydrographsHeld)
