@@ -11,7 +11,7 @@ namespace orva {
 namespace {
 
 // Letters of the laws this solver computes.
-bool computed(char letter) { return std::string_view("DTOV").find(letter) != std::string_view::npos; }
+bool computed(char letter) { return std::string_view("DTOVW").find(letter) != std::string_view::npos; }
 bool known(char letter) { return std::string_view("DTOBFVWAXP").find(letter) != std::string_view::npos; }
 
 // The interval [i, i + 1] of the reach that holds the KP, whichever way the
@@ -41,7 +41,7 @@ void check(const Structure& s, const TextFile& file, const ReachModel& reach)
     if (!computed(s.letter))
         file.fail(what + ": this solver does not compute this law yet");
     // Width, crest, coefficient and the top of the opening by letter, as the export writes them.
-    const bool gate = s.letter == 'V';
+    const bool gate = s.letter == 'V' || s.letter == 'W';
     const double width = s.p[0], crest = s.p[1];
     const double mu = gate ? s.p[2] : s.p[3];
     const double top = gate ? crest + s.p[3] : s.letter == 'D' ? s.p[4] : s.p[2];

@@ -53,6 +53,31 @@ StructureFlow crest_flow(double mu, double width, double tangent, double crest, 
     return f;
 }
 
+// The simplified gate of opening a: below its lip a weir of width L; above
+// it the orifice Q = mu L a sqrt(2g h), h = zu - zc, whose value meets the
+// weir's at the lip; drowned by the same factor as the weir.
+StructureFlow simplified_gate_flow(double mu, double width, double sill, double opening, double zu, double zd)
+{
+    const double h1 = zu - sill;
+    if (!(h1 > opening))
+        return crest_flow(mu, width, 0.0, sill, zu, zd);
+    StructureFlow f;
+    const double c = mu * std::sqrt(2 * gravity) * width * opening;
+    const double h2 = zd - sill;
+    if (h2 <= 2.0 / 3.0 * h1) {
+        f.q = c * std::sqrt(h1);
+        f.dzu = 0.5 * c / std::sqrt(h1);
+        return f;
+    }
+    const double k = 1.5 * std::sqrt(3.0) * c;
+    double r, dr;
+    root(h1 - h2, r, dr);
+    f.q = k * h2 * r / h1;
+    f.dzu = k * h2 * (dr / h1 - r / (h1 * h1));
+    f.dzd = k * (r - h2 * dr) / h1;
+    return f;
+}
+
 // The opening of a weir, an orifice or a gate: its crest, the elevation of
 // the wall that closes it above (none at 9999 or more), its width at the
 // crest and the tangent of its sides.
@@ -68,6 +93,7 @@ Opening opening(const Structure& s)
     case 'O':
         return { s.p[3], s.p[0], 0.0, s.p[1], s.p[2] };
     case 'V':
+    case 'W':
         return { s.p[2], s.p[0], 0.0, s.p[1], s.p[1] + s.p[3] };
     default: // 'D'
         return { s.p[3], s.p[0], 0.0, s.p[1], s.p[4] };
@@ -80,6 +106,8 @@ Opening opening(const Structure& s)
 // stays continuous as the water reaches the wall.
 StructureFlow downstream_flow(const Structure& s, double zu, double zd)
 {
+    if (s.letter == 'W')
+        return simplified_gate_flow(s.p[2], s.p[0], s.p[1], s.p[3], zu, zd);
     const Opening o = opening(s);
     StructureFlow f = crest_flow(o.mu, o.width, o.tangent, o.crest, zu, zd);
     if (o.top < 9999) {
@@ -175,6 +203,10 @@ std::string law_text(char letter)
         return "rectangular gate V (width L, sill zc, coefficient mu, opening a, largest opening): an orifice "
                "from zc to zc + a, free Q = mu L sqrt(2g) ((zu - zc)^1.5 - (zu - zc - a)^1.5) once the water "
                "reaches the gate, submerged by the drowned weir law of each edge";
+    case 'W':
+        return "simplified rectangular gate W (width L, sill zc, coefficient mu, opening a, largest opening): "
+               "below the lip the discharge weir D; above it Q = mu L a sqrt(2g (zu - zc)), drowned by the factor "
+               "of the discharge weir";
     default:
         return std::string("structure ") + letter;
     }

@@ -54,6 +54,17 @@ double opening_flow(double mu, double width, double tangent, double crest, doubl
         - edge_flow(mu, width + 2 * tangent * (top - crest), tangent, top, zu, zd);
 }
 
+// The simplified gate from `crest` to `top`: a weir below its lip, above it
+// an orifice with the velocity of the whole head, drowned by the weir's factor.
+double simplified_gate_flow(double mu, double width, double crest, double top, double zu, double zd)
+{
+    const double h1 = zu - crest, h2 = zd - crest, a = top - crest;
+    if (h1 <= a)
+        return edge_flow(mu, width, 0, crest, zu, zd);
+    const double free = mu * width * a * std::sqrt(2 * g * h1);
+    return h2 <= 2.0 / 3.0 * h1 ? free : free * 1.5 * std::sqrt(3.0) * (h2 / h1) * std::sqrt((h1 - h2) / h1);
+}
+
 std::string weir(const char* name, int reach, double kp, double width, double crest, double mu)
 {
     return format("D %d %12.3f %10.3f %10.3f %10.3f %10.3f %10.3f %s\n", reach, kp, width, crest, 0.0, mu, 9999.99, name);
@@ -204,6 +215,7 @@ struct LawCase {
     const char* name;
     std::string record;
     double mu, width, tangent, crest, top;
+    bool simplified_gate = false;
 };
 
 class Laws : public ::testing::TestWithParam<LawCase> { };
@@ -222,9 +234,16 @@ TEST_P(Laws, HoldTheLevelTheirLawGives)
         const BinResult bin = study.bin();
         ASSERT_TRUE(bin.ok);
         const double zd = bin.z.back()[21];
-        const double zu = bisect(zd, zd + 20, [&](double z) { return opening_flow(c.mu, c.width, c.tangent, c.crest, c.top, z, zd) - q; });
+        const auto flow = [&](double z) {
+            return c.simplified_gate ? simplified_gate_flow(c.mu, c.width, c.crest, c.top, z, zd)
+                                     : opening_flow(c.mu, c.width, c.tangent, c.crest, c.top, z, zd);
+        };
+        const double zu = bisect(zd, zd + 20, [&](double z) { return flow(z) - q; });
         EXPECT_NEAR(bin.z.back()[20], zu, 0.005) << c.name << " " << mode.name;
         EXPECT_GT(bin.z.back()[20], zd + 0.05) << c.name << " " << mode.name; // the structure really holds the water
+        // The tail stands where the case says, free of or drowning the lowest edge.
+        EXPECT_EQ(zd - c.crest > 2.0 / 3.0 * (zu - c.crest), std::string(c.name).find("drowned") == 0)
+            << c.name << " " << mode.name << " zu " << zu << " zd " << zd;
     }
 }
 
@@ -239,9 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Structures, Laws,
         LawCase { "orifice",
             "O 1     1025.000      5.000     99.500    100.300      0.450   9999.999 O1\n", 0.45, 5, 0, 99.5, 100.3 },
         LawCase { "gate",
-            "V 1     1025.000     10.000     99.000      0.400      0.500      1.000 G1\n", 0.4, 10, 0, 99.0, 99.5 },
+            "V 1     1025.000     10.000     99.800      0.400      0.500      1.000 G1\n", 0.4, 10, 0, 99.8, 100.3 },
         LawCase { "drowned_gate",
-            "V 1     1025.000     10.000     99.000      0.400      1.200      1.500 G2\n", 0.4, 10, 0, 99.0, 100.2 }),
+            "V 1     1025.000     10.000     99.000      0.400      1.200      1.500 G2\n", 0.4, 10, 0, 99.0, 100.2 },
+        LawCase { "simplified_gate",
+            "W 1     1025.000     10.000     99.000      0.400      0.500      1.000 G3\n", 0.4, 10, 0, 99.0, 99.5,
+            true },
+        LawCase { "drowned_simplified_gate",
+            "W 1     1025.000     10.000     99.000      0.600      1.100      1.500 G4\n", 0.6, 10, 0, 99.0, 100.1,
+            true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A shut gate passes nothing: no steady flow exists, and the run says where.
