@@ -389,9 +389,6 @@
     <message><source>Delete the selected reservoirs</source><translation>Supprimer les réservoirs sélectionnés</translation></message>
     <message><source>Edit</source><translation>Modifier</translation></message>
     <message><source>Edit the elevation and area table of the selected reservoirs</source><translation>Modifier la table cote-surface des réservoirs sélectionnés</translation></message>
-    <message><source>Additional files</source><translation>Fichiers supplémentaires</translation></message>
-    <message><source>Edit additional file</source><translation>Modifier le fichier supplémentaire</translation></message>
-    <message><source> (disabled)</source><translation> (désactivé)</translation></message>
 </context>
 <context>
     <name>AdditionalFiles</name>
@@ -495,21 +492,6 @@
     <message><source>Solid capacity</source><translation>Capacité solide</translation></message>
     <message><source>Bed load time step</source><translation>Pas de temps du charriage</translation></message>
     <message><source>Multiplicator factor</source><translation>Facteur multiplicateur</translation></message>
-    <message><source>Initial condition</source><translation>Condition initiale</translation></message>
-    <message><source>Discharge</source><translation>Débit</translation></message>
-    <message><source>Height</source><translation>Hauteur</translation></message>
-    <message><source>KP (m)</source><translation>PK (m)</translation></message>
-    <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
-    <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
-    <message><source>Height (m)</source><translation>Hauteur (m)</translation></message>
-    <message><source>Bed</source><translation>Fond</translation></message>
-    <message><source>Water line</source><translation>Ligne d&apos;eau</translation></message>
-    <message><source>The rows are unchanged.</source><translation>Les lignes du tableau sont inchangées.</translation></message>
-    <message><source>Initial conditions not generated: %1</source><translation>Conditions initiales non générées : %1</translation></message>
-    <message><source>the reach has no cross-section</source><translation>le bief n&apos;a aucune section en travers</translation></message>
-    <message><source>the cross-section at KP %1 has no point</source><translation>la section en travers au PK %1 n&apos;a aucun point</translation></message>
-    <message><source>no reach</source><translation>aucun bief</translation></message>
-    <message><source>no finite estimate at KP %1 (width %2, slope %3)</source><translation>aucune estimation possible au PK %1 (largeur %2, pente %3)</translation></message>
 </context>
 <context>
     <name>InitialCondition</name>
@@ -553,19 +535,6 @@
     <name>InitialConditions_Dialog_Generator_Discharge</name>
     <message><source>Discharge</source><translation>Débit</translation></message>
     <message><source>Discharge (m³/s):</source><translation>Débit (m³/s) :</translation></message>
-    <message><source>Hydraulic Structures</source><translation>Ouvrages hydrauliques</translation></message>
-    <message><source>Enabled</source><translation>Activé</translation></message>
-    <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
-    <message><source>Add</source><translation>Ajouter</translation></message>
-    <message><source>Add a new hydraulic structure</source><translation>Ajouter un nouvel ouvrage hydraulique</translation></message>
-    <message><source>Delete</source><translation>Supprimer</translation></message>
-    <message><source>Delete the selected hydraulic structures</source><translation>Supprimer les ouvrages hydrauliques sélectionnés</translation></message>
-    <message><source>Edit</source><translation>Éditer</translation></message>
-    <message><source>Edit the basic structures of the selected hydraulic structures</source><translation>Éditer les ouvrages élémentaires des ouvrages hydrauliques sélectionnés</translation></message>
-    <message><source>X (m)</source><translation>X (m)</translation></message>
-    <message><source>Name</source><translation>Nom</translation></message>
-    <message><source>Reach</source><translation>Bief</translation></message>
-    <message><source>KP (m)</source><translation>PK (m)</translation></message>
 </context>
 <context>
     <name>HydraulicStructures</name>
@@ -628,27 +597,6 @@
     <message><source>Parameter 3</source><translation>Paramètre 3</translation></message>
     <message><source>Parameter 4</source><translation>Paramètre 4</translation></message>
     <message><source>Parameter 5</source><translation>Paramètre 5</translation></message>
-    <message><source>Geometry</source><translation>Géométrie</translation></message>
-    <message><source>Open a file</source><translation>Ouvrir un fichier</translation></message>
-    <message><source>File orva geometry (*.ST *.st)</source><translation>Fichier de géométrie orva (*.ST *.st)</translation></message>
-    <message><source>File orva meshed geometry (*.M *.m)</source><translation>Fichier de géométrie maillée orva (*.M *.m)</translation></message>
-    <message><source>All file (*)</source><translation>Tous les fichiers (*)</translation></message>
-    <message><source>cross-section</source><translation>section en travers</translation></message>
-    <message><source>cross-sections</source><translation>sections en travers</translation></message>
-    <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>
-    <message><source>Previous cross-section</source><translation>Section en travers précédente</translation></message>
-    <message><source>Cross-section</source><translation>Section en travers</translation></message>
-    <message><source>Next cross-section</source><translation>Section en travers suivante</translation></message>
-    <message><source>X (m)</source><translation>X (m)</translation></message>
-    <message><source>Y (m)</source><translation>Y (m)</translation></message>
-    <message><source>Z (m)</source><translation>Z (m)</translation></message>
-    <message><source>Meshing</source><translation>Maillage</translation></message>
-    <message><source>Points</source><translation>Points</translation></message>
-    <message><source>First guideline</source><translation>Première ligne directrice</translation></message>
-    <message><source>Second guideline</source><translation>Seconde ligne directrice</translation></message>
-    <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
-    <message><source>upstream</source><translation>amont</translation></message>
-    <message><source>downstream</source><translation>aval</translation></message>
 </context>
 <context>
     <name>Geometry</name>
@@ -718,17 +666,6 @@
     <message><source>Interpolation</source><translation>Interpolation</translation></message>
     <message><source>Linear</source><translation>Linéaire</translation></message>
     <message><source>Spline</source><translation>Spline</translation></message>
-    <message><source>Geometry cross-section</source><translation>Géométrie de la section en travers</translation></message>
-    <message><source>Transverse abscissa (m)</source><translation>Abscisse en travers (m)</translation></message>
-    <message><source>X (m)</source><translation>X (m)</translation></message>
-    <message><source>Y (m)</source><translation>Y (m)</translation></message>
-    <message><source>Z (m)</source><translation>Z (m)</translation></message>
-    <message><source>Name</source><translation>Nom</translation></message>
-    <message><source>Traversal abs (m)</source><translation>Abs. travers (m)</translation></message>
-    <message><source>La cote du fond</source><comment>Z minimale</comment><translation>La cote du fond</translation></message>
-    <message><source>La cote maximale</source><comment>Z maximale</comment><translation>La cote maximale</translation></message>
-    <message><source>Rive gauche</source><translation>Rive gauche</translation></message>
-    <message><source>Rive droite</source><translation>Rive droite</translation></message>
 </context>
 <context>
     <name>MainWindowProfile</name>

@@ -14,11 +14,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace {
 
-int start_gui(int& argc, char** argv, Config& conf, bool debug)
+// A study file handed over by the desktop (or typed) opens in the window;
+// a directory or a missing file of that name stays an unknown script key.
+bool is_study_file(const QString& arg)
+{
+    const QFileInfo file(arg);
+    return file.isFile() && file.suffix().compare(QLatin1String("tavelo"), Qt::CaseInsensitive) == 0;
+}
+
+int start_gui(int& argc, char** argv, Config& conf, bool debug, const QString& study = {})
 {
     if (debug)
         conf.debug = true;
@@ -29,6 +38,8 @@ int start_gui(int& argc, char** argv, Config& conf, bool debug)
     // The main window sets the log level from the debug switch.
     ApplicationWindow window(&conf);
     window.show();
+    if (!study.isEmpty())
+        window.open_study(QFileInfo(study).absoluteFilePath());
     logger::debug(QStringLiteral("Qt version: %1").arg(QString::fromLatin1(qVersion())));
     logger::debug(QStringLiteral("Qt PrefixPath: %1").arg(QLibraryInfo::location(QLibraryInfo::PrefixPath)));
     logger::debug(
@@ -84,6 +95,8 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
         usage(args.value(0));
     } else if (key == QLatin1String("gui") || key == QLatin1String("debug")) {
         status = start_gui(argc, argv, conf, key == QLatin1String("debug"));
+    } else if (is_study_file(key)) {
+        status = start_gui(argc, argv, conf, false, key);
     } else {
         const ScriptKind* kind = find_script(key);
         if (!kind) {

@@ -1,4 +1,5 @@
 #include "core/model/study/StudyFixtures.h"
+#include "support/OrvaExportStudies.h"
 #include "support/RunTavelo.h"
 
 #include <QDir>
@@ -170,6 +171,42 @@ TEST_F(Entry, GraphicalInterfaceIsTheDefault)
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Qt LibExecPath: ")));
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Usage: ")));
         EXPECT_FALSE(gui.err.contains(QStringLiteral("Set logging level to DEBUG")));
+    }
+}
+
+// The desktop starts the program with the study file as its only argument.
+TEST_F(Entry, StudyFileArgumentOpensTheStudyInTheWindow)
+{
+    const QString path = home.filePath(QStringLiteral("rivers/Upper Vire.TAVELO"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        auto study = orva_studies::full();
+        study->set_name(QStringLiteral("Upper Vire"));
+        study->set_filename(path);
+        ASSERT_TRUE(study->save());
+    }
+    RunningGui gui(home.path(), { path }, QStringLiteral("C"));
+    ASSERT_TRUE(gui.wait_for(QStringLiteral("Open Study - Upper Vire"))) << gui.err.toStdString();
+    EXPECT_TRUE(gui.still_running_after(500)) << gui.err.toStdString();
+    EXPECT_FALSE(gui.err.contains(QStringLiteral("Invalid script name")));
+    EXPECT_FALSE(strip_ansi(gui.err).contains(QStringLiteral("[TAVELO][ERROR]"))) << gui.err.toStdString();
+}
+
+// Only an existing file with the study extension opens: anything else is
+// still a script key, unknown here.
+TEST_F(Entry, ArgumentsThatAreNoStudyFileStayUnknownScripts)
+{
+    QDir(home.path()).mkpath(QStringLiteral("folder.tavelo"));
+    QFile text(home.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("SQLite format 3");
+    text.close();
+    for (const QString& arg : { home.filePath(QStringLiteral("missing.tavelo")),
+             home.filePath(QStringLiteral("folder.tavelo")), home.filePath(QStringLiteral("notes.txt")),
+             QStringLiteral("tavelo") }) {
+        const TaveloRun run = run_tavelo(home.path(), { arg });
+        EXPECT_EQ(run.status, 255) << arg.toStdString();
+        EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name '%1'").arg(arg) });
     }
 }
 
