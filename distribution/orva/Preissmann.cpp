@@ -126,12 +126,13 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
         DoubleSweep::Row& m = _sweep.momentum(i);
         if (const auto* structures = _reach.structures_at(i)) {
             // The structures' law holds at every instant in place of momentum.
-            const StructureFlow f = interval_flow(*structures, z[i], z[i + 1]);
-            m.a[0] = -f.dzu;
-            m.a[1] = 1;
-            m.b[0] = -f.dzd;
+            const IntervalEquation e
+                = interval_equation(*structures, _reach.sections[i], _reach.sections[i + 1], z[i], z[i + 1], q[i]);
+            m.a[0] = e.dz_box;
+            m.a[1] = e.dq;
+            m.b[0] = e.dz_next;
             m.b[1] = 0;
-            m.rhs = -(q[i] - f.q);
+            m.rhs = -e.r;
             continue;
         }
         const double flux = momentum(i, _h.data(), z, q, d);

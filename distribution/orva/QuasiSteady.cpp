@@ -100,7 +100,7 @@ void QuasiSteady::compute_levels(double time)
             const std::size_t g = reach.first + i;
             const double q = std::max(_q[g], 0.0);
             if (const auto* structures = reach.structures_at(i)) {
-                const double z = upstream_level(*structures, q, _z[g + 1]);
+                const double z = upstream_level(*structures, reach.sections[i], reach.sections[i + 1], q, _z[g + 1]);
                 if (!std::isfinite(z))
                     throw InputError(describe(time, reach, i) + ": the structures below this section cannot pass "
                         + "the discharge of the steady flow (a closed opening)");

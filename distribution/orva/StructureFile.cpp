@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace orva {
 
 namespace {
 
-// Letters of the laws this solver computes.
-bool computed(char letter) { return std::string_view("DTOVW").find(letter) != std::string_view::npos; }
 bool known(char letter) { return std::string_view("DTOBFVWAXP").find(letter) != std::string_view::npos; }
 
 // The interval [i, i + 1] of the reach that holds the KP, whichever way the
@@ -31,26 +30,54 @@ std::optional<std::size_t> interval(const ReachModel& reach, double kp)
     return s.size() - 2;
 }
 
-void check(const Structure& s, const TextFile& file, const ReachModel& reach)
+// Where a letter keeps its width (or diameter), its crest and its
+// coefficient among the five values, as the export writes them; -1 where
+// it has none.
+struct Places {
+    int width, crest, mu;
+};
+Places places(char letter)
+{
+    switch (letter) {
+    case 'F':
+        return { 1, 0, 4 };
+    case 'V':
+    case 'W':
+        return { 0, 1, 2 };
+    case 'A':
+        return { -1, -1, 2 };
+    default: // D, T, O, B
+        return { 0, 1, 3 };
+    }
+}
+
+// Refuses what cannot be computed; true when the structure lets no flow
+// through (a default the export writes), which is then not checked further.
+bool check(const Structure& s, const TextFile& file, const ReachModel& reach)
 {
     const std::string what = "structure " + s.name + " (" + std::string(1, s.letter) + ")";
     if (s.letter == 'X')
         file.fail(what + " has a user-defined law: this solver cannot compute it, remove it or give it a law");
     if (s.letter == 'P')
         file.fail(what + ": this record letter has no discharge law in this solver");
-    if (!computed(s.letter))
-        file.fail(what + ": this solver does not compute this law yet");
-    // Width, crest, coefficient and the top of the opening by letter, as the export writes them.
+    const Places at = places(s.letter);
     const bool gate = s.letter == 'V' || s.letter == 'W';
-    const double width = s.p[0], crest = s.p[1];
-    const double mu = gate ? s.p[2] : s.p[3];
-    const double top = gate ? crest + s.p[3] : s.letter == 'D' ? s.p[4] : s.p[2];
-    if (s.letter == 'T' ? !(width >= 0) : !(width > 0))
-        file.fail(what + ": the width must be " + (s.letter == 'T' ? "positive or zero" : "positive"));
-    if (!(mu > 0))
-        file.fail(what + ": the discharge coefficient must be positive");
-    if (s.letter == 'T' && !(s.p[4] >= 0 && (width > 0 || s.p[4] > 0)))
-        file.fail(what + ": the half-angle tangent must not be negative, nor zero without a width");
+    if (at.width >= 0) {
+        const double width = s.p[at.width];
+        const bool may_be_zero = s.letter == 'T' || s.letter == 'O' || s.letter == 'B';
+        if (may_be_zero ? !(width >= 0) : !(width > 0))
+            file.fail(what + ": the " + (s.letter == 'B' ? "diameter" : "width") + " must be "
+                + (may_be_zero ? "positive or zero" : "positive"));
+    }
+    if (!(s.p[at.mu] > 0))
+        file.fail(what + ": the " + (s.letter == 'A' ? "head-loss" : "discharge") + " coefficient must be positive");
+    if (s.letter == 'T' && !(s.p[4] >= 0))
+        file.fail(what + ": the half-angle tangent must not be negative");
+    if (s.letter == 'B' && !(s.p[2] >= 0))
+        file.fail(what + ": the siltation height must not be negative");
+    if (why_no_flow(s) || s.letter == 'A')
+        return why_no_flow(s) != nullptr;
+    const double crest = s.p[at.crest];
     const double bed = std::min(reach.sections[s.box].bottom(), reach.sections[s.box + 1].bottom());
     if (crest < bed - 1e-6)
         file.fail(what + ": the crest elevation " + std::to_string(crest) + " m is below the bed ("
@@ -62,16 +89,25 @@ void check(const Structure& s, const TextFile& file, const ReachModel& reach)
             + std::to_string(s.p[4]) + " m)");
     if (s.letter == 'O' && s.p[4] < 9999 && s.p[2] > s.p[4])
         file.fail(what + ": the loading elevation is above its maximum");
-    if (!gate && top < 9999 && !(top > crest))
+    if (s.letter == 'F' && !(s.p[3] >= crest))
+        file.fail(what + ": the bottom of the vault is below the sill");
+    if (s.letter == 'F' && !(s.p[2] >= s.p[3]))
+        file.fail(what + ": the top of the vault is below its bottom");
+    const double top = s.letter == 'D' ? s.p[4] : s.letter == 'T' || s.letter == 'O' ? s.p[2] : HUGE_VAL;
+    if (top < 9999 && !(top > crest))
         file.fail(what + ": the loading elevation must be above the crest");
+    return false;
 }
 
 } // namespace
 
-std::deque<Structure> read_sin_file(const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches)
+StructureRecords read_sin_file(const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches)
 {
     TextFile file(path, shown);
-    std::deque<Structure> structures;
+    StructureRecords records;
+    // Per interval (reach, box): whether it holds a Borda loss, which takes
+    // the whole interval's equation and so stands alone.
+    std::map<std::pair<std::size_t, std::size_t>, bool> taken;
     std::string_view line;
     while (file.next(line)) {
         if (is_comment(line) || is_blank(line))
@@ -101,10 +137,16 @@ std::deque<Structure> read_sin_file(const std::string& path, const std::string& 
         if (!box)
             file.fail("structure " + s.name + ": its KP lies outside reach " + reaches[s.reach].name);
         s.box = *box;
-        check(s, file, reaches[s.reach]);
-        structures.push_back(std::move(s));
+        if (check(s, file, reaches[s.reach]))
+            records.warnings.push_back("file '" + shown + "', line " + std::to_string(s.line) + ": structure "
+                + s.name + " (" + std::string(1, s.letter) + ") " + why_no_flow(s) + ": it lets no flow through");
+        const auto [place, first] = taken.emplace(std::make_pair(s.reach, s.box), s.letter == 'A');
+        if (!first && (place->second || s.letter == 'A'))
+            file.fail("structure " + s.name + ": a Borda head loss takes the whole interval between two sections, "
+                                              "it cannot stand in parallel with another structure");
+        records.structures.push_back(std::move(s));
     }
-    return structures;
+    return records;
 }
 
 CheckValves read_var_file(const std::string& path, const std::string& shown, std::deque<Structure>& structures)
@@ -125,6 +167,8 @@ CheckValves read_var_file(const std::string& path, const std::string& shown, std
         bool found = false;
         for (Structure& s : structures)
             if (s.name == name) {
+                if (s.letter == 'A')
+                    file.fail("structure " + name + " is a Borda head loss: it cannot be a check valve");
                 s.check_valve = true;
                 found = true;
             }

@@ -11,7 +11,13 @@ namespace orva {
 // reach that brackets its KP. Refuses, with the file and the line, a record
 // it cannot compute: a reach that does not exist, a KP outside its reach,
 // a negative width or coefficient, a crest below the bed, a user-defined law.
-std::deque<Structure> read_sin_file(const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches);
+// A structure that lets no flow through (an orifice of no width, the
+// default the export writes) is kept, with a warning naming it.
+struct StructureRecords {
+    std::deque<Structure> structures;
+    std::vector<std::string> warnings;
+};
+StructureRecords read_sin_file(const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches);
 
 // Marks the structures the VAR file's "$<name> clapet" lines name as check
 // valves. The export writes the valve of a structure that has no KP, and so

@@ -12,7 +12,7 @@ StructureReport::StructureReport(const Model& model)
 {
 }
 
-void StructureReport::record(double time, const std::vector<double>& z, Log& log)
+void StructureReport::record(double time, const std::vector<double>& z, const std::vector<double>& q, Log& log)
 {
     for (std::size_t k = 0; k < _states.size(); ++k) {
         const Structure& s = _model.structures[k];
@@ -26,7 +26,8 @@ void StructureReport::record(double time, const std::vector<double>& z, Log& log
             log.line(text);
             state.regime = now;
         }
-        const double through = std::fabs(structure_flow(s, z[g], z[g + 1]).q);
+        // The Borda loss stands alone on its interval: the river's discharge passes it.
+        const double through = std::fabs(s.letter == 'A' ? q[g] : structure_flow(s, z[g], z[g + 1]).q);
         if (through > state.peak) {
             state.peak = through;
             state.peak_time = time;

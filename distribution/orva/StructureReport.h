@@ -13,7 +13,7 @@ class StructureReport {
 public:
     explicit StructureReport(const Model& model);
 
-    void record(double time, const std::vector<double>& z, Log& log);
+    void record(double time, const std::vector<double>& z, const std::vector<double>& q, Log& log);
     void summary(Log& log) const;
 
 private:

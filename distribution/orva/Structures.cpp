@@ -1,18 +1,17 @@
 #include "Structures.h"
 
+#include "ShapedOpening.h"
 #include "StandardStep.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orva {
 
-namespace {
-
-// Below this head difference the submerged law's square root is replaced by
-// the line through its value there: its slope would be infinite at equal
-// levels, where Newton must pass when a flow turns.
+// Below this head difference the square root is replaced by the line
+// through its value there.
 constexpr double linear_head = 1e-3;
-// sqrt(x) and its derivative, linear below `linear_head`.
+
 void root(double x, double& value, double& derivative)
 {
     if (x >= linear_head) {
@@ -23,6 +22,8 @@ void root(double x, double& value, double& derivative)
         value = x * derivative;
     }
 }
+
+namespace {
 
 // Flow over a sharp trapezoidal crest (bottom width L, side slopes of
 // tangent t each side) at `crest`, from the level zu down to zd (zu >= zd):
@@ -95,6 +96,11 @@ Opening opening(const Structure& s)
     case 'V':
     case 'W':
         return { s.p[2], s.p[0], 0.0, s.p[1], s.p[1] + s.p[3] };
+    case 'B':
+    case 'F': {
+        const OpenPart open = open_part(s);
+        return { 0.0, 0.0, 0.0, open.low, open.high };
+    }
     default: // 'D'
         return { s.p[3], s.p[0], 0.0, s.p[1], s.p[4] };
     }
@@ -108,6 +114,10 @@ StructureFlow downstream_flow(const Structure& s, double zu, double zd)
 {
     if (s.letter == 'W')
         return simplified_gate_flow(s.p[2], s.p[0], s.p[1], s.p[3], zu, zd);
+    if (s.letter == 'B' || s.letter == 'F')
+        return shaped_opening_flow(s, zu, zd);
+    if (s.letter == 'A')
+        return {};
     const Opening o = opening(s);
     StructureFlow f = crest_flow(o.mu, o.width, o.tangent, o.crest, zu, zd);
     if (o.top < 9999) {
@@ -133,6 +143,8 @@ StructureFlow structure_flow(const Structure& structure, double z_box, double z_
     return { -back.q, -back.dzd, -back.dzu };
 }
 
+namespace {
+
 StructureFlow interval_flow(const std::vector<const Structure*>& structures, double z_box, double z_next)
 {
     StructureFlow sum;
@@ -145,11 +157,67 @@ StructureFlow interval_flow(const std::vector<const Structure*>& structures, dou
     return sum;
 }
 
-double upstream_level(const std::vector<const Structure*>& structures, double discharge, double z_next)
+// The energy balance across a sudden change of section with the loss of
+// Borda and Carnot, k (V1 - V2)^2 / 2g, V1 and V2 the mean velocities Q/A
+// the flow has in the section it leaves and in the one it enters:
+// r = z_box - z_next + q^2 (a^2 - b^2) / 2g - k q|q| (a - b)^2 / 2g, with
+// a = 1/A_box and b = 1/A_next, whichever way the flow goes.
+IntervalEquation borda_equation(
+    const Structure& s, const SectionTable& box, const SectionTable& next, double z_box, double z_next, double q)
 {
-    const auto excess = [&](double z) { return interval_flow(structures, z, z_next).q - discharge; };
+    const double k = s.p[2];
+    const Hydraulics u = box.at(z_box), d = next.at(z_next);
+    // The unsteady scheme keeps every level above its bed, the steady one
+    // above the critical level; the floor only guards the division.
+    const double a = 1 / std::max(u.area, 1e-9), b = 1 / std::max(d.area, 1e-9);
+    const double g = gravity, qq = q * std::fabs(q);
+    IntervalEquation e;
+    e.r = z_box - z_next + (q * q * (a * a - b * b) - k * qq * (a - b) * (a - b)) / (2 * g);
+    e.dq = (q * (a * a - b * b) - k * std::fabs(q) * (a - b) * (a - b)) / g;
+    // da/dz_box = -B a^2, with B the top width.
+    e.dz_box = 1 + (-q * q * a * a * a + k * qq * (a - b) * a * a) * u.width / g;
+    e.dz_next = -1 + (q * q * b * b * b - k * qq * (a - b) * b * b) * d.width / g;
+    return e;
+}
+
+// The steady level above a Borda loss: the subcritical root of its energy
+// balance, the critical level when there is none.
+double borda_upstream_level(
+    const Structure& s, const SectionTable& box, const SectionTable& next, double discharge, double z_next)
+{
+    const auto r = [&](double z) { return borda_equation(s, box, next, z, z_next, discharge).r; };
+    double low = critical_level(box, discharge);
+    if (r(low) >= 0)
+        return low;
+    double high = std::max(low, z_next) + 1;
+    for (int i = 0; i < 40 && r(high) < 0; ++i)
+        high += high - low;
+    for (int i = 0; i < 200 && high - low > 1e-9; ++i) {
+        const double mid = 0.5 * (low + high);
+        (r(mid) < 0 ? low : high) = mid;
+    }
+    return 0.5 * (low + high);
+}
+
+} // namespace
+
+IntervalEquation interval_equation(const std::vector<const Structure*>& structures, const SectionTable& box,
+    const SectionTable& next, double z_box, double z_next, double q)
+{
+    if (structures.front()->letter == 'A')
+        return borda_equation(*structures.front(), box, next, z_box, z_next, q);
+    const StructureFlow f = interval_flow(structures, z_box, z_next);
+    return { q - f.q, -f.dzu, -f.dzd, 1.0 };
+}
+
+double upstream_level(const std::vector<const Structure*>& structures, const SectionTable& box,
+    const SectionTable& next, double discharge, double z_next)
+{
     if (!(discharge > 0))
         return z_next;
+    if (structures.front()->letter == 'A')
+        return borda_upstream_level(*structures.front(), box, next, discharge, z_next);
+    const auto excess = [&](double z) { return interval_flow(structures, z, z_next).q - discharge; };
     double low = z_next, height = 1.0;
     double high = z_next + height;
     for (int i = 0; i < 40 && excess(high) < 0; ++i) {
@@ -166,9 +234,27 @@ double upstream_level(const std::vector<const Structure*>& structures, double di
     return 0.5 * (low + high);
 }
 
+const char* why_no_flow(const Structure& s)
+{
+    switch (s.letter) {
+    case 'O':
+        return s.p[0] == 0 ? "has no width" : nullptr;
+    case 'B':
+        return s.p[0] == 0 ? "has no diameter" : s.p[2] >= s.p[0] ? "is silted up to its top" : nullptr;
+    case 'T':
+        return s.p[0] == 0 && s.p[4] == 0 ? "has neither a width nor sloping sides" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 const char* regime(const Structure& s, double z_box, double z_next)
 {
     const double zu = std::max(z_box, z_next), zd = std::min(z_box, z_next);
+    if (s.letter == 'A')
+        return "head loss";
+    if (why_no_flow(s))
+        return "no flow";
     if (z_box < z_next && s.check_valve)
         return "closed";
     const Opening o = opening(s);
@@ -184,6 +270,8 @@ std::string law_text(char letter)
     const std::string drowned = "; drowned when the tail zd - zc is above 2/3 of the head zu - zc";
     const std::string loaded = "; above the top zl of the opening the flow over a crest at zl (of the width "
                                "there) is taken off, which gives the flow through the opening";
+    const std::string strips = "; a strip at z is drowned when zd - z > 2/3 (zu - z): it passes "
+                               "3 sqrt(3)/2 mu sqrt(2g) b(z) sqrt(zu - zd) dz";
     switch (letter) {
     case 'D':
         return "discharge weir D (width L, crest zc, coefficient mu, loading elevation zl): free Q = mu L sqrt(2g) "
@@ -207,6 +295,21 @@ std::string law_text(char letter)
         return "simplified rectangular gate W (width L, sill zc, coefficient mu, opening a, largest opening): "
                "below the lip the discharge weir D; above it Q = mu L a sqrt(2g (zu - zc)), drowned by the factor "
                "of the discharge weir";
+    case 'B':
+        return "circular orifice B (diameter D, sill zc, siltation height hs, coefficient mu): each strip of "
+               "the circle open above zc + hs and below zu passes as a strip of the discharge weir, "
+               "Q = 3/2 mu sqrt(2g) integral of b(z) sqrt(zu - z) dz, b(z) the chord"
+            + strips;
+    case 'F':
+        return "vaulted orifice F (sill zc, width L, top of the vault, springing line, coefficient mu): a "
+               "rectangle of width L from zc to the springing line under a half ellipse up to the top, its "
+               "strips as for B"
+            + strips;
+    case 'A':
+        return "Borda head loss A (step_space, weir, coefficient k): the energy balance between the two "
+               "sections with the loss k (V1 - V2)^2/(2g) of a sudden change of section, V = Q/A the mean "
+               "velocity in the section the flow leaves and in the one it enters; step_space and weir are "
+               "not used by this solver";
     default:
         return std::string("structure ") + letter;
     }

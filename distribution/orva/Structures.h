@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SectionTable.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,15 +30,35 @@ struct Structure {
 struct StructureFlow {
     double q = 0, dzu = 0, dzd = 0; // dzu: on the level at section box
 };
+// None for the Borda loss "A", which is no discharge law.
 StructureFlow structure_flow(const Structure& structure, double z_box, double z_next);
 
-// The sum over the structures of one interval.
-StructureFlow interval_flow(const std::vector<const Structure*>& structures, double z_box, double z_next);
+// What the structures of one interval set in place of the momentum
+// equation: r(z_box, z_next, q) = 0, q the discharge at section box, with
+// its derivatives. For discharge laws r = q - the sum of their flows; for
+// the Borda loss (alone on its interval) the energy balance between the
+// two sections, whose tables it needs.
+struct IntervalEquation {
+    double r = 0, dz_box = 0, dz_next = 0, dq = 0;
+};
+IntervalEquation interval_equation(const std::vector<const Structure*>& structures, const SectionTable& box,
+    const SectionTable& next, double z_box, double z_next, double q);
 
-// The level at the side of section `box` that passes `discharge` (>= 0)
-// through the structures to the level z_next, for the steady flow; infinite
-// when they cannot pass it (a closed gate).
-double upstream_level(const std::vector<const Structure*>& structures, double discharge, double z_next);
+// The level at section `box` that passes `discharge` (>= 0) through the
+// structures to the level z_next, for the steady flow; infinite when they
+// cannot pass it (a closed gate).
+double upstream_level(const std::vector<const Structure*>& structures, const SectionTable& box,
+    const SectionTable& next, double discharge, double z_next);
+
+// A structure that lets no flow through whatever the levels: an orifice of
+// no width or diameter, silted up to its top, a triangle without sides.
+// The export writes such default values; the run carries on without it.
+const char* why_no_flow(const Structure& structure);
+
+// sqrt(x) and its derivative, linear below a millimetre: the slope of the
+// drowned laws would be infinite at equal levels, where Newton must pass
+// when a flow turns.
+void root(double x, double& value, double& derivative);
 
 // What a computation tells of a structure in the TRA: its regime at these levels.
 const char* regime(const Structure& structure, double z_box, double z_next);

@@ -345,7 +345,10 @@ void Reader::read_structures()
 {
     const std::string* sin = input("SIN");
     if (sin) {
-        _model.structures = read_sin_file(path(*sin), *sin, _model.reaches);
+        StructureRecords records = read_sin_file(path(*sin), *sin, _model.reaches);
+        _model.structures = std::move(records.structures);
+        for (const std::string& warning : records.warnings)
+            _log.warning("structure", warning);
         for (const Structure& s : _model.structures) {
             ReachModel& reach = _model.reaches[s.reach];
             reach.structures.resize(reach.sections.size() - 1);

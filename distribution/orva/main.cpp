@@ -171,7 +171,7 @@ void Run::compute(const Model& model)
             shown = thousandths;
         }
         bin.write(time, flow.levels(), flow.discharges());
-        structures.record(time, flow.levels(), _log);
+        structures.record(time, flow.levels(), flow.discharges(), _log);
         if (gra)
             gra->write(time);
         for (std::size_t r = 0; r < model.reaches.size(); ++r) {

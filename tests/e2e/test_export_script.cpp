@@ -60,9 +60,10 @@ QString save_full_study(const QTemporaryDir& home, bool structures)
 // The stand-in solver reads every file of the export and computes. The
 // study's geometry is made to exercise the export, not to carry a flood (a
 // section a hundred thousand kilometres wide): it is computed quasi-steady.
-// Its structures hold every type with the editor's defaults (a crest at
-// 1 m under a bed at 98.5 m, openings of no width, a user-defined law),
-// which the solver refuses: they are left out here.
+// Its structures hold every type with the editor's defaults, which the
+// solver refuses (a crest at 1 m under a bed at 98.5 m, a Borda loss beside
+// other records, a user-defined law, structures on a reach of a single
+// section): they are left out here.
 TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
 {
     QTemporaryDir home;
