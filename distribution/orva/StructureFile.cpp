@@ -75,8 +75,10 @@ bool check(const Structure& s, const TextFile& file, const ReachModel& reach)
         file.fail(what + ": the half-angle tangent must not be negative");
     if (s.letter == 'B' && !(s.p[2] >= 0))
         file.fail(what + ": the siltation height must not be negative");
-    if (why_no_flow(s) || s.letter == 'A')
-        return why_no_flow(s) != nullptr;
+    if (why_no_flow(s))
+        return true; // whatever its crest
+    if (s.letter == 'A')
+        return false; // no crest: step_space and weir are not used
     const double crest = s.p[at.crest];
     const double bed = std::min(reach.sections[s.box].bottom(), reach.sections[s.box + 1].bottom());
     if (crest < bed - 1e-6)
