@@ -4,12 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 
 namespace orva {
 
 namespace {
+
+// An elevation or a length as the SIN file writes it: to the millimetre.
+std::string metres(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f m", value);
+    return text;
+}
 
 bool known(char letter) { return std::string_view("DTOBFVWAXP").find(letter) != std::string_view::npos; }
 
@@ -82,13 +91,11 @@ bool check(const Structure& s, const TextFile& file, const ReachModel& reach)
     const double crest = s.p[at.crest];
     const double bed = std::min(reach.sections[s.box].bottom(), reach.sections[s.box + 1].bottom());
     if (crest < bed - 1e-6)
-        file.fail(what + ": the crest elevation " + std::to_string(crest) + " m is below the bed ("
-            + std::to_string(bed) + " m)");
+        file.fail(what + ": the crest elevation " + metres(crest) + " is below the bed (" + metres(bed) + ")");
     if (gate && !(s.p[3] >= 0))
         file.fail(what + ": the gate opening must not be negative");
     if (gate && s.p[3] > s.p[4])
-        file.fail(what + ": the gate opening " + std::to_string(s.p[3]) + " m is above its maximum ("
-            + std::to_string(s.p[4]) + " m)");
+        file.fail(what + ": the gate opening " + metres(s.p[3]) + " is above its maximum (" + metres(s.p[4]) + ")");
     if (s.letter == 'O' && s.p[4] < 9999 && s.p[2] > s.p[4])
         file.fail(what + ": the loading elevation is above its maximum");
     if (s.letter == 'F' && !(s.p[3] >= crest))
@@ -103,7 +110,8 @@ bool check(const Structure& s, const TextFile& file, const ReachModel& reach)
 
 } // namespace
 
-StructureRecords read_sin_file(const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches)
+StructureRecords read_sin_file(
+    const std::string& path, const std::string& shown, const std::vector<ReachModel>& reaches)
 {
     TextFile file(path, shown);
     StructureRecords records;
@@ -126,8 +134,9 @@ StructureRecords read_sin_file(const std::string& path, const std::string& shown
             file.fail("structure " + s.name + ": '" + std::string(fields[0]) + "' is not a structure letter");
         for (std::size_t k = 2; k < 8; ++k)
             if (!to_double(fields[k]))
-                file.fail(is_non_finite(fields[k]) ? "a structure parameter is not a finite number"
-                                                   : "a structure record holds a letter, a reach number, a KP, five parameters and a name");
+                file.fail(is_non_finite(fields[k])
+                        ? "a structure parameter is not a finite number"
+                        : "a structure record holds a letter, a reach number, a KP, five parameters and a name");
         const auto reach = to_int(fields[1]);
         if (!reach || *reach < 1 || static_cast<std::size_t>(*reach) > reaches.size())
             file.fail("structure " + s.name + ": no reach with this number in the network");
@@ -140,12 +149,13 @@ StructureRecords read_sin_file(const std::string& path, const std::string& shown
             file.fail("structure " + s.name + ": its KP lies outside reach " + reaches[s.reach].name);
         s.box = *box;
         if (check(s, file, reaches[s.reach]))
-            records.warnings.push_back("file '" + shown + "', line " + std::to_string(s.line) + ": structure "
-                + s.name + " (" + std::string(1, s.letter) + ") " + why_no_flow(s) + ": it lets no flow through");
+            records.warnings.push_back("file '" + shown + "', line " + std::to_string(s.line) + ": structure " + s.name
+                + " (" + std::string(1, s.letter) + ") " + why_no_flow(s) + ": it lets no flow through");
         const auto [place, first] = taken.emplace(std::make_pair(s.reach, s.box), s.letter == 'A');
         if (!first && (place->second || s.letter == 'A'))
-            file.fail("structure " + s.name + ": a Borda head loss takes the whole interval between two sections, "
-                                              "it cannot stand in parallel with another structure");
+            file.fail("structure " + s.name
+                + ": a Borda head loss takes the whole interval between two sections, "
+                  "it cannot stand in parallel with another structure");
         records.structures.push_back(std::move(s));
     }
     return records;
