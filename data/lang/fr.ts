@@ -621,9 +621,6 @@
     <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
     <message><source>upstream</source><translation>amont</translation></message>
     <message><source>downstream</source><translation>aval</translation></message>
-    <message><source>GeoPackage (*.gpkg)</source><translation>GeoPackage (*.gpkg)</translation></message>
-    <message><source>GeoJSON, one file per layer (*.geojson)</source><translation>GeoJSON, un fichier par couche (*.geojson)</translation></message>
-    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
 </context>
 <context>
     <name>GeometryReach</name>
@@ -851,6 +848,9 @@
     <message><source>Add a custom plot</source><translation>Ajouter un graphique personnalisé</translation></message>
     <message><source>Export</source><translation>Exporter</translation></message>
     <message><source>Export the time series to CSV files</source><translation>Exporter les chroniques en fichiers CSV</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
+    <message><source>Export the cross-sections, the thalweg and the flood extent to GIS layers (GeoPackage or GeoJSON)</source><translation>Exporter les sections en travers, le thalweg et l&apos;emprise inondée en couches SIG (GeoPackage ou GeoJSON)</translation></message>
+    <message><source>The GIS layers could not be written</source><translation>Les couches SIG n&apos;ont pas pu être écrites</translation></message>
 </context>
 <context>
     <name>SelectSolver</name>
@@ -1010,6 +1010,9 @@
 </context>
 <context>
     <name>GisExport</name>
+    <message><source>GeoPackage (*.gpkg)</source><translation>GeoPackage (*.gpkg)</translation></message>
+    <message><source>GeoJSON, one file per layer (*.geojson)</source><translation>GeoJSON, un fichier par couche (*.geojson)</translation></message>
+    <message><source>Export to GIS</source><translation>Exporter vers un SIG</translation></message>
     <message><source>the GIS library gave no reason</source><translation>la bibliothèque SIG n&apos;a pas donné de raison</translation></message>
     <message><source>the name must end in .gpkg or .geojson</source><translation>le nom doit finir par .gpkg ou .geojson</translation></message>
     <message><source>the GIS library has no driver for this format</source><translation>la bibliothèque SIG n&apos;a pas de pilote pour ce format</translation></message>

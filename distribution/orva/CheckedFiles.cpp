@@ -64,11 +64,6 @@ template <typename Counts> std::size_t count_lines(const std::string& path, cons
 }
 }
 
-std::size_t count_sin_records(const std::string& path, const std::string& shown)
-{
-    return count_lines(path, shown, [](std::string_view line) { return !is_comment(line) && !is_blank(line); });
-}
-
 std::size_t count_dollar_records(const std::string& path, const std::string& shown)
 {
     return count_lines(path, shown, [](std::string_view line) { return !line.empty() && line[0] == '$'; });

@@ -19,9 +19,7 @@ std::vector<IniRow> read_ini_file(const std::string& path, const std::string& sh
 
 // Output requests "YD n" / "YG n" per reach.
 std::size_t read_dev_file(const std::string& path, const std::string& shown, std::size_t reach_count);
-// Structures (SIN: one record per line), check valves (VAR) and reservoirs
-// (CAS: one "$" line each): the number of records.
-std::size_t count_sin_records(const std::string& path, const std::string& shown);
+// Reservoirs (CAS: one "$" line each) in a steady run: the number of records.
 std::size_t count_dollar_records(const std::string& path, const std::string& shown);
 
 } // namespace orva

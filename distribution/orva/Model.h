@@ -3,6 +3,7 @@
 #include "Network.h"
 #include "SectionTable.h"
 #include "Series.h"
+#include "Structures.h"
 
 #include <deque>
 #include <string>
@@ -44,6 +45,13 @@ struct ReachModel {
     Outlet outlet;
     const Reservoir* upstream_storage = nullptr; // at its upstream node
     const Reservoir* outlet_storage = nullptr; // at its downstream node, an outlet
+    // The structures of each interval between two sections, empty where the
+    // river runs free; empty as a whole without a SIN file.
+    std::vector<std::vector<const Structure*>> structures;
+    const std::vector<const Structure*>* structures_at(std::size_t interval) const
+    {
+        return interval < structures.size() && !structures[interval].empty() ? &structures[interval] : nullptr;
+    }
 };
 
 // The settings of the implicit unsteady scheme (PAR file).
@@ -73,6 +81,7 @@ struct Model {
     std::vector<double> initial_z, initial_q;
     std::deque<Series> series; // owns every table the reaches point to
     std::deque<Reservoir> reservoirs;
+    std::deque<Structure> structures; // in SIN order
     // Bed layers per section and point, empty without sediment columns.
     std::vector<std::vector<std::vector<SedimentLayer>>> sediment;
 };

@@ -123,9 +123,20 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
         c.b[1] = theta;
         c.rhs = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
             + _continuity_old[i]);
+        DoubleSweep::Row& m = _sweep.momentum(i);
+        if (const auto* structures = _reach.structures_at(i)) {
+            // The structures' law holds at every instant in place of momentum.
+            const IntervalEquation e
+                = interval_equation(*structures, _reach.sections[i], _reach.sections[i + 1], z[i], z[i + 1], q[i]);
+            m.a[0] = e.dz_box;
+            m.a[1] = e.dq;
+            m.b[0] = e.dz_next;
+            m.b[1] = 0;
+            m.rhs = -e.r;
+            continue;
+        }
         const double flux = momentum(i, _h.data(), z, q, d);
         const double acceleration = _sigma[i] * storage;
-        DoubleSweep::Row& m = _sweep.momentum(i);
         m.a[0] = theta * d[0];
         m.a[1] = theta * d[1] + acceleration;
         m.b[0] = theta * d[2];

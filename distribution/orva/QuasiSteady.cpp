@@ -3,6 +3,7 @@
 #include "Boundaries.h"
 #include "InputError.h"
 #include "StandardStep.h"
+#include "Structures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,17 @@ void QuasiSteady::compute_levels(double time)
         for (std::size_t i = n - 1; i-- > 0;) {
             const std::size_t g = reach.first + i;
             const double q = std::max(_q[g], 0.0);
+            if (const auto* structures = reach.structures_at(i)) {
+                const double z = upstream_level(*structures, reach.sections[i], reach.sections[i + 1], q, _z[g + 1]);
+                if (!std::isfinite(z))
+                    throw InputError(describe(time, reach, i) + ": the structures below this section cannot pass "
+                        + "the discharge of the steady flow (a closed opening)");
+                const Level level = subcritical(reach.sections[i], z, q);
+                if (level.clamped)
+                    warn_clamped(time, reach, i, "structure");
+                _z[g] = level.z;
+                continue;
+            }
             const Energy known = energy(reach.sections[i + 1], _z[g + 1], std::max(_q[g + 1], 0.0));
             const double guess = _has_previous
                 ? _previous_z[g] + (_z[g + 1] - _previous_z[g + 1])

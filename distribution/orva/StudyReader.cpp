@@ -5,6 +5,7 @@
 #include "InputError.h"
 #include "ParFile.h"
 #include "StFile.h"
+#include "StructureFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,7 @@ private:
     void read_boundaries();
     void read_laterals();
     void read_reservoirs();
+    void read_structures();
     void read_checked();
     void read_initial_state(const std::string& name);
     void read_scheme(double init, double final);
@@ -342,6 +344,41 @@ void Reader::read_reservoirs()
     _log.line("Read CAS " + *cas + ": " + std::to_string(tables.size()) + " reservoirs, storage at their nodes");
 }
 
+void Reader::read_structures()
+{
+    const std::string* sin = input("SIN");
+    if (sin) {
+        StructureRecords records = read_sin_file(path(*sin), *sin, _model.reaches);
+        _model.structures = std::move(records.structures);
+        for (const std::string& warning : records.warnings)
+            _log.warning("structure", warning);
+        for (const Structure& s : _model.structures) {
+            ReachModel& reach = _model.reaches[s.reach];
+            reach.structures.resize(reach.sections.size() - 1);
+            reach.structures[s.box].push_back(&s);
+        }
+        _log.line("Read SIN " + *sin + ": " + std::to_string(_model.structures.size()) + " structure records");
+    }
+    if (const std::string* var = input("VAR")) {
+        const CheckValves valves = read_var_file(path(*var), *var, _model.structures);
+        for (const auto& unplaced : valves.unplaced)
+            _log.warning("structure",
+                "file '" + *var + "', " + unplaced + ": no structure record of this name, the check valve is ignored");
+        _log.line("Read VAR " + *var + ": " + std::to_string(valves.lines) + " check valves");
+    }
+    std::string letters;
+    for (const Structure& s : _model.structures) {
+        if (letters.find(s.letter) == std::string::npos) {
+            letters += s.letter;
+            _log.line("Structure law: " + law_text(s.letter));
+        }
+        const ReachModel& reach = _model.reaches[s.reach];
+        _log.line("Structure " + s.name + " (" + s.letter + ") on reach " + reach.name + " at KP " + fixed(s.kp)
+            + ", between the sections at KP " + fixed(reach.sections[s.box].kp()) + " and "
+            + fixed(reach.sections[s.box + 1].kp()) + (s.check_valve ? ", check valve" : ""));
+    }
+}
+
 void Reader::read_checked()
 {
     if (const std::string* ini = input("INI")) {
@@ -423,19 +460,11 @@ void Reader::report_not_modelled()
     if (const std::string* qso = input("QSO"))
         parts.push_back("QSO " + *qso + ": "
             + std::to_string(read_node_tables(path(*qso), *qso, FirstColumn::seconds).size()) + " solid inflows");
-    if (const std::string* sin = input("SIN"))
-        parts.push_back(
-            "SIN " + *sin + ": " + std::to_string(count_sin_records(path(*sin), *sin)) + " structure records");
-    if (const std::string* var = input("VAR"))
-        parts.push_back(
-            "VAR " + *var + ": " + std::to_string(count_dollar_records(path(*var), *var)) + " check valves");
     if (const std::string* cas = input("CAS"); cas && !_unsteady)
         parts.push_back("CAS " + *cas + ": " + std::to_string(count_dollar_records(path(*cas), *cas)) + " reservoirs");
     for (const auto& part : parts)
         _log.line("Read " + part + " (not modelled)");
-    _log.line("Not modelled by this solver: sediment transport (bed layers are carried unchanged), "
-              "hydraulic structures and check valves (read, not modelled: the flow passes them "
-              "freely)"
+    _log.line("Not modelled by this solver: sediment transport (bed layers are carried unchanged)"
         + std::string(_unsteady ? "." : ", reservoirs (read, not modelled: no storage); the flow is quasi-steady at every output time."));
     for (const auto& line : _rep.ignored)
         _log.warning("rep", "REP line '" + line + "' is not used by this solver");
@@ -543,6 +572,7 @@ Model Reader::read()
     read_boundaries();
     read_laterals();
     read_reservoirs();
+    read_structures();
     read_times();
     read_checked();
     report_not_modelled();

@@ -5,6 +5,7 @@
 #include "Unsteady.h"
 #include "RepFile.h"
 #include "ResultWriters.h"
+#include "StructureReport.h"
 #include "StudyReader.h"
 
 #include <array>
@@ -152,6 +153,7 @@ void Run::compute(const Model& model)
         computation = std::move(scheme);
     }
     Flow& flow = *computation;
+    StructureReport structures(model);
     // Lowest and highest level and discharge of each reach over the run.
     std::vector<std::array<double, 4>> extremes(model.reaches.size(), { HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL });
     double next_line = model.times.front();
@@ -169,6 +171,7 @@ void Run::compute(const Model& model)
             shown = thousandths;
         }
         bin.write(time, flow.levels(), flow.discharges());
+        structures.record(time, flow.levels(), flow.discharges(), _log);
         if (gra)
             gra->write(time);
         for (std::size_t r = 0; r < model.reaches.size(); ++r) {
@@ -191,6 +194,7 @@ void Run::compute(const Model& model)
     bin.close();
     if (gra)
         gra->close();
+    structures.summary(_log);
     if (unsteady)
         unsteady->summary(_log);
     _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size()) + " output times x "

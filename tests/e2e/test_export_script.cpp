@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace orva_studies;
@@ -37,21 +38,36 @@ TEST(ExportScript, WritesTheCompleteInputSetOfAStudyFile)
     expect_same_files(home.filePath(QStringLiteral("rivers/_TAVELO_/full_case/default-orva")), expected.path());
 }
 
+// The full study, computed quasi-steady; without its structures when asked.
+QString save_full_study(const QTemporaryDir& home, bool structures)
+{
+    const QString study_file = home.filePath(QStringLiteral("full.tavelo"));
+    auto study = full();
+    study->river()
+        ->get_params(QStringLiteral("orva8"))
+        ->set_value(QStringLiteral("all_command_line_arguments"), QStringLiteral("--steady"));
+    if (!structures) {
+        std::set<int> all;
+        for (int i = 0; i < study->river()->hydraulic_structures()->len(); ++i)
+            all.insert(i);
+        study->river()->hydraulic_structures()->delete_i(all);
+    }
+    study->set_filename(study_file);
+    EXPECT_TRUE(study->save());
+    return study_file;
+}
+
 // The stand-in solver reads every file of the export and computes. The
 // study's geometry is made to exercise the export, not to carry a flood (a
 // section a hundred thousand kilometres wide): it is computed quasi-steady.
+// Its structures hold every type with the editor's defaults, which the
+// solver refuses (a crest at 1 m under a bed at 98.5 m, a Borda loss beside
+// other records, a user-defined law, structures on a reach of a single
+// section): they are left out here.
 TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
 {
     QTemporaryDir home;
-    const QString study_file = home.filePath(QStringLiteral("full.tavelo"));
-    {
-        auto study = full();
-        study->river()
-            ->get_params(QStringLiteral("orva8"))
-            ->set_value(QStringLiteral("all_command_line_arguments"), QStringLiteral("--steady"));
-        study->set_filename(study_file);
-        ASSERT_TRUE(study->save());
-    }
+    const QString study_file = save_full_study(home, false);
     const TaveloRun run
         = run_tavelo(home.path(), { QStringLiteral("run"), QStringLiteral("default-orva"), study_file });
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
@@ -61,6 +77,21 @@ TEST(ExportScript, TheRunScriptSolvesTheExportedStudy)
     EXPECT_EQ(errors.readAll(), QByteArray());
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.BIN"))).size(), 0);
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("full_case.GRA"))).size(), 0);
+}
+
+// With them, the run stops at the first structure the solver cannot compute,
+// naming it with the file and the line.
+TEST(ExportScript, TheRunScriptStopsAtAStructureTheSolverCannotCompute)
+{
+    QTemporaryDir home;
+    const QString study_file = save_full_study(home, true);
+    const TaveloRun run
+        = run_tavelo(home.path(), { QStringLiteral("run"), QStringLiteral("default-orva"), study_file });
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    QFile errors(home.filePath(QStringLiteral("_TAVELO_/full_case/default-orva/full_case.ERR")));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    const QByteArray text = errors.readAll();
+    EXPECT_TRUE(text.contains("file 'full_case.SIN', line 3: structure S13 (D)")) << text.toStdString();
 }
 
 // A damaged series cell (what a hand or another program may leave in the

@@ -11,10 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <gdal_priv.h>
 #include <map>
 #include <mutex>
@@ -22,6 +25,7 @@
 #include <ogrsf_frmts.h>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +66,8 @@ public:
         , _feature(layer->GetLayerDefn())
     {
     }
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
 
     Layer& set(int field, const QString& text)
     {
@@ -95,6 +101,14 @@ private:
     OGRLayer* _layer;
     QString _file;
     OGRFeature _feature;
+};
+
+// A layer to write: its definition, and what fills it.
+struct LayerJob {
+    const char* name;
+    OGRwkbGeometryType type;
+    std::vector<Field> fields;
+    std::function<void(Layer&)> fill;
 };
 
 // Where the layers go: each file is written under a temporary name beside
@@ -137,24 +151,37 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    // A new layer, in the GeoPackage or in a file of its own.
-    Layer layer(const char* name, OGRwkbGeometryType type, const std::vector<Field>& fields)
+    // Creates the layers, then fills them: in turn in the GeoPackage, at
+    // once in GeoJSON files, where each layer has a dataset of its own.
+    // `figures`: the significant figures of the numbers of a GeoJSON file.
+    void write(const std::vector<LayerJob>& jobs, int figures)
     {
-        commit();
-        if (_geojson || _files.empty())
-            open(_geojson ? sibling(name) : _path);
-        File& file = _files.back();
-        OGRLayer* layer = file.dataset->CreateLayer(name, _srs ? &*_srs : nullptr, type, nullptr);
-        if (!layer)
-            throw FileWriteError(file.path, QuietGdal::reason());
-        for (const Field& f : fields) {
-            OGRFieldDefn definition(f.name, f.type);
-            if (layer->CreateField(&definition) != OGRERR_NONE)
-                throw FileWriteError(file.path, QuietGdal::reason());
+        if (!_geojson) {
+            for (const LayerJob& job : jobs) {
+                OGRLayer* created = create(job, figures);
+                Layer layer(created, _files.back().path);
+                job.fill(layer);
+            }
+            return;
         }
-        // A GeoPackage writes a feature per statement unless grouped.
-        _in_transaction = file.dataset->StartTransaction() == OGRERR_NONE;
-        return Layer(layer, file.path);
+        // Creating a layer reads the one reference system: in turn.
+        std::vector<std::pair<OGRLayer*, QString>> created;
+        for (const LayerJob& job : jobs) {
+            OGRLayer* layer = create(job, figures);
+            created.emplace_back(layer, _files.back().path);
+        }
+        std::vector<std::future<void>> filled;
+        for (size_t i = 0; i < jobs.size(); ++i)
+            filled.push_back(std::async(std::launch::async, [&, i] {
+                // GDAL's error handler and last error belong to each thread.
+                const QuietGdal gdal;
+                Layer layer(created[i].first, created[i].second);
+                jobs[i].fill(layer);
+            }));
+        for (std::future<void>& f : filled)
+            f.wait();
+        for (std::future<void>& f : filled)
+            f.get();
     }
 
     // Closes every file and gives each its name; the files written.
@@ -185,6 +212,29 @@ private:
         QString temporary;
         GDALDataset* dataset = nullptr;
     };
+
+    // A new layer, in the GeoPackage or in a file of its own.
+    OGRLayer* create(const LayerJob& job, int figures)
+    {
+        commit();
+        if (_geojson || _files.empty())
+            open(_geojson ? sibling(job.name) : _path);
+        File& file = _files.back();
+        const QByteArray significant = "SIGNIFICANT_FIGURES=" + QByteArray::number(figures);
+        const char* geojson_options[] = { significant.constData(), nullptr };
+        OGRLayer* layer = file.dataset->CreateLayer(
+            job.name, _srs ? &*_srs : nullptr, job.type, _geojson ? const_cast<char**>(geojson_options) : nullptr);
+        if (!layer)
+            throw FileWriteError(file.path, QuietGdal::reason());
+        for (const Field& f : job.fields) {
+            OGRFieldDefn definition(f.name, f.type);
+            if (layer->CreateField(&definition) != OGRERR_NONE)
+                throw FileWriteError(file.path, QuietGdal::reason());
+        }
+        // A GeoPackage writes a feature per statement unless grouped.
+        _in_transaction = !_geojson && file.dataset->StartTransaction() == OGRERR_NONE;
+        return layer;
+    }
 
     QString sibling(const char* layer) const
     {
@@ -275,17 +325,21 @@ Peak peak_of(const results::Profile& profile, const TimeAxis& times)
 struct Section {
     const ProfileXYZ* geometry;
     std::vector<const PointXYZ*> points;
+    const results::Profile* results;
     Peak peak;
 };
 
 struct MapReach {
     QString name;
+    const TimeAxis* times;
     std::vector<Section> sections;
+    // The largest coordinate, in absolute value.
+    double largest = 0.0;
 };
 
 std::optional<MapReach> map_reach(const GisReach& reach)
 {
-    MapReach map { reach.geometry->name(), {} };
+    MapReach map { reach.geometry->name(), reach.times.get(), {} };
     std::vector<ProfileXYZPtr> profiles = reach.geometry->profiles();
     std::vector<results::ProfilePtr> results;
     if (reach.results) {
@@ -301,14 +355,14 @@ std::optional<MapReach> map_reach(const GisReach& reach)
     }
     bool located = false;
     for (size_t i = 0; i < profiles.size(); ++i) {
-        Section section { profiles[i].get(), {}, {} };
+        Section section { profiles[i].get(), {}, results.empty() ? nullptr : results[i].get(), {} };
         for (const PointXYZPtr& point : profiles[i]->points())
             if (has_coordinate(*point)) {
                 section.points.push_back(point.get());
                 located = located || point->x() != 0.0 || point->y() != 0.0;
+                map.largest
+                    = std::max({ map.largest, std::abs(point->x()), std::abs(point->y()), std::abs(point->z()) });
             }
-        if (reach.results && reach.times)
-            section.peak = peak_of(*results[i], *reach.times);
         map.sections.push_back(std::move(section));
     }
     if (!located) {
@@ -320,58 +374,95 @@ std::optional<MapReach> map_reach(const GisReach& reach)
     return map;
 }
 
-void write_cross_sections(Output& output, const std::vector<MapReach>& reaches, bool with_results)
+// The driver's seventeen figures cost most of a GeoJSON export's time, and
+// the coordinates are metres: the figures that keep the millimetres of the
+// largest, and ten at least for the attributes (a time of a year in
+// seconds, a discharge).
+int significant_figures(const std::vector<MapReach>& reaches)
+{
+    double largest = 0.0;
+    for (const MapReach& reach : reaches)
+        largest = std::max(largest, reach.largest);
+    const int digits = largest < 1.0 ? 1 : int(std::floor(std::log10(largest))) + 1;
+    return std::clamp(digits + 3, 10, 17);
+}
+
+// A peak reads every saved time of its cross-section: the reaches share
+// the cores.
+void find_peaks(std::vector<MapReach>& reaches)
+{
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t r = next++; r < reaches.size(); r = next++)
+            if (reaches[r].times)
+                for (Section& section : reaches[r].sections)
+                    if (section.results)
+                        section.peak = peak_of(*section.results, *reaches[r].times);
+    };
+    std::vector<std::thread> workers(
+        std::min<size_t>(reaches.size(), std::max(1u, std::thread::hardware_concurrency())));
+    for (std::thread& worker : workers)
+        worker = std::thread(work);
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+LayerJob cross_sections(const std::vector<MapReach>& reaches, bool with_results)
 {
     std::vector<Field> fields { { "reach", OFTString }, { "name", OFTString }, { "kp", OFTReal },
         { "bed_elevation", OFTReal } };
     if (with_results)
         fields.insert(fields.end(),
             { { "max_water_level", OFTReal }, { "max_water_level_time", OFTReal }, { "max_discharge", OFTReal } });
-    Layer layer = output.layer("cross_sections", wkbLineString25D, fields);
-    for (const MapReach& reach : reaches)
-        for (const Section& section : reach.sections) {
-            layer.set(0, reach.name).set(1, section.geometry->name()).set(2, section.geometry->kp());
-            if (!section.points.empty())
-                layer.set(3, section.geometry->z_min());
-            if (with_results)
-                layer.set(4, section.peak.level).set(5, section.peak.time).set(6, section.peak.discharge);
-            // A cross-section of fewer than two points keeps its attributes.
-            layer.add(line_of(section.points));
-        }
+    return { "cross_sections", wkbLineString25D, fields, [&reaches, with_results](Layer& layer) {
+                for (const MapReach& reach : reaches)
+                    for (const Section& section : reach.sections) {
+                        layer.set(0, reach.name).set(1, section.geometry->name()).set(2, section.geometry->kp());
+                        if (!section.points.empty())
+                            layer.set(3, section.geometry->z_min());
+                        if (with_results)
+                            layer.set(4, section.peak.level).set(5, section.peak.time).set(6, section.peak.discharge);
+                        // A cross-section of fewer than two points keeps its attributes.
+                        layer.add(line_of(section.points));
+                    }
+            } };
 }
 
-void write_thalweg(Output& output, const std::vector<MapReach>& reaches)
+LayerJob thalweg(const std::vector<MapReach>& reaches)
 {
-    Layer layer = output.layer("thalweg", wkbLineString25D, { { "reach", OFTString } });
-    for (const MapReach& reach : reaches) {
-        std::vector<const PointXYZ*> lowest;
-        for (const Section& section : reach.sections) {
-            const auto it = std::min_element(section.points.begin(), section.points.end(),
-                [](const PointXYZ* a, const PointXYZ* b) { return a->z() < b->z(); });
-            if (it != section.points.end())
-                lowest.push_back(*it);
-        }
-        layer.set(0, reach.name).add(line_of(lowest));
-    }
+    return { "thalweg", wkbLineString25D, { { "reach", OFTString } }, [&reaches](Layer& layer) {
+                for (const MapReach& reach : reaches) {
+                    std::vector<const PointXYZ*> lowest;
+                    for (const Section& section : reach.sections) {
+                        const auto it = std::min_element(section.points.begin(), section.points.end(),
+                            [](const PointXYZ* a, const PointXYZ* b) { return a->z() < b->z(); });
+                        if (it != section.points.end())
+                            lowest.push_back(*it);
+                    }
+                    layer.set(0, reach.name).add(line_of(lowest));
+                }
+            } };
 }
 
 // A guide line joins the first point of its name on each cross-section
 // that has one.
-void write_guide_lines(Output& output, const std::vector<MapReach>& reaches)
+LayerJob guide_lines(const std::vector<MapReach>& reaches)
 {
-    Layer layer = output.layer("guide_lines", wkbLineString25D, { { "reach", OFTString }, { "name", OFTString } });
-    for (const MapReach& reach : reaches) {
-        std::map<QString, std::vector<const PointXYZ*>> lines;
-        for (const Section& section : reach.sections) {
-            std::set<QString> seen;
-            for (const PointXYZ* point : section.points)
-                if (point->is_named() && seen.insert(point->name()).second)
-                    lines[point->name()].push_back(point);
-        }
-        for (const auto& [name, points] : lines)
-            if (OGRLineString* line = line_of(points))
-                layer.set(0, reach.name).set(1, name).add(line);
-    }
+    return { "guide_lines", wkbLineString25D, { { "reach", OFTString }, { "name", OFTString } },
+        [&reaches](Layer& layer) {
+            for (const MapReach& reach : reaches) {
+                std::map<QString, std::vector<const PointXYZ*>> lines;
+                for (const Section& section : reach.sections) {
+                    std::set<QString> seen;
+                    for (const PointXYZ* point : section.points)
+                        if (point->is_named() && seen.insert(point->name()).second)
+                            lines[point->name()].push_back(point);
+                }
+                for (const auto& [name, points] : lines)
+                    if (OGRLineString* line = line_of(points))
+                        layer.set(0, reach.name).set(1, name).add(line);
+            }
+        } };
 }
 
 struct Limits {
@@ -395,45 +486,46 @@ std::vector<Limits> limits_of(const MapReach& reach)
 
 // The flooded area of a reach at its peak: the left water limits
 // downstream, then the right ones back upstream.
-void write_flood_extent(
-    Output& output, const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
+LayerJob flood_extent(const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
 {
-    Layer layer = output.layer("flood_extent", wkbPolygon, { { "reach", OFTString } });
-    for (size_t r = 0; r < reaches.size(); ++r) {
-        const std::vector<Limits>& reach = limits[r];
-        if (reach.size() < 2)
-            continue;
-        auto* ring = new OGRLinearRing;
-        for (const Limits& l : reach)
-            ring->addPoint(l.left->x(), l.left->y());
-        for (auto it = reach.rbegin(); it != reach.rend(); ++it)
-            ring->addPoint(it->right->x(), it->right->y());
-        ring->closeRings();
-        auto* polygon = new OGRPolygon;
-        polygon->addRingDirectly(ring);
-        layer.set(0, reaches[r].name).add(polygon);
-    }
+    return { "flood_extent", wkbPolygon, { { "reach", OFTString } }, [&reaches, &limits](Layer& layer) {
+                for (size_t r = 0; r < reaches.size(); ++r) {
+                    const std::vector<Limits>& reach = limits[r];
+                    if (reach.size() < 2)
+                        continue;
+                    auto* ring = new OGRLinearRing;
+                    for (const Limits& l : reach)
+                        ring->addPoint(l.left->x(), l.left->y());
+                    for (auto it = reach.rbegin(); it != reach.rend(); ++it)
+                        ring->addPoint(it->right->x(), it->right->y());
+                    ring->closeRings();
+                    auto* polygon = new OGRPolygon;
+                    polygon->addRingDirectly(ring);
+                    layer.set(0, reaches[r].name).add(polygon);
+                }
+            } };
 }
 
-void write_wet_width(
-    Output& output, const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
+LayerJob wet_width(const std::vector<MapReach>& reaches, const std::vector<std::vector<Limits>>& limits)
 {
-    Layer layer = output.layer("wet_width", wkbPoint25D,
+    return { "wet_width", wkbPoint25D,
         { { "reach", OFTString }, { "name", OFTString }, { "kp", OFTReal }, { "side", OFTString },
-            { "water_level", OFTReal }, { "width", OFTReal } });
-    for (size_t r = 0; r < reaches.size(); ++r)
-        for (const Limits& l : limits[r]) {
-            const double width = std::hypot(l.right->x() - l.left->x(), l.right->y() - l.left->y());
-            for (const auto& [side, point] : { std::pair { "left", l.left }, std::pair { "right", l.right } }) {
-                layer.set(0, reaches[r].name)
-                    .set(1, l.section->geometry->name())
-                    .set(2, l.section->geometry->kp())
-                    .set(3, QString::fromLatin1(side))
-                    .set(4, *l.section->peak.level)
-                    .set(5, width);
-                layer.add(new OGRPoint(point->x(), point->y(), *l.section->peak.level));
-            }
-        }
+            { "water_level", OFTReal }, { "width", OFTReal } },
+        [&reaches, &limits](Layer& layer) {
+            for (size_t r = 0; r < reaches.size(); ++r)
+                for (const Limits& l : limits[r]) {
+                    const double width = std::hypot(l.right->x() - l.left->x(), l.right->y() - l.left->y());
+                    for (const auto& [side, point] : { std::pair { "left", l.left }, std::pair { "right", l.right } }) {
+                        layer.set(0, reaches[r].name)
+                            .set(1, l.section->geometry->name())
+                            .set(2, l.section->geometry->kp())
+                            .set(3, QString::fromLatin1(side))
+                            .set(4, *l.section->peak.level)
+                            .set(5, width);
+                        layer.add(new OGRPoint(point->x(), point->y(), *l.section->peak.level));
+                    }
+                }
+        } };
 }
 
 }
@@ -465,18 +557,18 @@ QStringList export_gis(const std::vector<GisReach>& reaches, const QString& path
             mapped.push_back(std::move(*map));
             with_results = with_results || reach.results;
         }
-    write_cross_sections(output, mapped, with_results);
-    write_thalweg(output, mapped);
-    write_guide_lines(output, mapped);
+    find_peaks(mapped);
+    std::vector<LayerJob> jobs { cross_sections(mapped, with_results), thalweg(mapped), guide_lines(mapped) };
+    std::vector<std::vector<Limits>> limits;
     if (with_results) {
-        std::vector<std::vector<Limits>> limits;
         for (const MapReach& reach : mapped)
             limits.push_back(limits_of(reach));
-        write_flood_extent(output, mapped, limits);
-        write_wet_width(output, mapped, limits);
+        jobs.push_back(flood_extent(mapped, limits));
+        jobs.push_back(wet_width(mapped, limits));
     } else {
         logger::info(QStringLiteral(
             "No results: the GIS layers 'flood_extent' and 'wet_width' and the peak attributes are left out"));
     }
+    output.write(jobs, significant_figures(mapped));
     return output.close();
 }

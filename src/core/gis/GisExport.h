@@ -32,7 +32,8 @@ std::vector<GisReach> gis_reaches(const Results& results);
 // the log says they are left out. A reach without cross-sections, or whose
 // points all lie at plan coordinates 0, 0, is left out with a warning.
 // `crs` (what GDAL reads as a reference system: "EPSG:2154", WKT) is set on
-// every layer; the layers have none when it is empty.
+// every layer; the layers have none when it is empty. GeoJSON numbers keep
+// the millimetres of the largest coordinate, in metres, and ten figures.
 // The files appear only once every layer is written. Returns them;
 // std::invalid_argument for an unknown `crs`, FileWriteError when a file
 // cannot be written (its name, and the system's or GDAL's reason).

@@ -18,10 +18,10 @@
 #include "gui/geometry/PlotKPZ.h"
 #include "gui/geometry/PlotXY.h"
 #include "gui/geometry/ProfileWindow.h"
+#include "gui/gis/GisFileDialog.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -280,16 +280,9 @@ void GeometryWindow::export_file(const QString& path) const
 
 void GeometryWindow::open_export_gis_dialog()
 {
-    const QStringList filters { *(*trad())[QStringLiteral("file_gpkg")], *(*trad())[QStringLiteral("file_geojson")] };
-    QString filter = filters.front();
-    QString path = QFileDialog::getSaveFileName(this, *(*trad())[QStringLiteral("export_gis")], QString(),
-        filters.join(QStringLiteral(";; ")), &filter, QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
-        return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("gpkg") && suffix != QLatin1String("geojson"))
-        path += filter == filters.back() ? QStringLiteral(".geojson") : QStringLiteral(".gpkg");
-    export_gis_file(path);
+    const QString path = ask_gis_file(this);
+    if (!path.isEmpty())
+        export_gis_file(path);
 }
 
 // The map of what the editor shows: its reach, without results.

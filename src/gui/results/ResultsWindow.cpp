@@ -1,12 +1,15 @@
 #include "gui/results/ResultsWindow.h"
 
 #include "core/model/study/Study.h"
+#include "core/gis/GisExport.h"
 #include "core/results/ResultsCsv.h"
+#include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
 #include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
+#include "gui/gis/GisFileDialog.h"
 #include "gui/results/CustomPlot.h"
 #include "gui/results/CustomPlotValuesSelectionDialog.h"
 #include "gui/results/PlotAC.h"
@@ -29,6 +32,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -61,7 +65,8 @@ QVector<FormObject> ResultsWindow::form_objects()
         { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") },
         { &QAction::staticMetaObject, QStringLiteral("action_reload") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
-        { &QAction::staticMetaObject, QStringLiteral("action_export") } };
+        { &QAction::staticMetaObject, QStringLiteral("action_export") },
+        { &QAction::staticMetaObject, QStringLiteral("action_export_gis") } };
     for (const auto& kind : table_kinds)
         objects << FormObject { &QTableView::staticMetaObject, QString::fromLatin1(kind[1]) };
     for (const char* name : layout_names)
@@ -197,6 +202,7 @@ void ResultsWindow::setup_connections()
         { "action_reload", [this] { _reload(); } },
         { "action_add", [this] { open_custom_plot_dialog(); } },
         { "action_export", [this] { export_(); } },
+        { "action_export_gis", [this] { open_export_gis_dialog(); } },
     };
     for (const auto& [name, operation] : actions) {
         const std::function<void()> op = operation;
@@ -389,6 +395,53 @@ void ResultsWindow::export_to(const QString& directory)
     } catch (const std::exception& error) {
         logger_exception(error);
         message_box(this, QCoreApplication::translate("Results", "The results could not be exported"),
+            QString::fromUtf8(error.what()));
+    }
+}
+
+void ResultsWindow::open_export_gis_dialog()
+{
+    const QString path = ask_gis_file(this);
+    if (!path.isEmpty())
+        export_gis_file(path);
+}
+
+// A map of big results takes seconds: it is written in a thread of its own,
+// on the window's copy of the reaches, so the window stays live meanwhile
+// and may even close.
+void ResultsWindow::export_gis_file(const QString& path)
+{
+    auto reaches = std::make_shared<const std::vector<GisReach>>(gis_reaches(*_results));
+    auto failure = std::make_shared<std::exception_ptr>();
+    auto files = std::make_shared<QStringList>();
+    QThread* thread = QThread::create([reaches, path, failure, files] {
+        try {
+            *files = export_gis(*reaches, path);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, failure, files] {
+        if (*failure)
+            alert_gis_failure(*failure);
+        else
+            logger::info(QStringLiteral("GIS layers written: %1").arg(files->join(QStringLiteral(", "))));
+        emit gis_exported(*failure == nullptr);
+    });
+    thread->start();
+}
+
+void ResultsWindow::alert_gis_failure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ExeceptionWithMessageBox& error) {
+        logger_exception(error);
+        error.alert();
+    } catch (const std::exception& error) {
+        logger_exception(error);
+        message_box(this, QCoreApplication::translate("Results", "The GIS layers could not be written"),
             QString::fromUtf8(error.what()));
     }
 }

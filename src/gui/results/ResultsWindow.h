@@ -6,6 +6,7 @@
 #include "gui/results/ResultsPlotData.h"
 
 #include <QMap>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,9 @@ public:
 
     // What the actions do once their dialogs have answered.
     void export_to(const QString& directory);
+    // Writes the map of the results in the background; `gis_exported` tells
+    // when it is done, after an alert of what failed.
+    void export_gis_file(const QString& path);
     void add_custom_plot(const QString& x, const QStringList& y);
     void _reload();
 
@@ -82,6 +86,9 @@ public:
     void _first();
     void _last();
 
+signals:
+    void gis_exported(bool written);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +98,8 @@ private:
     void setup_sliders();
     void setup_connections();
     void export_();
+    void open_export_gis_dialog();
+    void alert_gis_failure(const std::exception_ptr& failure);
     void open_custom_plot_dialog();
     void select_row(QTableView* view, int row);
     void update_status();

@@ -204,6 +204,44 @@ TEST_F(GisExport, GeoJsonWritesAFilePerLayerAndWithoutResultsOnlyTheGeometry)
             { "reach", "Upper reach" }, { "name", "down" }, { "kp", "100" }, { "bed_elevation", "-1" } }));
 }
 
+// GeoJSON numbers are written shorter than a double: a cross-section far
+// from the origin of a world projection keeps its millimetres, and the
+// layers written at once each hold their own features.
+TEST_F(GisExport, GeoJsonKeepsTheMillimetresOfProjectedCoordinates)
+{
+    ProfileXYZPtr far = edge->reach()->insert(2);
+    far->set_name(QStringLiteral("far"));
+    far->set_kp(200.0);
+    far->import_points({ { "987654.321", "12345678.912", "123.456" }, { "987664.329", "12345679.001", "98.765" } });
+    const auto results = results_of_a_run();
+    const QStringList files = export_gis(gis_reaches(*results), dir.filePath(QStringLiteral("map.geojson")));
+    ASSERT_EQ(files.size(), 5);
+
+    const Dataset sections(files[0]);
+    ASSERT_NE(sections.ds, nullptr);
+    const auto line = sections.geometry("cross_sections", 2);
+    ASSERT_NE(line, nullptr);
+    const OGRLineString& read = *line->toLineString();
+    ASSERT_EQ(read.getNumPoints(), 2);
+    const double expected[2][3] = { { 987654.321, 12345678.912, 123.456 }, { 987664.329, 12345679.001, 98.765 } };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(read.getX(i), expected[i][0], 5e-4) << i;
+        EXPECT_NEAR(read.getY(i), expected[i][1], 5e-4) << i;
+        EXPECT_NEAR(read.getZ(i), expected[i][2], 5e-4) << i;
+    }
+
+    const char* layers[] = { "cross_sections", "thalweg", "guide_lines", "flood_extent", "wet_width" };
+    const int counts[] = { 3, 1, 2, 1, 4 };
+    for (int i = 0; i < 5; ++i) {
+        const Dataset map(files[i]);
+        ASSERT_NE(map.ds, nullptr) << layers[i];
+        EXPECT_EQ(map.layer_names(), QStringList { layers[i] });
+        EXPECT_EQ(map.layer(layers[i]).GetFeatureCount(), counts[i]) << layers[i];
+    }
+    const Dataset wet(files[4]);
+    EXPECT_EQ(wet.rows("wet_width")[3].at("water_level"), "6.5");
+}
+
 // Reaches that would draw nothing, or at the origin of the projection, are
 // left out with a warning, and the others are written.
 TEST_F(GisExport, AReachWithoutCoordinatesIsLeftOutWithAWarning)

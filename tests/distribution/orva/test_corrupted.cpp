@@ -9,8 +9,9 @@
 
 namespace {
 
-// A confluence with a reservoir, a lateral inflow, a rating curve and an
-// initial state: every file an unsteady run reads.
+// A confluence with a reservoir, a lateral inflow, a rating curve, a weir
+// with a check valve beside a circular orifice, a vaulted orifice, a Borda
+// loss and an initial state: every file an unsteady run reads.
 void make_study(OrvaCase& study)
 {
     const Channel channel { 8, 1.0 };
@@ -28,7 +29,13 @@ void make_study(OrvaCase& study)
     study.files["case.INI"] = std::string(OrvaCase::comment)
         + "1 1   5.00000  102.000000   0.0\n2 1   2.00000  101.700000   0.0\n3 1   7.00000  101.500000   0.0\n"
           "3 9   7.00000  100.800000   800.0\n";
-    study.listed = { "CAS case.CAS", "INI case.INI" };
+    study.files["case.SIN"] = std::string(OrvaCase::comment)
+        + "* ouvrage au pk        450.0 W\nD 3      450.000      8.000    100.200      0.000      0.400   9999.990 W1\n"
+          "B 3      450.000      1.000    100.000      0.100      0.500      0.000 C1\n"
+          "F 1      350.000    100.700      4.000    101.800    101.300      0.450 F1\n"
+          "A 2      150.000      0.100      0.150      0.600      0.000      0.000 A1\n";
+    study.files["case.VAR"] = std::string(OrvaCase::comment) + "$W1 clapet\n";
+    study.listed = { "CAS case.CAS", "INI case.INI", "SIN case.SIN", "VAR case.VAR" };
 }
 
 // One random damage to one of the files: a byte changed, a line lost or

@@ -297,7 +297,7 @@ namespace {
 
 // Every file kind the export writes is read: the ones this solver does not
 // model are checked, counted and named in the TRA, and the run goes on;
-// reservoirs are storage in an unsteady run.
+// reservoirs are storage in an unsteady run, structures hold the flow.
 TEST(AllInputs, UnmodelledFilesAreReadAndReported)
 {
     OrvaCase study;
@@ -311,7 +311,7 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported)
         + "$ date en minutes :       0.00\n* IB IS    discharge  elevation         kp\n"
           "1 1   10.00000 101.500000      0.00\n1 2   10.00000 100.500000   1000.00\n";
     study.files["case.SIN"] = std::string(comment)
-        + "* ouvrage au pk        250.0 H1\nD 1      250.000      1.000      1.000      0.000      "
+        + "* ouvrage au pk        250.0 H1\nD 1      250.000      1.000    100.000      0.000      "
           "0.400   9999.990 "
           "S13\n";
     study.files["case.VAR"] = std::string(comment) + "$S14 clapet\n";
@@ -323,8 +323,8 @@ TEST(AllInputs, UnmodelledFilesAreReadAndReported)
     const OrvaRun run = study.run({ QStringLiteral("-r"), QStringLiteral("-c=3") });
     ASSERT_EQ(run.status, 0) << run.err.toStdString() << run.tra.toStdString();
     for (const char* text :
-        { "case.QSO: 2 solid inflows (not modelled)", "case.SIN: 1 structure records (not modelled)",
-            "case.VAR: 1 check valves (not modelled)", "Read CAS case.CAS: 1 reservoirs, storage at their nodes",
+        { "case.QSO: 2 solid inflows (not modelled)", "Read SIN case.SIN: 1 structure records",
+            "Read VAR case.VAR: 1 check valves", "Read CAS case.CAS: 1 reservoirs, storage at their nodes",
             "Read INI case.INI: 2 rows", "Read DEV case.DEV: 2 output requests", "'my own REP line'" })
         EXPECT_TRUE(run.tra.contains(QString::fromUtf8(text))) << text << "\n" << run.tra.toStdString();
     EXPECT_TRUE(study.bin().ok);

@@ -12,13 +12,21 @@
 #include "gui/results/ResultsTableModel.h"
 #include "gui/results/ResultsTranslate.h"
 
+#include "core/tools/Exceptions.h"
+#include "gui/mainwindow/MainWindowFixture.h"
+
+#include <QAction>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 namespace {
 
@@ -317,4 +325,55 @@ TEST(ResultsFrench, EveryWordOfTheResultsTablesIsTranslated)
     EXPECT_GT(count, 40);
 }
 
+}
+
+// The map of the results from the window's action, written while the window
+// stays live: the peak of every section is in its attributes and the flood
+// extent of each reach is the band its water covers at the peak (3.5 m wide
+// at 3 m in these troughs, over 200 m and 300 m of reach).
+TEST_F(ResultsTest, ExportToGisWritesTheFloodExtentInTheBackground)
+{
+    QStringList alerts;
+    ExeceptionWithMessageBox::set_alert_handler(
+        [&](const ExeceptionWithMessageBox& e) { alerts << e.header() + QStringLiteral(": ") + e.message(); });
+    write_flood({ 0, 60, 120 });
+    auto w = window(read());
+    const QString base = path(QStringLiteral("flood map"));
+    MainWindowTest::when_modal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(base);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QSignalSpy done(w.get(), &ResultsWindow::gis_exported);
+    w->findChild<QAction*>(QStringLiteral("action_export_gis"))->trigger();
+    ASSERT_TRUE(done.wait(20000));
+    EXPECT_EQ(done.takeFirst().value(0).toBool(), true);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+
+    GDALDataset* map = GDALDataset::Open(QFile::encodeName(base + QStringLiteral(".gpkg")).constData(),
+        GDAL_OF_VECTOR | GDAL_OF_READONLY);
+    ASSERT_NE(map, nullptr);
+    OGRLayer* sections = map->GetLayerByName("cross_sections");
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(sections->GetFeatureCount(), total_sections());
+    std::unique_ptr<OGRFeature> first(sections->GetNextFeature());
+    EXPECT_DOUBLE_EQ(first->GetFieldAsDouble("max_water_level"), 3.0);
+    OGRLayer* extent = map->GetLayerByName("flood_extent");
+    ASSERT_NE(extent, nullptr);
+    std::vector<double> areas;
+    for (auto& feature : *extent)
+        areas.push_back(feature->GetGeometryRef()->toPolygon()->get_Area());
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_NEAR(areas[0], 3.5 * 200, 1e-6);
+    EXPECT_NEAR(areas[1], 3.5 * 300, 1e-6);
+    GDALClose(map);
+
+    const QString unwritable = path(QStringLiteral("no/dir/map.gpkg"));
+    w->export_gis_file(unwritable);
+    ASSERT_TRUE(done.wait(20000));
+    EXPECT_EQ(done.takeFirst().value(0).toBool(), false);
+    EXPECT_EQ(alerts,
+        QStringList { QStringLiteral("File write error: Cannot write '%1': No such file or directory").arg(unwritable) });
+    ExeceptionWithMessageBox::set_alert_handler(nullptr);
 }
