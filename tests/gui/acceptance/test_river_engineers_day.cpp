@@ -539,15 +539,15 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     results->plot_kpc()->toolbar()->write_figure(figure);
     EXPECT_FALSE(QImage(figure).isNull());
     const QString gis = QDir(exports).filePath(QStringLiteral("river.gpkg"));
-    trigger(*main, "action_menu_edit_geometry");
-    auto* map_source = window<GeometryWindow>();
-    ASSERT_NE(map_source, nullptr);
-    map_source->export_gis_file(gis);
-    map_source->close();
+    bool mapped = false;
+    QObject::connect(results, &ResultsWindow::gis_exported, [&mapped](bool ok) { mapped = ok; });
+    ASSERT_NE(results->findChild<QAction*>(QStringLiteral("action_export_gis")), nullptr);
+    results->export_gis_file(gis);
+    EXPECT_TRUE(wait_until([&] { return mapped; })) << "no GIS layers written";
     EXPECT_EQ(file_rows(gis, { QStringLiteral("SELECT table_name FROM gpkg_contents ORDER BY table_name") }),
-        (QStringList { "cross_sections", "guide_lines", "thalweg" }));
+        (QStringList { "cross_sections", "flood_extent", "guide_lines", "thalweg", "wet_width" }));
     EXPECT_EQ(file_rows(gis, { QStringLiteral("SELECT count(*) FROM cross_sections") }),
-        QStringList { QString::number(sections[main_downstream]) });
+        QStringList { QString::number(sections[main_upstream] + sections[tributary] + sections[main_downstream]) });
 
     trigger(*main, "action_menu_save");
     trigger(*main, "action_menu_quit");
