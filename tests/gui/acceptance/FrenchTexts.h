@@ -67,8 +67,9 @@ public:
         QStringList found;
         for (const QString& text : visible_texts(window))
             for (const QString& piece : english_pieces(text))
-                found << piece + (matches(_english, piece) ? QStringLiteral("  [English, its French exists]")
-                                                           : QStringLiteral("  [no French text]"));
+                found << piece
+                        + (matches(_english, piece) ? QStringLiteral("  [English, its French exists]")
+                                                    : QStringLiteral("  [no French text]"));
         found.removeDuplicates();
         return found;
     }

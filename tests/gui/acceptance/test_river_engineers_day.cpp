@@ -118,8 +118,8 @@ struct RiverEngineersDay : MainWindowTest {
 
     void SetUp() override
     {
-        translators = install_translator(*QCoreApplication::instance(), QStringLiteral("fr"),
-            QStringLiteral(TAVELO_DIST "/tavelo"));
+        translators = install_translator(
+            *QCoreApplication::instance(), QStringLiteral("fr"), QStringLiteral(TAVELO_DIST "/tavelo"));
         ASSERT_EQ(translators.size(), 2);
         ASSERT_GT(french.patterns(), 500);
         windows = std::make_unique<ShownWindows>(french);
@@ -146,13 +146,6 @@ struct RiverEngineersDay : MainWindowTest {
     {
         const auto found = main->findChildren<W*>();
         return found.isEmpty() ? nullptr : found.back();
-    }
-    static void trigger_in(QWidget* w, const char* action)
-    {
-        auto* a = w->findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
     }
     static void click(QWidget* w, const char* button)
     {
@@ -209,18 +202,20 @@ struct RiverEngineersDay : MainWindowTest {
         }
     }
 
+    // The editor of a reach, opened from the main window once the reach is
+    // clicked on the network's canvas.
+    template <class W> W* open_on_reach(GraphWidget& canvas, const QPointF& reach, const char* action)
+    {
+        click_canvas(canvas, reach);
+        trigger(*main, action);
+        return window<W>();
+    }
+
     RiverReachPtr reach_named(const QString& name) const
     {
         for (const RiverReachPtr& reach : river().edges())
             if (reach->name() == name)
                 return reach;
-        return nullptr;
-    }
-    RiverNodePtr node_named(const QString& name) const
-    {
-        for (const RiverNodePtr& node : river().nodes())
-            if (node->name() == name)
-                return node;
         return nullptr;
     }
 
@@ -274,10 +269,11 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     const QPointF confluence_at(river().nodes()[1]->x(), river().nodes()[1]->y());
     const QPointF source_at = confluence_at + QPointF(-200, 160);
     const QPointF outlet_at = confluence_at + QPointF(260, 60);
-    network->findChild<QAction*>(QStringLiteral("action_toolBar_add"))->setChecked(true);
+    // Add on, two nodes, two reaches, Add off.
+    trigger(*network, "action_toolBar_add");
     for (const QPointF& at : { source_at, outlet_at, source_at, confluence_at, confluence_at, outlet_at })
         click_canvas(canvas, at);
-    network->findChild<QAction*>(QStringLiteral("action_toolBar_add"))->setChecked(false);
+    trigger(*network, "action_toolBar_add");
     ASSERT_EQ(river().nodes_counts(), 4);
     ASSERT_EQ(river().edges_counts(), 3);
     const char* const node_names[] = { "Upstream", "Confluence", "Tributary source", "Outlet" };
@@ -288,14 +284,12 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
 
     // The geometry of each reach, from its surveyed cross-sections, meshed
     // every 100 m between its banks.
-    const QPointF reach_middles[] = { (upstream_at + confluence_at) / 2, (source_at + confluence_at) / 2,
-        (confluence_at + outlet_at) / 2 };
+    const QPointF reach_middles[]
+        = { (upstream_at + confluence_at) / 2, (source_at + confluence_at) / 2, (confluence_at + outlet_at) / 2 };
     std::map<QString, int> sections;
     for (int r = 0; r < 3; ++r) {
-        click_canvas(canvas, reach_middles[r]);
+        auto* geometry = open_on_reach<GeometryWindow>(canvas, reach_middles[r], "action_menu_edit_geometry");
         ASSERT_EQ(river().current_reach(), reach_named(reach_names[r]));
-        trigger(*main, "action_menu_edit_geometry");
-        auto* geometry = window<GeometryWindow>();
         ASSERT_NE(geometry, nullptr);
         geometry->set_mesher_executable(QStringLiteral(TAVELO_DIST "/orva8/zuvazadaDO"));
         geometry->import_file(tutorial + QString::fromLatin1(st_files[r]));
@@ -311,7 +305,7 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
             dialog->findChild<QComboBox*>(QStringLiteral("comboBox_end_gl"))->setCurrentText(QStringLiteral("rd"));
             ok(dialog);
         });
-        trigger_in(geometry, "action_meshing");
+        trigger(*geometry, "action_meshing");
         sections[reach_names[r]] = reach->number_profiles();
         EXPECT_GT(reach->number_profiles(), int((last_kp - first_kp) / 150.0)) << st_files[r];
         EXPECT_NEAR(reach->profiles().back()->kp() - reach->profiles().front()->kp(), last_kp - first_kp,
@@ -323,7 +317,7 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     trigger(*main, "action_menu_edit_hydraulic_structures");
     auto* structures = window<HydraulicStructuresWindow>();
     ASSERT_NE(structures, nullptr);
-    trigger_in(structures, "action_add");
+    trigger(*structures, "action_add");
     HydraulicStructuresTableModel* list = structures->table_model();
     auto* list_view = structures->findChild<QTableView*>(QStringLiteral("tableView"));
     type(list, 0, list->column_of(QStringLiteral("name")), weir_name);
@@ -334,10 +328,10 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     choose(list_view, list->index(0, list->column_of(QStringLiteral("kp"))),
         list->kp_choices(0).at(1 + int(downstream->profiles().size() / 3)));
     select_row(list_view, 0);
-    trigger_in(structures, "action_edit");
+    trigger(*structures, "action_edit");
     auto* basic = window<BasicHydraulicStructuresWindow>();
     ASSERT_NE(basic, nullptr);
-    trigger_in(basic, "action_add");
+    trigger(*basic, "action_add");
     BasicHydraulicStructuresTableModel* parts = basic->table_model();
     auto* parts_view = basic->findChild<QTableView*>(QStringLiteral("tableView"));
     choose(parts_view, parts->index(0, parts->column_of(QStringLiteral("type"))), parts->type_choices().at(1));
@@ -371,18 +365,17 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     };
     for (int r = 0; r < 3; ++r) {
         bc_view->clearSelection();
-        trigger_in(conditions, "action_add");
+        trigger(*conditions, "action_add");
     }
     ASSERT_EQ(bc->rowCount(), 3);
     for (int r = 0; r < 3; ++r) {
         type(bc, r, bc->column_of(QStringLiteral("name")), QString::fromLatin1(inputs[r].name));
-        choose(bc_view, bc->index(r, bc->column_of(QStringLiteral("type"))),
-            bc->type_choices().at(inputs[r].type));
+        choose(bc_view, bc->index(r, bc->column_of(QStringLiteral("type"))), bc->type_choices().at(inputs[r].type));
         choose(bc_view, bc->index(r, bc->column_of(QStringLiteral("node"))), QString::fromLatin1(inputs[r].node));
     }
     for (int r = 0; r < 3; ++r) {
         select_row(bc_view, r);
-        trigger_in(conditions, "action_edit");
+        trigger(*conditions, "action_edit");
         auto* editor = window<EditBoundaryConditionWindow>();
         ASSERT_NE(editor, nullptr);
         paste(editor, text_of(tutorial + QString::fromLatin1(inputs[r].file)));
@@ -393,22 +386,20 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
 
     // One friction zone over each reach, of one pair of coefficients.
     for (int r = 0; r < 3; ++r) {
-        click_canvas(canvas, reach_middles[r]);
-        trigger(*main, "action_menu_edit_friction");
-        auto* frictions = window<FrictionsWindow>();
+        auto* frictions = open_on_reach<FrictionsWindow>(canvas, reach_middles[r], "action_menu_edit_friction");
         ASSERT_NE(frictions, nullptr);
         ASSERT_EQ(frictions->reach(), reach_named(reach_names[r]));
         if (r == 0) {
-            trigger_in(frictions, "action_edit_stricklers");
+            trigger(*frictions, "action_edit_stricklers");
             auto* pairs = frictions->findChild<StricklersWindow*>();
             ASSERT_NE(pairs, nullptr);
-            trigger_in(pairs, "action_add");
+            trigger(*pairs, "action_add");
             type(pairs->study_model(), 0, 0, QStringLiteral("Channel and meadows"));
             type(pairs->study_model(), 0, 1, QStringLiteral("30"));
             type(pairs->study_model(), 0, 2, QStringLiteral("15"));
             pairs->close();
         }
-        trigger_in(frictions, "action_add");
+        trigger(*frictions, "action_add");
         auto* zones = frictions->findChild<QTableView*>(QStringLiteral("tableView"));
         FrictionTableModel* zone = frictions->table_model();
         for (int column : { 2, 3 })
@@ -418,9 +409,8 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
 
     // The initial state of each reach: the flow of the first hour.
     for (int r = 0; r < 3; ++r) {
-        click_canvas(canvas, reach_middles[r]);
-        trigger(*main, "action_menu_initial_conditions");
-        auto* initial = window<InitialConditionsWindow>();
+        auto* initial
+            = open_on_reach<InitialConditionsWindow>(canvas, reach_middles[r], "action_menu_initial_conditions");
         ASSERT_NE(initial, nullptr);
         const double discharge = base_flow[r];
         when_modal([discharge](QWidget* modal) {
@@ -482,7 +472,7 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
         << QDir(workdir).entryList().join(QLatin1Char(' ')).toStdString();
 
     // The results: the flood passes the confluence whole, above the weir.
-    trigger_in(run, "action_results");
+    trigger(*run, "action_results");
     auto* results = window<ResultsWindow>();
     ASSERT_NE(results, nullptr);
     const ResultsPtr read = results->results();
@@ -533,7 +523,8 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     EXPECT_EQ(reach_csv.size(), 3) << reach_csv.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(section_csv.size(), sections[main_upstream] + sections[tributary] + sections[main_downstream]);
     const QString outlet_csv = QStringLiteral("cs_%1.csv").arg(below.profile(below.len() - 1)->geometry()->id());
-    const QStringList lines = text_of(QDir(exports).filePath(outlet_csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines
+        = text_of(QDir(exports).filePath(outlet_csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), times + 1) << outlet_csv.toStdString();
     const QString figure = QDir(exports).filePath(QStringLiteral("long profile.png"));
     results->plot_kpc()->toolbar()->write_figure(figure);
@@ -575,8 +566,8 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     for (const auto& [name, texts] : windows->english)
         ADD_FAILURE() << name.toStdString() << " shows texts that are not French:\n  "
                       << texts.join(QStringLiteral("\n  ")).toStdString();
-    for (const char* shown : { "ApplicationWindow", "NewStudyWindow", "NetworkWindow", "GeometryWindow", "MeshingDialog",
-             "HydraulicStructuresWindow", "BasicHydraulicStructuresWindow", "BoundaryConditionWindow",
+    for (const char* shown : { "ApplicationWindow", "NewStudyWindow", "NetworkWindow", "GeometryWindow",
+             "MeshingDialog", "HydraulicStructuresWindow", "BasicHydraulicStructuresWindow", "BoundaryConditionWindow",
              "EditBoundaryConditionWindow", "FrictionsWindow", "StricklersWindow", "InitialConditionsWindow",
              "DischargeDialog", "SelectSolverWindow", "CheckListWindow", "SolverLogWindow", "ResultsWindow" })
         EXPECT_TRUE(windows->titles.contains(QString::fromLatin1(shown)))
