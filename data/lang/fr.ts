@@ -809,6 +809,7 @@
 <context>
     <name>Results</name>
     <message><source>Reading results</source><translation>Lecture des résultats</translation></message>
+    <message><source>Reach: %1 | Profile: %2 | Timestamp : %3 (%4 sec)</source><translation>Bief : %1 | Section en travers : %2 | Instant : %3 (%4 s)</translation></message>
     <message><source>Results</source><translation>Résultats</translation></message>
     <message><source>day</source><translation>jour</translation></message>
     <message><source>days</source><translation>jours</translation></message>

@@ -21,6 +21,9 @@ namespace {
 // Friction of sections that no zone covers: the application's default pair.
 constexpr double default_minor = 35.0;
 constexpr double default_medium = 15.0;
+// The RUG file gives KPs to the millimetre and the ST file to the micrometre:
+// a zone drawn to a section's KP still covers it once rounded.
+constexpr double rug_kp_margin = 5e-4;
 // Beyond this the output would not be of use and the run would not end soon;
 // the same bound holds for the TRA file's time lines.
 constexpr double max_output_times = 10'000'000;
@@ -170,8 +173,8 @@ void Reader::read_friction()
             const FrictionZone* zone = nullptr;
             for (const auto& candidate : _zones)
                 if (static_cast<std::size_t>(candidate.reach) == r + 1
-                    && section.kp >= std::min(candidate.kp_begin, candidate.kp_end) - 1e-6
-                    && section.kp <= std::max(candidate.kp_begin, candidate.kp_end) + 1e-6) {
+                    && section.kp >= std::min(candidate.kp_begin, candidate.kp_end) - rug_kp_margin
+                    && section.kp <= std::max(candidate.kp_begin, candidate.kp_end) + rug_kp_margin) {
                     zone = &candidate;
                     break;
                 }

@@ -80,6 +80,28 @@ TEST(CompoundChannel, OverbanksUseTheMediumCoefficient)
     }
 }
 
+// The RUG file gives KPs to the millimetre, the ST file to the micrometre: a
+// zone drawn to the last section's KP still covers it once rounded, and one
+// that ends 2 mm short of it does not.
+TEST(FrictionZones, CoverTheSectionsTheyWereDrawnToOnceRounded)
+{
+    const struct {
+        double zone_end;
+        bool covered;
+    } cases[] = { { 1000.0004, true }, { 999.998, false } };
+    for (const auto& c : cases) {
+        OrvaCase study;
+        ReachSpec reach = prismatic({ 10, 0 }, 1000, 100, slope, false);
+        reach.sections.back().kp = 1000.0004;
+        study.add_reach(reach);
+        study.friction(1, 0, c.zone_end, strickler, 10);
+        study.hydrograph("xx1", { { 0, 20.0 } });
+        const OrvaRun run = study.run();
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.tra.contains(QStringLiteral("no friction zone covers")), !c.covered) << c.zone_end;
+    }
+}
+
 struct BackwaterCase {
     const char* name;
     Channel channel;

@@ -54,7 +54,7 @@ struct MainWindowTest : ::testing::Test {
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    static void trigger(ApplicationWindow& window, const char* action)
+    static void trigger(QWidget& window, const char* action)
     {
         auto* a = window.findChild<QAction*>(QString::fromLatin1(action));
         ASSERT_NE(a, nullptr) << action;
