@@ -43,6 +43,24 @@ void Reservoir::insert(int index, Row row)
     modified();
 }
 
+void Reservoir::insert_rows(int index, std::vector<Row> rows)
+{
+    row_sequence::insert_all(_data, index, std::move(rows));
+    modified();
+}
+
+void Reservoir::set_data(std::vector<Row> rows)
+{
+    _data = std::move(rows);
+    modified();
+}
+
+void Reservoir::delete_range(int index, int count)
+{
+    row_sequence::remove_range(_data, index, count);
+    modified();
+}
+
 void Reservoir::delete_i(const std::set<int>& indexes)
 {
     row_sequence::remove_positions(_data, indexes);

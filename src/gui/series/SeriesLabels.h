@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/model/tools/ValueTable.h"
+#include "gui/framework/TaveloTranslate.h"
+
+#include <QStringList>
+
+namespace series {
+
+// The "table_headers" labels of `keys`, in their order; a key without a
+// label heads its column itself.
+OrderedTexts column_labels(const QStringList& keys, const TaveloTranslate& trad);
+QString column_label(const QString& key, const TaveloTranslate& trad);
+
+// Ascending by column 0 alone, so that a stable sort keeps equal keys in
+// their order.
+bool by_column_0(const ValueTable::Row& a, const ValueTable::Row& b);
+
+}
