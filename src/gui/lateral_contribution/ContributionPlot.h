@@ -17,11 +17,10 @@ public:
 
     PolylineSet* line() const;
 
-protected:
-    int rows() const override { return _series->len(); }
+private:
     QCPAbstractPlottable* new_line() override;
     void set_points() override;
+    int rows() const override { return _series->len(); }
 
-private:
     std::shared_ptr<ValueTable> _series;
 };

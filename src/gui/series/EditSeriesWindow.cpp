@@ -64,18 +64,17 @@ void EditSeriesWindow::changed()
 
 void EditSeriesWindow::add()
 {
-    const QVector<int> rows = _series_model->selected_rows();
-    _series_model->add(rows.isEmpty() ? 0 : rows.first());
+    _series_model->add(_series_model->first_selected_row());
     changed();
 }
 
+// Nothing without a selection.
 void EditSeriesWindow::delete_()
 {
-    const QVector<int> rows = _series_model->selected_rows();
-    if (rows.isEmpty())
-        return;
-    _series_model->delete_(rows);
-    changed();
+    if (const QVector<int> rows = _series_model->selected_rows(); !rows.isEmpty()) {
+        _series_model->delete_(rows);
+        changed();
+    }
 }
 
 void EditSeriesWindow::sort()

@@ -22,13 +22,13 @@ public:
     void delete_();
     void sort();
 
+    // The name and the owner in the title may have changed in the list.
+    void _update() override;
+    void _propagated_update(Modules key) override;
     void _undo() override;
     void _redo() override;
     void _copy() override;
     void _paste() override;
-    // The name and the owner in the title may have changed in the list.
-    void _update() override;
-    void _propagated_update(Modules key) override;
 
 protected:
     EditSeriesWindow(const WindowClass& cls, Study* study, std::shared_ptr<const TaveloTranslate> trad,

@@ -23,12 +23,13 @@ QVector<int> SeriesModel::selected_rows() const
     return rows;
 }
 
-int SeriesModel::paste_at_selection()
+int SeriesModel::first_selected_row() const
 {
-    const ParsedTable table = WindowToolKit::parseClipboardTable();
     const QVector<int> rows = selected_rows();
-    return paste(rows.isEmpty() ? 0 : rows.first(), table);
+    return rows.isEmpty() ? 0 : rows.first();
 }
+
+int SeriesModel::paste_at_selection() { return paste(first_selected_row(), WindowToolKit::parseClipboardTable()); }
 
 void SeriesModel::copy_rows(const QStringList& keys, const QVector<QVariantList>& rows) const
 {

@@ -2,7 +2,6 @@
 
 #include "core/model/reservoir/Reservoir.h"
 #include "core/model/tools/ValueTable.h"
-#include "core/tools/Logger.h"
 #include "gui/framework/table/Commands.h"
 #include "gui/framework/table/TaveloTableModel.h"
 #include "gui/series/SeriesCommands.h"
@@ -25,6 +24,8 @@ public:
 
     // Ascending.
     QVector<int> selected_rows() const;
+    // Where an added or pasted row goes: the top without a selection.
+    int first_selected_row() const;
 
     virtual void add(int row) = 0;
     virtual void delete_(const QVector<int>& rows) = 0;
@@ -34,8 +35,8 @@ public:
     // The rows the series' paste rules take go in at `row` as one command;
     // the number inserted.
     virtual int paste(int row, const ParsedTable& table) = 0;
-    // At the first selected row, the top without a selection. Throws
-    // ClipboardFormatError for a clipboard without text.
+    // At the first selected row. Throws ClipboardFormatError for a
+    // clipboard without text.
     int paste_at_selection();
 
 protected:
@@ -104,21 +105,14 @@ public:
     {
         if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount() || index.column() > 1)
             return false;
-        try {
-            const Cell converted = convert(index.column(), value);
+        return push_edit(index, [&]() -> std::unique_ptr<QUndoCommand> {
             const std::shared_ptr<Table> table = _table;
             const int row = index.row();
             const int column = index.column();
-            auto command = SetCommand<Cell>::make([table, row, column] { return series::cell(table->get_i(row), column); },
-                [table, row, column](const Cell& v) { series::set_cell(*table, row, column, v); }, converted);
-            if (command)
-                _undo->push(command.release());
-        } catch (const std::exception& error) {
-            logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
-            logger::debug(current_stack_trace());
-        }
-        emit dataChanged(index, index);
-        return true;
+            return SetCommand<Cell>::make([table, row, column] { return series::cell(table->get_i(row), column); },
+                [table, row, column](const Cell& v) { series::set_cell(*table, row, column, v); },
+                convert(column, value));
+        });
     }
 
     void add(int row) override
