@@ -28,7 +28,8 @@ public:
     // The d50/sigma spin boxes then show the condition's values.
     void _undo() override;
     void _redo() override;
-    // Only the title: the rows change here alone.
+    // The list renames the condition, changes its type or its node: the
+    // title follows.
     void _propagated_update(Modules key) override;
 
 private:

@@ -16,6 +16,4 @@ OrderedTexts column_labels(const QStringList& keys, const TaveloTranslate& trad)
     return texts;
 }
 
-bool by_column_0(const ValueTable::Row& a, const ValueTable::Row& b) { return a.first.toDouble() < b.first.toDouble(); }
-
 }

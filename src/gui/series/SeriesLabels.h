@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/model/tools/ValueTable.h"
 #include "gui/framework/TaveloTranslate.h"
 
 #include <QStringList>
@@ -11,9 +10,5 @@ namespace series {
 // label heads its column itself.
 OrderedTexts column_labels(const QStringList& keys, const TaveloTranslate& trad);
 QString column_label(const QString& key, const TaveloTranslate& trad);
-
-// Ascending by column 0 alone, so that a stable sort keeps equal keys in
-// their order.
-bool by_column_0(const ValueTable::Row& a, const ValueTable::Row& b);
 
 }

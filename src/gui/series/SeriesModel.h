@@ -62,6 +62,13 @@ inline void set_cell(Reservoir& table, int row, int column, double value)
         table.set_i_surface(row, value);
 }
 
+// Ascending by column 0 alone: a stable sort keeps rows of equal keys in
+// their order.
+inline bool by_column_0(const ValueTable::Row& a, const ValueTable::Row& b)
+{
+    return a.first.toDouble() < b.first.toDouble();
+}
+
 template <class Row> const typename Row::first_type& cell(const Row& row, int column)
 {
     return column == 0 ? row.first : row.second;
