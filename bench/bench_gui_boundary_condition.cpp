@@ -1,23 +1,19 @@
 // The boundary-condition data window on a long hydrograph: its opening, a
 // paste of the whole hydrograph from the clipboard, and the plot's redraw
 // after one cell edit.
+#include "WindowBench.h"
 #include "core/model/boundary_condition/BoundaryConditionList.h"
 #include "core/model/study/Study.h"
-#include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
 #include "core/tools/TimeTools.h"
 #include "gui/boundary_condition/EditBoundaryConditionWindow.h"
 #include "gui/boundary_condition/ValueTableModel.h"
 #include "gui/boundary_condition/ValueTablePlot.h"
-#include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QUndoStack>
-#include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -40,22 +36,14 @@ BoundaryConditionPtr make_hydrograph()
 
 void rate(benchmark::State& state)
 {
-    state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+    window_bench::rate(state, "rows/s", rows);
 }
 
 // From the constructor to the first painted frame.
 void BM_OpenEditor(benchmark::State& state)
 {
     const BoundaryConditionPtr condition = make_hydrograph();
-    for (auto _ : state) {
-        auto* window = new EditBoundaryConditionWindow(condition, study.get());
-        window->show();
-        QApplication::processEvents();
-        state.PauseTiming();
-        delete window;
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    window_bench::time_opening(state, [&] { return new EditBoundaryConditionWindow(condition, study.get()); });
     rate(state);
 }
 
@@ -110,14 +98,6 @@ BENCHMARK(BM_RedrawAfterEdit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    UiLoader::set_forms_dir(QStringLiteral(TAVELO_FORMS));
-    logger::set_level(LogLevel::Warning);
-    study = Study::new_(QStringLiteral("bench"), QString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    study.reset();
-    return 0;
+    return window_bench::run(
+        argc, argv, [] { study = Study::new_(QStringLiteral("bench"), QString()); }, [] { study.reset(); });
 }

@@ -2,18 +2,14 @@
 // 500 zones: opening the window up to its first painted frame, and the
 // redraw of both plots when the user selects another zone.
 #include "GeneratedGeometry.h"
+#include "WindowBench.h"
 #include "core/model/friction/FrictionList.h"
 #include "core/model/stricklers/StricklersList.h"
 #include "core/model/study/Study.h"
-#include "core/tools/Logger.h"
-#include "gui/framework/UiLoader.h"
 #include "gui/friction/FrictionTableModel.h"
 #include "gui/friction/FrictionsWindow.h"
 
-#include <QApplication>
 #include <QTableView>
-#include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -47,20 +43,12 @@ void make_study()
 
 void rate(benchmark::State& state)
 {
-    state.counters["sections/s"] = benchmark::Counter(double(sections), benchmark::Counter::kIsIterationInvariantRate);
+    window_bench::rate(state, "sections/s", sections);
 }
 
 void BM_OpenWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto* window = new FrictionsWindow(study.get(), nullptr, reach);
-        window->show();
-        QApplication::processEvents();
-        state.PauseTiming();
-        delete window;
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    window_bench::time_opening(state, [] { return new FrictionsWindow(study.get(), nullptr, reach); });
     rate(state);
 }
 
@@ -88,15 +76,8 @@ BENCHMARK(BM_SelectZone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    UiLoader::set_forms_dir(QStringLiteral(TAVELO_FORMS));
-    logger::set_level(LogLevel::Warning);
-    make_study();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    reach.reset();
-    study.reset();
-    return 0;
+    return window_bench::run(argc, argv, make_study, [] {
+        reach.reset();
+        study.reset();
+    });
 }

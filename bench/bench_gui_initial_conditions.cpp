@@ -1,16 +1,13 @@
 // The initial-conditions editor on a long reach: both generators as the
 // user runs them (command, table reset, both plots redrawn) and the opening
 // of the window on the generated rows.
+#include "WindowBench.h"
 #include "core/model/initial_conditions/InitialConditionsDict.h"
 #include "core/model/study/Study.h"
-#include "core/tools/Logger.h"
-#include "gui/framework/UiLoader.h"
 #include "gui/initial_conditions/InitialConditionTableModel.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <cmath>
 
 namespace {
 
@@ -47,7 +44,7 @@ void make_study()
 
 void rate(benchmark::State& state)
 {
-    state.counters["rows/s"] = benchmark::Counter(double(sections), benchmark::Counter::kIsIterationInvariantRate);
+    window_bench::rate(state, "rows/s", sections);
 }
 
 void BM_GenerateInWindow(benchmark::State& state, bool constant_depth)
@@ -82,15 +79,7 @@ void BM_GenerateCore(benchmark::State& state)
 void BM_OpenWindow(benchmark::State& state)
 {
     study->river()->initial_conditions()->get(reach)->generate_growing_constante_height(1.0);
-    for (auto _ : state) {
-        auto* window = new InitialConditionsWindow(study.get(), nullptr, reach);
-        window->show();
-        QApplication::processEvents();
-        state.PauseTiming();
-        delete window;
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    window_bench::time_opening(state, [] { return new InitialConditionsWindow(study.get(), nullptr, reach); });
     rate(state);
 }
 
@@ -103,15 +92,8 @@ BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    UiLoader::set_forms_dir(QStringLiteral(TAVELO_FORMS));
-    logger::set_level(LogLevel::Warning);
-    make_study();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    reach.reset();
-    study.reset();
-    return 0;
+    return window_bench::run(argc, argv, make_study, [] {
+        reach.reset();
+        study.reset();
+    });
 }

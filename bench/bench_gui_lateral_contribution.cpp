@@ -7,7 +7,7 @@
 #include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/lateral_contribution/EditLateralContributionWindow.h"
-#include "gui/lateral_contribution/SeriesPlot.h"
+#include "gui/lateral_contribution/ContributionPlot.h"
 #include "gui/lateral_contribution/SeriesTableModel.h"
 
 #include <QApplication>

@@ -1,29 +1,17 @@
 #include "gui/boundary_condition/ValueTableModel.h"
 
 #include "core/tools/Logger.h"
+#include "core/tools/TableText.h"
 #include "core/tools/TimeTools.h"
-#include "gui/boundary_condition/ValueTableCommands.h"
-#include "gui/framework/WindowToolKit.h"
+#include "gui/series/SeriesLabels.h"
 
 #include <QDateTime>
-#include <QItemSelectionModel>
-#include <QTableView>
-#include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 
-using namespace value_table;
-
 namespace {
 
-OrderedTexts column_labels(const ValueTable& table, const TaveloTranslate& trad)
-{
-    const OrderedTexts* labels = trad.get_dict(QStringLiteral("table_headers"));
-    OrderedTexts texts;
-    for (const QString& key : table.header())
-        texts.insert(key, labels ? labels->value(key).value_or(key) : key);
-    return texts;
-}
+using Row = ValueTable::Row;
 
 bool finite(const Row& row)
 {
@@ -39,14 +27,10 @@ bool blank(const QStringList& cells)
 
 ValueTableModel::ValueTableModel(std::shared_ptr<ValueTable> table, QString time_system, QTableView* view,
     QUndoStack* undo, std::shared_ptr<const TaveloTranslate> trad, QObject* parent)
-    : TaveloTableModel(view, column_labels(*table, *trad), table->header(), {}, trad, undo, QVariant(),
-        { QStringLiteral("rows_selection") }, parent)
-    , _table(std::move(table))
+    : SeriesModelOf(table, series::column_labels(table->header(), *trad), view, undo, trad, parent)
     , _time_system(std::move(time_system))
 {
 }
-
-int ValueTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : _table->len(); }
 
 bool ValueTableModel::is_time(int column) const { return _table->get_type_column(column) == &to_time_value; }
 
@@ -62,70 +46,15 @@ QString ValueTableModel::display(int column, const QVariant& value) const
     return value.toString();
 }
 
-QVariant ValueTableModel::data(const QModelIndex& index, int role) const
+QVariant ValueTableModel::convert(int column, const QVariant& value) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() > 1)
-        return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QVariant();
-    const Row& row = _table->get_i(index.row());
-    return display(index.column(), index.column() == 0 ? row.first : row.second);
+    const QVariant converted = _table->get_type_column(column)(value);
+    if (!std::isfinite(converted.toDouble()))
+        throw std::invalid_argument(QStringLiteral("'%1' is no finite value").arg(value.toString()).toStdString());
+    return converted;
 }
 
-bool ValueTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount() || index.column() > 1)
-        return false;
-    try {
-        const QVariant converted = _table->get_type_column(index.column())(value);
-        if (!std::isfinite(converted.toDouble()))
-            throw std::invalid_argument(QStringLiteral("'%1' is no finite value").arg(value.toString()).toStdString());
-        const Row& row = _table->get_i(index.row());
-        if (converted != (index.column() == 0 ? row.first : row.second))
-            _undo->push(new SetDataCommand(_table, index.row(), index.column(), converted));
-    } catch (const std::exception& error) {
-        logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
-    }
-    emit dataChanged(index, index);
-    return true;
-}
-
-QVector<int> ValueTableModel::selected_rows() const
-{
-    QVector<int> rows;
-    if (!_table_view->selectionModel())
-        return rows;
-    for (const QModelIndex& index : _table_view->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void ValueTableModel::add(int row)
-{
-    row = std::clamp(row, 0, rowCount());
-    beginInsertRows(QModelIndex(), row, row);
-    _undo->push(new AddRowCommand(_table, row));
-    endInsertRows();
-}
-
-void ValueTableModel::delete_(const QVector<int>& rows)
-{
-    if (rows.isEmpty())
-        return;
-    beginResetModel();
-    _undo->push(new DelRowsCommand(_table, rows));
-    endResetModel();
-}
-
-void ValueTableModel::sort()
-{
-    emit layoutAboutToBeChanged();
-    _undo->push(new SortRowsCommand(_table));
-    emit layoutChanged();
-}
+ValueTable::Less ValueTableModel::sort_order() const { return series::by_column_0; }
 
 QStringList ValueTableModel::pasted_keys(const QStringList& header) const
 {
@@ -149,11 +78,11 @@ QStringList ValueTableModel::pasted_keys(const QStringList& header) const
     return any ? keys : QStringList();
 }
 
-int ValueTableModel::paste(int row, const QStringList& header, const QVector<QStringList>& records)
+std::vector<Row> ValueTableModel::pasted(const ParsedTable& table) const
 {
-    const QStringList keys = pasted_keys(header);
+    const QStringList keys = pasted_keys(table.header);
     std::vector<Row> rows;
-    rows.reserve(size_t(records.size()) + 1);
+    rows.reserve(size_t(table.rows.size()) + 1);
     int skipped = 0;
     QString first_skipped;
     auto take = [&](const QStringList& cells) {
@@ -173,37 +102,12 @@ int ValueTableModel::paste(int row, const QStringList& header, const QVector<QSt
                                     .arg(cells.join(QLatin1Char('\t')).left(80), QString::fromUtf8(error.what()).left(120));
         }
     };
-    if (keys.isEmpty() && !header.isEmpty())
-        take(header);
-    for (const QStringList& cells : records)
+    if (keys.isEmpty() && !table.header.isEmpty())
+        take(table.header);
+    for (const QStringList& cells : table.rows)
         take(cells);
     if (skipped)
         logger::warning(
             QStringLiteral("Paste: %1 row(s) skipped, the first %2").arg(QString::number(skipped), first_skipped));
-    if (rows.empty())
-        return 0;
-    const int count = int(rows.size());
-    row = std::clamp(row, 0, rowCount());
-    beginInsertRows(QModelIndex(), row, row + count - 1);
-    _undo->push(new PasteRowsCommand(_table, row, std::move(rows)));
-    endInsertRows();
-    return count;
-}
-
-void ValueTableModel::copy_selected_rows() const
-{
-    const QStringList keys = _table->header();
-    QVector<QVariantList> table { QVariantList { keys.value(0), keys.value(1) } };
-    for (int row : selected_rows()) {
-        const Row& values = _table->get_i(row);
-        table << QVariantList { values.first, values.second };
-    }
-    WindowToolKit::copyTableIntoClipboard(table);
-}
-
-int ValueTableModel::paste_at_selection()
-{
-    const ParsedTable table = WindowToolKit::parseClipboardTable();
-    const QVector<int> rows = selected_rows();
-    return paste(rows.isEmpty() ? 0 : rows.first(), table.header, table.rows);
+    return rows;
 }

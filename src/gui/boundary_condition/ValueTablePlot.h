@@ -1,30 +1,25 @@
 #pragma once
 
 #include "core/model/tools/ValueTable.h"
-#include "gui/framework/plot/TaveloPlot.h"
+#include "gui/series/SeriesPlot.h"
 
 class QCPGraph;
 
-// Column 1 of a value table against column 0, as one line. Time ticks are
-// durations in a study counting time from its start, dates otherwise.
-class ValueTablePlot : public TaveloPlot {
+// A boundary condition's line is a function of column 0: the graph keeps
+// its points sorted by key.
+class ValueTablePlot : public SeriesPlot {
 public:
     ValueTablePlot(std::shared_ptr<ValueTable> table, QString time_system, QString label_x, QString label_y,
         std::shared_ptr<const TaveloTranslate> trad, TaveloCanvas* canvas, TaveloPlotToolbar* toolbar,
         QTableView* view, QWidget* parent = nullptr);
 
-    // Nothing for an empty table; the next update then draws afresh.
-    void draw() override;
-    // Replaces the line's points once it is drawn.
-    void update(std::optional<int> index = std::nullopt) override;
+    QCPGraph* line() const;
 
-    QCPGraph* line() const { return _line; }
+protected:
+    int rows() const override { return _table->len(); }
+    QCPAbstractPlottable* new_line() override;
+    void set_points() override;
 
 private:
-    void set_ticks();
-    void set_points();
-
     std::shared_ptr<ValueTable> _table;
-    QString _time_system;
-    QCPGraph* _line = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/CurrentReach.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/friction/FrictionTableModel.h"
 #include "gui/friction/PlotStricklers.h"
@@ -33,23 +34,10 @@ QVector<FormObject> FrictionsWindow::form_objects()
         { &QAction::staticMetaObject, QStringLiteral("action_edit_stricklers") } };
 }
 
-namespace {
-
-RiverReachPtr reach_or_current(Study* study, RiverReachPtr reach)
-{
-    if (!reach)
-        reach = study->river()->current_reach();
-    if (!reach)
-        throw std::invalid_argument("the friction editor needs a reach");
-    return reach;
-}
-
-}
-
 FrictionsWindow::FrictionsWindow(Study* study, Config* config, RiverReachPtr reach, QWidget* parent)
     : TaveloWindow(
         window_class<FrictionsWindow>(), QString(), study, nullptr, std::make_shared<FrictionsTranslate>(), parent)
-    , _reach(reach_or_current(study, std::move(reach)))
+    , _reach(reach_or_current(study, std::move(reach), "the friction editor"))
     , _stricklers_config(config)
     , _view(find<QTableView>(QStringLiteral("tableView")))
 {

@@ -8,6 +8,7 @@
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
+#include "gui/framework/CurrentReach.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/geometry/GeometryCommands.h"
@@ -34,14 +35,6 @@ namespace {
 const char* const action_names[] = { "action_import", "action_export", "action_export_gis", "action_sort_asc",
     "action_sort_des", "action_up", "action_down", "action_add", "action_delete", "action_edit", "action_meshing" };
 
-ReachPtr reach_or_current(ReachPtr reach, Study* study)
-{
-    if (reach || !study)
-        return reach;
-    const RiverReachPtr current = study->river()->current_reach();
-    return current ? current->reach() : nullptr;
-}
-
 }
 
 QVector<FormObject> GeometryWindow::form_objects()
@@ -62,14 +55,12 @@ QVector<FormObject> GeometryWindow::form_objects()
 GeometryWindow::GeometryWindow(Study* study, Config* config, ReachPtr reach, QWidget* parent)
     : TaveloWindow(
         window_class<GeometryWindow>(), QString(), study, config, std::make_shared<GeometryTranslate>(), parent)
-    , _reach(reach_or_current(std::move(reach), study))
+    , _reach(geometry_or_current(study, std::move(reach), "the geometry editor"))
     , _table(find<QTableView>(QStringLiteral("tableView")))
     , _slider(find<QSlider>(QStringLiteral("verticalSlider")))
     , _status_label(new QLabel(this))
     , _mesher_executable(MeshingWithOrvaZuvazadaDO::default_executable())
 {
-    if (!_reach)
-        throw std::invalid_argument("the geometry editor needs a reach");
     _hash_data << _reach.get();
     _title = *(*trad())[QStringLiteral("Geometry")] + QStringLiteral(" - ") + _reach->name();
     _set_title();

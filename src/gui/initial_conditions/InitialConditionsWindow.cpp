@@ -3,6 +3,7 @@
 #include "core/model/initial_conditions/InitialConditionsDict.h"
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/CurrentReach.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/initial_conditions/GeneratorDialog.h"
@@ -41,23 +42,10 @@ QVector<FormObject> InitialConditionsWindow::form_objects()
         { &QAction::staticMetaObject, QStringLiteral("action_sort") } };
 }
 
-namespace {
-
-RiverReachPtr reach_or_current(Study* study, RiverReachPtr reach)
-{
-    if (!reach)
-        reach = study->river()->current_reach();
-    if (!reach)
-        throw std::invalid_argument("the initial-conditions editor needs a reach");
-    return reach;
-}
-
-}
-
 InitialConditionsWindow::InitialConditionsWindow(Study* study, Config* config, RiverReachPtr reach, QWidget* parent)
     : TaveloWindow(
         window_class<InitialConditionsWindow>(), QString(), study, config, std::make_shared<ICTranslate>(), parent)
-    , _reach(reach_or_current(study, std::move(reach)))
+    , _reach(reach_or_current(study, std::move(reach), "the initial-conditions editor"))
     , _ics(study->river()->initial_conditions()->get(_reach))
 {
     _hash_data << _reach.get();

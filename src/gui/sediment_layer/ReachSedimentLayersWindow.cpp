@@ -2,6 +2,7 @@
 
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/CurrentReach.h"
 #include "gui/sediment_layer/ProfileSedimentLayersWindow.h"
 #include "gui/sediment_layer/SLAssignmentModel.h"
 #include "gui/sediment_layer/SLDialog.h"
@@ -15,7 +16,6 @@
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 QVector<FormObject> ReachSedimentLayersWindow::form_objects()
 {
@@ -26,23 +26,10 @@ QVector<FormObject> ReachSedimentLayersWindow::form_objects()
         { &QPushButton::staticMetaObject, QStringLiteral("pushButton_apply") } };
 }
 
-namespace {
-
-std::shared_ptr<Reach> reach_or_current(Study* study, std::shared_ptr<Reach> reach)
-{
-    if (reach)
-        return reach;
-    if (const RiverReachPtr current = study->river()->current_reach())
-        return current->reach();
-    throw std::invalid_argument("the reach sediment layers editor needs a reach");
-}
-
-}
-
 ReachSedimentLayersWindow::ReachSedimentLayersWindow(Study* study, std::shared_ptr<Reach> reach, QWidget* parent)
     : TaveloWindow(window_class<ReachSedimentLayersWindow>(), QString(), study, nullptr,
         std::make_shared<ReachSedimentLayersTranslate>(), parent)
-    , _reach(reach_or_current(study, std::move(reach)))
+    , _reach(geometry_or_current(study, std::move(reach), "the reach sediment layers editor"))
 {
     _hash_data << _reach.get();
     _title

@@ -2,7 +2,6 @@
 
 #include "core/geometry/Reach.h"
 #include "core/tools/DecimalText.h"
-#include "core/tools/Logger.h"
 #include "gui/sediment_layer/SedimentLayerCommands.h"
 
 #include <QItemSelectionModel>
@@ -70,15 +69,7 @@ bool SLAssignmentModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()
         || column_key(index.column()) != QLatin1String("sl"))
         return false;
-    try {
-        if (auto command = make_set_command(index.row(), _choices.sl(value.toString())))
-            _undo->push(command.release());
-    } catch (const std::exception& error) {
-        logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
-        logger::debug(current_stack_trace());
-    }
-    emit dataChanged(index, index);
-    return true;
+    return push_edit(index, [&] { return make_set_command(index.row(), _choices.sl(value.toString())); });
 }
 
 QVector<int> SLAssignmentModel::selected_rows() const

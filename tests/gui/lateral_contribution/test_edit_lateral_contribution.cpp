@@ -3,7 +3,7 @@
 #include "gui/geometry/PlotLines.h"
 #include "gui/lateral_contribution/EditLateralContributionWindow.h"
 #include "gui/lateral_contribution/LateralContributionFixture.h"
-#include "gui/lateral_contribution/SeriesPlot.h"
+#include "gui/lateral_contribution/ContributionPlot.h"
 #include "gui/lateral_contribution/SeriesTableModel.h"
 #include "support/LogOf.h"
 

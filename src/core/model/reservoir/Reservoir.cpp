@@ -43,6 +43,12 @@ void Reservoir::insert(int index, Row row)
     modified();
 }
 
+void Reservoir::insert_rows(int index, std::vector<Row> rows)
+{
+    row_sequence::insert_all(_data, index, std::move(rows));
+    modified();
+}
+
 void Reservoir::delete_i(const std::set<int>& indexes)
 {
     row_sequence::remove_positions(_data, indexes);
@@ -55,10 +61,22 @@ void Reservoir::delete_(const std::vector<Row>& rows)
     modified();
 }
 
+void Reservoir::delete_range(int index, int count)
+{
+    row_sequence::remove_range(_data, index, count);
+    modified();
+}
+
 void Reservoir::sort(bool reverse, Less less)
 {
     row_sequence::sort(
         _data, reverse, less ? less : [](const Row& a, const Row& b) { return a < b; });
+    modified();
+}
+
+void Reservoir::set_data(std::vector<Row> rows)
+{
+    _data = std::move(rows);
     modified();
 }
 

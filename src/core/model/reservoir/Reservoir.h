@@ -39,9 +39,15 @@ public:
     bool is_define() const { return !_data.empty(); }
     Row add(int index);
     void insert(int index, Row row);
+    // Many rows at once (a paste), in their order, from `index`.
+    void insert_rows(int index, std::vector<Row> rows);
+    // Every row replaced, as they are (an undo of a reordering).
+    void set_data(std::vector<Row> rows);
     void delete_i(const std::set<int>& indexes);
     // Removes every row equal to one of `rows`.
     void delete_(const std::vector<Row>& rows);
+    // The `count` rows from `index`, as far as they exist.
+    void delete_range(int index, int count);
     const Row& get_i(int index) const { return _data.at(size_t(index)); }
     // Without `less`, by elevation then area.
     void sort(bool reverse = false, Less less = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +16,22 @@ template <class Row> void insert(std::vector<Row>& rows, int i, Row row)
 {
     const auto at = i < 0 ? 0 : std::min<size_t>(size_t(i), rows.size());
     rows.insert(rows.begin() + std::ptrdiff_t(at), std::move(row));
+}
+
+// Many rows in their order; a position at or past the end appends.
+template <class Row> void insert_all(std::vector<Row>& rows, int i, std::vector<Row> added)
+{
+    const auto at = i < 0 ? 0 : std::min<size_t>(size_t(i), rows.size());
+    rows.insert(rows.begin() + std::ptrdiff_t(at), std::make_move_iterator(added.begin()),
+        std::make_move_iterator(added.end()));
+}
+
+// The `count` rows from `i`, as far as they exist.
+template <class Row> void remove_range(std::vector<Row>& rows, int i, int count)
+{
+    const size_t begin = std::min(size_t(std::max(i, 0)), rows.size());
+    const size_t end = std::min(begin + size_t(std::max(count, 0)), rows.size());
+    rows.erase(rows.begin() + std::ptrdiff_t(begin), rows.begin() + std::ptrdiff_t(end));
 }
 
 template <class Row> void remove_positions(std::vector<Row>& rows, const std::set<int>& positions)

@@ -152,9 +152,7 @@ void ValueTable::insert(int index, Row row)
 
 void ValueTable::insert_rows(int index, std::vector<Row> rows)
 {
-    const auto at = index < 0 ? 0 : std::min<size_t>(size_t(index), _data.size());
-    _data.insert(_data.begin() + std::ptrdiff_t(at), std::make_move_iterator(rows.begin()),
-        std::make_move_iterator(rows.end()));
+    row_sequence::insert_all(_data, index, std::move(rows));
     modified();
 }
 
@@ -166,9 +164,7 @@ void ValueTable::set_data(std::vector<Row> rows)
 
 void ValueTable::delete_range(int index, int count)
 {
-    const size_t begin = std::min(size_t(std::max(index, 0)), _data.size());
-    const size_t end = std::min(begin + size_t(std::max(count, 0)), _data.size());
-    _data.erase(_data.begin() + std::ptrdiff_t(begin), _data.begin() + std::ptrdiff_t(end));
+    row_sequence::remove_range(_data, index, count);
     modified();
 }
 

@@ -105,3 +105,16 @@ void TaveloTableModel::refresh()
     beginResetModel();
     endResetModel();
 }
+
+bool TaveloTableModel::push_edit(const QModelIndex& index, const std::function<std::unique_ptr<QUndoCommand>()>& make)
+{
+    try {
+        if (std::unique_ptr<QUndoCommand> command = make())
+            _undo->push(command.release());
+    } catch (const std::exception& error) {
+        logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
+        logger::debug(current_stack_trace());
+    }
+    emit dataChanged(index, index);
+    return true;
+}

@@ -6,10 +6,12 @@
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QAbstractItemDelegate;
 class QTableView;
+class QUndoCommand;
 class QUndoStack;
 
 // The base of every editor's table: columns from an ordered header table,
@@ -47,6 +49,11 @@ public:
 
 protected:
     virtual void _setup_lst() { }
+    // The edit contract of every editor: the command `make` builds is pushed
+    // (none when the value is the cell's own); a failure to build it is
+    // logged and leaves the cell as it was. The cell is announced changed
+    // either way.
+    bool push_edit(const QModelIndex& index, const std::function<std::unique_ptr<QUndoCommand>()>& make);
 
     QTableView* _table_view;
     OrderedTexts _table_headers;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/tools/Exceptions.h"
-#include "core/tools/Logger.h"
 #include "gui/framework/WindowToolKit.h"
 #include "gui/framework/table/Commands.h"
 #include "gui/framework/table/TaveloTableModel.h"
@@ -49,15 +48,7 @@ public:
     {
         if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
             return false;
-        try {
-            if (auto command = make_set_command(index.row(), column_key(index.column()), value))
-                _undo->push(command.release());
-        } catch (const std::exception& error) {
-            logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
-            logger::debug(current_stack_trace());
-        }
-        emit dataChanged(index, index);
-        return true;
+        return push_edit(index, [&] { return make_set_command(index.row(), column_key(index.column()), value); });
     }
 
     Element element(int row) const { return Ops::get(*_lst, row); }
