@@ -35,8 +35,13 @@ int start_gui(int& argc, char** argv, Config& conf, bool debug, const QString& s
     install_translator(app, conf.lang, install_dir());
     install_message_box_alerts();
 
+    // The study asked for opens, not the last one of a session that ended
+    // badly (or of another window still open).
+    MainWindowQuestions questions;
+    if (!study.isEmpty())
+        questions.reopen = [](QWidget*, const QString&) { return false; };
     // The main window sets the log level from the debug switch.
-    ApplicationWindow window(&conf);
+    ApplicationWindow window(&conf, std::move(questions));
     window.show();
     if (!study.isEmpty())
         window.open_study(QFileInfo(study).absoluteFilePath());

@@ -185,11 +185,24 @@ TEST_F(Entry, StudyFileArgumentOpensTheStudyInTheWindow)
         study->set_filename(path);
         ASSERT_TRUE(study->save());
     }
-    RunningGui gui(home.path(), { path }, QStringLiteral("C"));
-    ASSERT_TRUE(gui.wait_for(QStringLiteral("Open Study - Upper Vire"))) << gui.err.toStdString();
-    EXPECT_TRUE(gui.still_running_after(500)) << gui.err.toStdString();
-    EXPECT_FALSE(gui.err.contains(QStringLiteral("Invalid script name")));
-    EXPECT_FALSE(strip_ansi(gui.err).contains(QStringLiteral("[TAVELO][ERROR]"))) << gui.err.toStdString();
+    {
+        RunningGui gui(home.path(), { path }, QStringLiteral("C"));
+        ASSERT_TRUE(gui.wait_for(QStringLiteral("Open Study - Upper Vire"))) << gui.err.toStdString();
+        EXPECT_TRUE(gui.still_running_after(500)) << gui.err.toStdString();
+        EXPECT_FALSE(gui.err.contains(QStringLiteral("Invalid script name")));
+        EXPECT_FALSE(strip_ansi(gui.err).contains(QStringLiteral("[TAVELO][ERROR]"))) << gui.err.toStdString();
+    }
+    // That window never closed: the next start with another study opens it
+    // without asking to reopen the first.
+    const QString other = home.filePath(QStringLiteral("Lower Vire.tavelo"));
+    {
+        auto study = orva_studies::full();
+        study->set_name(QStringLiteral("Lower Vire"));
+        study->set_filename(other);
+        ASSERT_TRUE(study->save());
+    }
+    RunningGui gui(home.path(), { other }, QStringLiteral("C"));
+    EXPECT_TRUE(gui.wait_for(QStringLiteral("Open Study - Lower Vire"))) << gui.err.toStdString();
 }
 
 // Only an existing file with the study extension opens: anything else is
