@@ -827,6 +827,7 @@
     <message><source>Reach name</source><translation>Nom du bief</translation></message>
     <message><source>Profile</source><translation>Section en travers</translation></message>
     <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
+    <message><source>Reach: %1 | Profile: %2 | Timestamp : %3 (%4 sec)</source><translation>Bief : %1 | Section en travers : %2 | Instant : %3 (%4 s)</translation></message>
     <message><source>The results could not be read; the log tells why.</source><translation>Les résultats n&apos;ont pas pu être lus ; le journal en donne la raison.</translation></message>
     <message><source>There is no result file %1: run the solver first.</source><translation>Il n&apos;y a pas de fichier de résultats %1 : lancez d&apos;abord le solveur.</translation></message>
     <message><source>The result file %1 is empty.</source><translation>Le fichier de résultats %1 est vide.</translation></message>
@@ -940,6 +941,10 @@
     <message><source>Custom Plot Selection</source><translation>Choix du graphique personnalisé</translation></message>
     <message><source>X axis</source><translation>Axe des abscisses</translation></message>
     <message><source>Y axis</source><translation>Axe des ordonnées</translation></message>
+</context>
+<context>
+    <name>View3D</name>
+    <message><source>3D view</source><translation>Vue 3D</translation></message>
 </context>
 <context>
     <name>Modules</name>

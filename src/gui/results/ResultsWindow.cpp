@@ -324,7 +324,7 @@ void ResultsWindow::update_status()
         section = profile->name().isEmpty() ? QString::number(profile->kp()) : profile->name();
     const double t = current_timestamp();
     const auto& words = static_cast<const ResultsTranslate&>(*trad());
-    _status_label->setText(QStringLiteral("Reach: %1 | Profile: %2 | Timestamp : %3 (%4 sec)")
+    _status_label->setText(QCoreApplication::translate("Results", "Reach: %1 | Profile: %2 | Timestamp : %3 (%4 sec)")
                                .arg(reach ? reach->name() : QString(), section, duration_text(t, words),
                                    QString::number(t, 'g', 15)));
 }
