@@ -10,9 +10,9 @@ namespace {
 class Browser : public QObject {
     Q_OBJECT
 public:
-    QList<QUrl> opened;
+    QStringList opened;
 public slots:
-    void open(const QUrl& url) { opened << url; }
+    void open(const QUrl& url) { opened << url.toString(); }
 };
 
 struct HelpMenuTest : MainWindowTest {
@@ -83,7 +83,7 @@ TEST_F(HelpMenuTest, UserDocumentationOpensTheOnlineAddressElseTheInstalledGuide
             EXPECT_EQ(boxes,
                 QStringList { QStringLiteral("Document not found\n") + docs.filePath(QStringLiteral("index.html")) });
         } else {
-            EXPECT_EQ(browser.opened, QList<QUrl> { QUrl(c.opened) });
+            EXPECT_EQ(browser.opened, QStringList { c.opened });
             EXPECT_EQ(boxes, QStringList());
         }
     }
