@@ -12,6 +12,7 @@
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/framework/Translator.h"
 #include "gui/mainwindow/ApplicationWindow.h"
+#include "gui/mainwindow/WidgetInfo.h"
 #include "gui/results/ResultsWindow.h"
 #include "gui/solver/SolverLogWindow.h"
 #include "gui/view3d/View3D.h"
@@ -223,7 +224,9 @@ int main(int argc, char** argv)
     Study& study = *main.get_model();
     River& river = *study.river();
     const RiverReachPtr upper = river.edges().front();
+    // As a click on the reach in the network would.
     river.set_current_reach(upper);
+    main.tab_info()->update();
 
     if (wanted_key(QStringLiteral("main-window")))
         shot(QStringLiteral("main-window"));
