@@ -943,6 +943,10 @@
     <message><source>Y axis</source><translation>Axe des ordonnées</translation></message>
 </context>
 <context>
+    <name>View3D</name>
+    <message><source>3D view</source><translation>Vue 3D</translation></message>
+</context>
+<context>
     <name>Modules</name>
     <message><source>Network</source><translation>Réseau</translation></message>
     <message><source>Geometry</source><translation>Géométrie</translation></message>

@@ -60,9 +60,15 @@ void WindowToolKit::centre_over_owner(QWidget* window)
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
         outer.bottom() - inner.bottom());
     QRect box(QPoint(), window->size().grownBy(frame));
+    const QScreen* screen = owner->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    // A form drawn for a large screen is made to fit a small one.
+    if (screen && (box.width() > room.width() || box.height() > room.height())) {
+        window->resize(window->size().boundedTo(room.size().shrunkBy(frame)));
+        box.setSize(window->size().grownBy(frame));
+    }
     box.moveCenter(outer.center());
-    if (const QScreen* screen = owner->screen()) {
-        const QRect room = screen->availableGeometry();
+    if (screen) {
         if (box.right() > room.right())
             box.moveRight(room.right());
         if (box.bottom() > room.bottom())
@@ -72,7 +78,10 @@ void WindowToolKit::centre_over_owner(QWidget* window)
         if (box.top() < room.top())
             box.moveTop(room.top());
     }
-    window->move(box.topLeft());
+    // A window not framed yet is placed by its inside: its title bar goes
+    // above that place.
+    const bool framed = window->frameGeometry() != window->geometry();
+    window->move(framed ? box.topLeft() : box.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
 void WindowToolKit::message_box(

@@ -33,8 +33,9 @@ public:
     static bool run_action(const std::function<void()>& action);
 
     // Centres a window over the window of its owner, within the owner's
-    // screen, unless it was placed already: the window manager would put
-    // a new top-level window anywhere, title bar off screen included.
+    // screen (made smaller to fit it when need be), unless it was placed
+    // already: the window manager would put a new top-level window
+    // anywhere, title bar off screen included.
     static void centre_over_owner(QWidget* window);
 
     static void message_box(

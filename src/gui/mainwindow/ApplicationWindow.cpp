@@ -85,13 +85,26 @@ QString with_extension(const QString& path)
     return path + QStringLiteral(".tavelo");
 }
 
-QString doc_dir() { return QDir(install_dir()).filePath(QStringLiteral("doc")); }
+QString& doc_dir_override()
+{
+    static QString dir;
+    return dir;
+}
 
-// The online user documentation's address is an installation setting: the
-// first line of "doc/users-documentation.url".
+QString doc_dir()
+{
+    const QString& dir = doc_dir_override();
+    return dir.isEmpty() ? QDir(install_dir()).filePath(QStringLiteral("doc")) : dir;
+}
+
+// An online user documentation is an installation setting, the first line
+// of "doc/users-documentation.url"; without one the guide installed with
+// the program opens.
 QString user_doc_address()
 {
-    return text_lines_of(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url"))).value(0).trimmed();
+    const QString online
+        = text_lines_of(QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url"))).value(0).trimmed();
+    return online.isEmpty() ? QStringLiteral("index.html") : online;
 }
 
 // Whether to save a modified study first.
@@ -1001,14 +1014,10 @@ void ApplicationWindow::open_solver_parameters()
     window->show();
 }
 
+void ApplicationWindow::set_doc_dir(const QString& dir) { doc_dir_override() = dir; }
+
 void ApplicationWindow::open_doc(const QString& name)
 {
-    if (name.isEmpty()) {
-        // The online address is an installation setting that may be absent.
-        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"),
-            QDir(doc_dir()).filePath(QStringLiteral("users-documentation.url")));
-        return;
-    }
     const QUrl address(name);
     if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
         QDesktopServices::openUrl(address);

@@ -109,7 +109,11 @@ public:
     void open_rep_lines();
     void open_solver_parameters();
     void open_hydraulic_structures();
+    // A document of the installation's "doc" directory, or an http(s)
+    // address, with the desktop's browser.
     void open_doc(const QString& name);
+    // Where the documents are; the installation's unless set.
+    static void set_doc_dir(const QString& dir);
     void open_debug();
     void open_debug_sql();
     void open_reservoir();

@@ -153,7 +153,7 @@ void ResultsWindow::setup_plots()
     for (results::ResultsPlot* plot : plots())
         plot->draw();
     // The plots are what the window is for: the tables take a third.
-    find<QSplitter>(QStringLiteral("splitter"))->setSizes({ 450, 950 });
+    find<QSplitter>(QStringLiteral("splitter"))->setSizes({ 500, 900 });
 }
 
 // The cross-section slider follows the reach shown: a reach longer than the

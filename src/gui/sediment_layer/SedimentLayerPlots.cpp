@@ -102,7 +102,7 @@ void SedimentLayerPlot::draw()
         label->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
         label->setText(texts.value(int(k)));
     }
-    _canvas->rescaleAxes();
+    _canvas->rescale();
     // Room for the labels written just above the bed and the layers' bottoms.
     _canvas->yAxis->scaleRange(1.2);
     _canvas->xAxis->setRange(0.0, 1.0);
@@ -142,7 +142,7 @@ void ReachSedimentLayerPlot::draw()
     }
     if (!kp.empty()) {
         draw_lines(kp, layer_bottoms(bed, sediment_heights(sls)), 1.5);
-        _canvas->rescaleAxes();
+        _canvas->rescale();
         _canvas->xAxis->setRange(_reach->get_kp_min(), _reach->get_kp_max());
     }
     idle();

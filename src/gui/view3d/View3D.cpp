@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,6 +171,7 @@ void show_scene_3d(const Scene3D& scene, const std::function<bool()>& close_requ
     if (!QApplication::instance())
         application = std::make_unique<QApplication>(argc, argv);
     View3D view(scene);
+    view.setWindowTitle(QCoreApplication::translate("View3D", "3D view"));
     view.resize(view.sizeHint());
     QEventLoop loop;
     QObject::connect(&view, &View3D::closed, &loop, &QEventLoop::quit);

@@ -359,16 +359,19 @@ TEST_F(DialogTest, WindowsAndDialogsOpenCentredOverTheMainWindow)
         EXPECT_EQ(w->parentWidget(), window.get()) << w->objectName().toStdString();
         ASSERT_TRUE(w->isVisible());
         const QRect frame = w->frameGeometry();
-        EXPECT_TRUE(room.contains(frame.topLeft())) << w->objectName().toStdString();
+        // A form larger than the screen is made to fit it.
+        EXPECT_TRUE(room.contains(frame)) << w->objectName().toStdString();
         // A window larger than the room left around the centre is moved back on screen.
-        if (room.contains(frame)) {
+        QRect centred = frame;
+        centred.moveCenter(window->frameGeometry().center());
+        if (room.contains(centred)) {
             const QPoint offset = frame.center() - window->frameGeometry().center();
             EXPECT_LE(offset.manhattanLength(), 2)
                 << w->objectName().toStdString() << " " << offset.x() << "," << offset.y();
         }
     }
-    // The debug console's form is larger than the test screen: made smaller,
-    // it is centred over the main window like the dialogs.
+    // The debug console's form fills the test screen: made smaller, it is
+    // centred over the main window like the dialogs.
     QWidget* repl = opened[2];
     repl->hide();
     repl->resize(300, 200);

@@ -41,7 +41,9 @@ struct NetworkTest : ::testing::Test {
         window = std::make_unique<NetworkWindow>(study.get(), &owner);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowFlag(Qt::Window);
-        window->resize(1100, 700);
+        // Placed by the test, the window keeps a size larger than the
+        // offscreen screen.
+        window->setGeometry(0, 0, 1100, 700);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;

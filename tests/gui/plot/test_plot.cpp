@@ -129,6 +129,29 @@ TEST(Plot, DrawSetsUpAxesAndIsometricScales)
     EXPECT_EQ(plot.onclick()->wet_polygon_count(), 1);
 }
 
+// A series constant but for rounding (a generated discharge) is shown around
+// its value; a varying one keeps its own range, however small.
+TEST(Plot, NearlyConstantSeriesGetsARangeAroundItsValue)
+{
+    const struct {
+        std::vector<double> y;
+        double low, high;
+    } cases[] = {
+        { { 9.486832980505138, 9.486832980505140, 9.486832980505136 }, 9.0124913, 9.9611746 },
+        { { 1e-17, -1e-17, 0.0 }, -0.5, 0.5 },
+        { { 100.001, 100.002, 100.003 }, 100.001, 100.003 },
+    };
+    for (const auto& c : cases) {
+        TaveloCanvas canvas;
+        QVector<double> x { 0, 1, 2 };
+        canvas.addGraph()->setData(x, QVector<double>(c.y.begin(), c.y.end()));
+        canvas.rescale();
+        EXPECT_NEAR(canvas.yAxis->range().lower, c.low, 1e-6) << c.y[0];
+        EXPECT_NEAR(canvas.yAxis->range().upper, c.high, 1e-6) << c.y[0];
+        EXPECT_DOUBLE_EQ(canvas.xAxis->range().size(), 2.0);
+    }
+}
+
 // A window with a table and a plot built from the framework. With
 // TAVELO_DEMO_SECONDS set it stays on screen that long (for screenshots).
 TEST(Plot, DemoWindowWithTableAndPlot)

@@ -1,5 +1,8 @@
 #include "gui/framework/plot/TaveloCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 TaveloCanvas::TaveloCanvas(double width, double height, int dpi, QWidget* parent)
     : QCustomPlot(parent)
     , _size(qRound(width * dpi), qRound(height * dpi))
@@ -27,4 +30,17 @@ void TaveloCanvas::mouseMoveEvent(QMouseEvent* event)
     if (axisRect()->rect().contains(event->pos()))
         emit coordinates_changed(
             coordinates_text(xAxis->pixelToCoord(event->pos().x()), yAxis->pixelToCoord(event->pos().y())));
+}
+
+void TaveloCanvas::rescale()
+{
+    rescaleAxes();
+    for (QCPAxis* axis : { xAxis, yAxis }) {
+        const QCPRange range = axis->range();
+        const double magnitude = std::max(std::fabs(range.lower), std::fabs(range.upper));
+        if (range.size() > 1e-9 * std::max(magnitude, 1.0))
+            continue;
+        const double half = magnitude >= 1 ? 0.05 * magnitude : 0.5;
+        axis->setRange(range.center() - half, range.center() + half);
+    }
 }

@@ -12,6 +12,9 @@ public:
     explicit TaveloCanvas(double width = 5, double height = 4, int dpi = 100, QWidget* parent = nullptr);
 
     QCPAxisRect* axes() const { return axisRect(); }
+    // Fits the axes to the data; a series that is constant but for
+    // rounding gets a range around its value, not ticks of its noise.
+    void rescale();
     QSize sizeHint() const override { return _size; }
     // The default name of a saved figure.
     QString default_filename() const { return QStringLiteral("figure.png"); }

@@ -111,7 +111,7 @@ void TaveloPlot::init_axes_axis()
     if (_isometric_axis)
         apply_equal_scale(_canvas);
     else
-        _canvas->rescaleAxes();
+        _canvas->rescale();
 }
 
 void TaveloPlot::apply_equal_scale(TaveloCanvas* canvas)
@@ -131,7 +131,7 @@ void TaveloPlot::apply_equal_scale(TaveloCanvas* canvas)
 void TaveloPlot::after_drawing(bool rescale)
 {
     if (rescale)
-        _canvas->rescaleAxes();
+        _canvas->rescale();
     if (_isometric_axis) {
         // The axis rectangle gets its size from a layout pass; drawing
         // everything for it would cost a whole replot of large data.

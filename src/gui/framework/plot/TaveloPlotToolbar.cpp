@@ -187,7 +187,7 @@ void TaveloPlotToolbar::isometric_view()
 
 void TaveloPlotToolbar::non_isometric_view()
 {
-    _canvas->rescaleAxes();
+    _canvas->rescale();
     reset_history();
     _canvas->replot();
 }
