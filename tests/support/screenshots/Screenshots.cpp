@@ -245,7 +245,6 @@ int main(int argc, char** argv)
     select_row(geometry, "tableView", 4);
     close_window(window_shot(QStringLiteral("profile"), trigger(geometry, "action_edit")));
     modal_shot(QStringLiteral("meshing"), trigger(geometry, "action_meshing"));
-    modal_shot(QStringLiteral("gis"), trigger(geometry, "action_export_gis"));
     close_window(geometry);
     if (wanted_key(QStringLiteral("view-3d"))) {
         QElapsedTimer clock;
@@ -355,6 +354,7 @@ int main(int argc, char** argv)
                 tabs->setCurrentIndex(0);
             }
             modal_shot(QStringLiteral("results-custom-plot"), trigger(results, "action_add"));
+            modal_shot(QStringLiteral("gis"), trigger(results, "action_export_gis"));
         }
         close_window(results);
         close_window(log);
