@@ -422,6 +422,9 @@ void ResultsWindow::export_gis_file(const QString& path)
         }
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Quitting finishes the map first: the program's end would pull GDAL
+    // from under it.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
     connect(thread, &QThread::finished, this, [this, failure, files] {
         if (*failure)
             alert_gis_failure(*failure);
