@@ -3,6 +3,7 @@
 #include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
 #include "core/tools/TimeTools.h"
+#include "gui/framework/table/ValueConversion.h"
 #include "gui/series/SeriesLabels.h"
 
 #include <QDateTime>
@@ -48,7 +49,9 @@ QString ValueTableModel::display(int column, const QVariant& value) const
 
 QVariant ValueTableModel::convert(int column, const QVariant& value) const
 {
-    const QVariant converted = _table->get_type_column(column)(value);
+    const ValueTable::Conversion conversion = _table->get_type_column(column);
+    // A typed "12,5" is a French engineer's 12.5, as in every other table.
+    const QVariant converted = conversion(conversion == &to_float_value ? to_real(value) : value);
     if (!std::isfinite(converted.toDouble()))
         throw std::invalid_argument(QStringLiteral("'%1' is no finite value").arg(value.toString()).toStdString());
     return converted;

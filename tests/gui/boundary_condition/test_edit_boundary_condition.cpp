@@ -8,6 +8,7 @@
 #include "gui/reservoir/ReservoirFixture.h"
 #include "support/LogOf.h"
 
+#include <QLocale>
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -142,6 +143,13 @@ TEST_F(EditBC, EditsConvertWithTheColumnOrLeaveTheCell)
             EXPECT_EQ(stack()->count(), commands) << c.typed;
         }
     }
+    // A French engineer types the decimal comma.
+    const QLocale before = QLocale();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    model->setData(model->index(0, 1), QStringLiteral("12,5"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(condition->get_i(0).second, QVariant(12.5));
+    window->_undo();
     EXPECT_EQ(plotted(), as_points(condition->data()));
     window->_undo();
     EXPECT_EQ(condition->get_i(0).second, QVariant(1.0));
