@@ -95,6 +95,10 @@ TEST(Plot, TimeTicksShowDurations)
     for (int i = 0; i < ticks.size(); ++i)
         EXPECT_EQ(labels[i], timestamp_to_old_tavelo_date(static_cast<qint64>(std::floor(ticks[i]))));
     EXPECT_EQ(plot.canvas()->xAxis->tickLabelRotation(), 45);
+    // Before the first time (an axis padded to the left) the ticks count back.
+    plot.canvas()->xAxis->ticker()->generate(QCPRange(-7200, 7200), QLocale::c(), 'g', 6, ticks, &sub, &labels);
+    ASSERT_TRUE(ticks.contains(-3600)) << ticks.size();
+    EXPECT_EQ(labels[ticks.indexOf(-3600)], QStringLiteral("-000:01:00:00"));
 }
 
 TEST(Plot, DrawSetsUpAxesAndIsometricScales)

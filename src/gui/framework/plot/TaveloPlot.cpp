@@ -14,7 +14,10 @@ class DurationTicker : public QCPAxisTickerTime {
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
     {
-        return timestamp_to_old_tavelo_date(static_cast<qint64>(std::floor(tick)));
+        // Left of the first time the axis counts back from it: "-000:02:00:00".
+        const auto seconds = static_cast<qint64>(std::floor(tick));
+        return seconds < 0 ? QLatin1Char('-') + timestamp_to_old_tavelo_date(-seconds)
+                           : timestamp_to_old_tavelo_date(seconds);
     }
 };
 
