@@ -382,7 +382,9 @@ void Reader::read_structures()
 void Reader::read_checked()
 {
     if (const std::string* ini = input("INI")) {
-        if (_unsteady && _par.text("init_internal") != "y")
+        // The export writes "p" for an internal initialisation.
+        const std::string internal = _par.text("init_internal");
+        if (_unsteady && internal != "p" && internal != "y")
             read_initial_state(*ini);
         else
             _log.line("Read INI " + *ini + ": " + std::to_string(read_ini_file(path(*ini), *ini, _net.size()).size())

@@ -119,12 +119,16 @@ TEST(InitialState, FirstOutputIsTheIniState)
     }
     EXPECT_NEAR(bin.q[1][0], 10, 1e-4); // the hydrograph holds from the first step on
 
-    // With internal initialisation the INI file is read but not used.
-    study.par.push_back("init_internal y");
-    study.files.erase("case.PAR");
-    study.write_inputs();
-    const BinResult internal = run_ok(study);
-    EXPECT_NEAR(internal.q[0][5], 10, 1e-4);
+    // With internal initialisation the INI file is read but not used: "p"
+    // is what the export writes for it, "y" what a hand-written file may say.
+    study.par.push_back("init_internal p");
+    for (const char* value : { "p", "y" }) {
+        study.par.back() = std::string("init_internal ") + value;
+        study.files.erase("case.PAR");
+        study.write_inputs();
+        const BinResult internal = run_ok(study);
+        EXPECT_NEAR(internal.q[0][5], 10, 1e-4) << value;
+    }
 }
 
 // Volume is kept: what entered (hydrograph and lateral inflow), less what
