@@ -67,9 +67,19 @@ void NodeText::set_text(const QString& text)
     _text = text;
     const QFontMetricsF metrics { QFont() };
     _rect = QRectF(QPointF(0, 0), metrics.size(Qt::TextSingleLine, _text) + QSizeF(6, 2));
+    if (_text_size)
+        _rect.moveTo(-_rect.width() / 2, -_rect.height() - NodeItem::radius);
 }
 
-void NodeText::follow_node() { setPos(_node->pos() - QPointF(0, lift)); }
+void NodeText::keep_text_size()
+{
+    _text_size = true;
+    setFlag(ItemIgnoresTransformations);
+    set_text(_text);
+    follow_node();
+}
+
+void NodeText::follow_node() { setPos(_text_size ? _node->pos() : _node->pos() - QPointF(0, lift)); }
 
 QRectF NodeText::boundingRect() const { return _rect.adjusted(-0.5, -0.5, 0.5, 0.5); }
 

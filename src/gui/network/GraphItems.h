@@ -38,6 +38,8 @@ public:
     explicit NodeText(NodeItem* node);
 
     void set_text(const QString& text);
+    // Keeps the size of text at any zoom, centred just above its node.
+    void keep_text_size();
     void follow_node();
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -46,6 +48,7 @@ private:
     NodeItem* _node;
     QString _text;
     QRectF _rect;
+    bool _text_size = false;
 };
 
 // A reach as a line with an arrowhead at its middle pointing downstream.

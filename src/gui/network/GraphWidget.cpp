@@ -72,6 +72,9 @@ void GraphWidget::create_items()
             { _graph->is_enable_node(*node), _graph->is_upstream_node(*node), _graph->is_downstream_node(*node) });
         scene()->addItem(item);
         auto* label = new NodeText(item);
+        // A drawing beside a table is small: its names keep the size of text.
+        if (_only_display)
+            label->keep_text_size();
         scene()->addItem(label);
         _node_items << item;
         _texts.insert(item, label);
@@ -464,13 +467,18 @@ bool GraphWidget::scale_view(double factor)
 
 void GraphWidget::fit_network()
 {
+    // Pixels beside and above the nodes for names of the size of text.
+    constexpr double name_room = 30;
     QRectF nodes;
     for (NodeItem* item : qAsConst(_node_items))
         nodes |= QRectF(item->pos(), QSizeF(0, 0)).adjusted(-60, -60, 60, 60);
     nodes &= sceneRect();
     if (nodes.isEmpty())
         nodes = sceneRect();
-    const QRectF room = viewport()->rect();
+    QRectF room = viewport()->rect();
+    // Names that keep their size need room round the nodes at any scale.
+    if (_only_display)
+        room.adjust(0, 0, -2 * name_room, -name_room);
     const double scale = std::clamp(std::min(room.width() / nodes.width(), room.height() / nodes.height()),
         min_scale, max_scale);
     setTransform(QTransform::fromScale(scale, scale));

@@ -58,6 +58,13 @@ TEST_F(NetworkReservoirTest, ReadOnlyDrawingChangesNothing)
     EXPECT_EQ(drawing.size(), QSize(200, 200));
     EXPECT_EQ(drawing.node_items().size(), 3);
     EXPECT_EQ(drawing.context_menu({ 600, 300 }), nullptr);
+    // The small drawing shrinks the network, not the names of its nodes.
+    ASSERT_LT(drawing.transform().m11(), 0.5);
+    for (NodeItem* node : drawing.node_items()) {
+        const NodeText* label = drawing.text_of(node);
+        const QRectF shown = label->deviceTransform(drawing.viewportTransform()).mapRect(label->boundingRect());
+        EXPECT_GE(shown.height(), QFontMetricsF(QFont()).height());
+    }
 
     const QPoint at = drawing.mapFromScene(QPointF(600, 300));
     const auto send = [&](QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons held) {
