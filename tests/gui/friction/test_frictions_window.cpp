@@ -416,13 +416,7 @@ TEST_F(FrictionsFromMainWindow, NeedsACurrentReachAndOpensOneWindowPerReach)
     River* river = study->river().get();
     main->set_model(std::move(study));
 
-    QString warning;
-    when_modal([&warning](QWidget* modal) {
-        warning = static_cast<QMessageBox*>(modal)->text();
-        static_cast<QMessageBox*>(modal)->accept();
-    });
-    trigger(*main, "action_menu_edit_friction");
-    EXPECT_EQ(warning, QStringLiteral("Please select a reach"));
+    EXPECT_EQ(box_text_of(*main, "action_menu_edit_friction"), QStringLiteral("Please select a reach"));
     EXPECT_TRUE(main->findChildren<FrictionsWindow*>().isEmpty());
 
     river->set_current_reach(first);

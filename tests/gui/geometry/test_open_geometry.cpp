@@ -47,13 +47,7 @@ TEST_F(OpenGeometry, WithoutCurrentReachTheUserIsAskedForOne)
     study->river()->add_edge(study->river()->add_node(0, 0), study->river()->add_node(10, 10));
     main->set_model(std::move(study));
 
-    QString text;
-    when_modal([&](QWidget* box) {
-        text = static_cast<QMessageBox*>(box)->text();
-        static_cast<QMessageBox*>(box)->accept();
-    });
-    trigger(*main, "action_menu_edit_geometry");
-    EXPECT_EQ(text, QStringLiteral("Please select a reach"));
+    EXPECT_EQ(box_text_of(*main, "action_menu_edit_geometry"), QStringLiteral("Please select a reach"));
     EXPECT_TRUE(geometry_windows(*main).isEmpty());
 }
 

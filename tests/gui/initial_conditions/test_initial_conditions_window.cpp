@@ -369,13 +369,7 @@ TEST_F(InitialConditionsFromMainWindow, NeedsACurrentReachAndOpensOneWindowPerRe
     River* river = study->river().get();
     main->set_model(std::move(study));
 
-    QString warning;
-    when_modal([&warning](QWidget* modal) {
-        warning = static_cast<QMessageBox*>(modal)->text();
-        static_cast<QMessageBox*>(modal)->accept();
-    });
-    trigger(*main, "action_menu_initial_conditions");
-    EXPECT_EQ(warning, QStringLiteral("Please select a reach"));
+    EXPECT_EQ(box_text_of(*main, "action_menu_initial_conditions"), QStringLiteral("Please select a reach"));
     EXPECT_TRUE(main->findChildren<InitialConditionsWindow*>().isEmpty());
 
     river->set_current_reach(first);

@@ -5,6 +5,7 @@
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "support/QtPrinters.h"
 
+#include <QMessageBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,19 @@ struct MainWindowTest : ::testing::Test {
         ASSERT_NE(a, nullptr) << action;
         ASSERT_TRUE(a->isEnabled()) << action;
         a->trigger();
+    }
+
+    // The text of the message box the action shows, which is accepted.
+    static QString box_text_of(QWidget& window, const char* action)
+    {
+        QString text;
+        when_modal([&text](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            text = box ? box->text() : QStringLiteral("(not a message box)");
+            modal->close();
+        });
+        trigger(window, action);
+        return text;
     }
 
     // A study file with the default network, named as given.

@@ -267,13 +267,7 @@ TEST_F(SedimentFromMainWindow, TheListOpensOnceAndTheReachEditorNeedsACurrentRea
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists[0]->hash_data(), (HashData { study, nullptr }));
 
-    QString warning;
-    when_modal([&warning](QWidget* modal) {
-        warning = static_cast<QMessageBox*>(modal)->text();
-        static_cast<QMessageBox*>(modal)->accept();
-    });
-    trigger(*main, "action_menu_edit_reach_sediment_layers");
-    EXPECT_EQ(warning, QStringLiteral("Please select a reach"));
+    EXPECT_EQ(box_text_of(*main, "action_menu_edit_reach_sediment_layers"), QStringLiteral("Please select a reach"));
     EXPECT_TRUE(main->findChildren<ReachSedimentLayersWindow*>().isEmpty());
 
     const RiverReachPtr reach = study->river()->edges().front();
