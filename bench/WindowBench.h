@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace window_bench {
 
@@ -18,6 +19,24 @@ namespace window_bench {
 inline void rate(benchmark::State& state, const char* unit, double count)
 {
     state.counters[unit] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// One iteration's own measured time, and the items it handled.
+inline void report(benchmark::State& state, double seconds, int64_t items)
+{
+    state.SetIterationTime(seconds);
+    state.SetItemsProcessed(state.items_processed() + items);
+}
+
+// The window shown at this size, laid out and painted once.
+template <class Window> std::unique_ptr<Window> shown(std::unique_ptr<Window> window, int width, int height)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(width, height);
+    window->show();
+    window->grab();
+    QCoreApplication::processEvents();
+    return window;
 }
 
 // From the constructor to the first painted frame; the closing is not timed.

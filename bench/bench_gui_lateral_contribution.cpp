@@ -4,11 +4,11 @@
 
 #include "core/model/lateral_contribution/LateralContributionList.h"
 #include "core/model/study/Study.h"
-#include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/lateral_contribution/EditLateralContributionWindow.h"
 #include "gui/lateral_contribution/ContributionPlot.h"
 #include "gui/lateral_contribution/SeriesTableModel.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,21 +44,11 @@ struct Bench {
 
     std::unique_ptr<EditLateralContributionWindow> shown() const
     {
-        auto window = std::make_unique<EditLateralContributionWindow>(lc, study.get());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1000, 600);
-        window->show();
-        window->grab(); // lays out and paints everything once
-        QCoreApplication::processEvents();
-        return window;
+        return window_bench::shown(std::make_unique<EditLateralContributionWindow>(lc, study.get()), 1000, 600);
     }
 };
 
-void report(benchmark::State& state, double seconds, int64_t items)
-{
-    state.SetIterationTime(seconds);
-    state.SetItemsProcessed(state.items_processed() + items);
-}
+using window_bench::report;
 
 void BM_OpenSeriesEditor(benchmark::State& state)
 {
@@ -121,12 +111,4 @@ BENCHMARK(BM_RedrawAfterEdit)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    UiLoader::set_forms_dir(QStringLiteral(TAVELO_FORMS));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return window_bench::run(argc, argv, [] {}, [] {}); }

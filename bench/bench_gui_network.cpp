@@ -2,10 +2,10 @@
 // opening the window, one step of a node drag, a full repaint of the view.
 
 #include "core/model/study/Study.h"
-#include "gui/framework/UiLoader.h"
 #include "gui/network/GraphItems.h"
 #include "gui/network/GraphWidget.h"
 #include "gui/network/NetworkWindow.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -38,20 +38,10 @@ std::unique_ptr<Study> big_network()
 
 std::unique_ptr<NetworkWindow> shown_window(Study& study)
 {
-    auto window = std::make_unique<NetworkWindow>(&study);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->resize(1100, 700);
-    window->show();
-    window->grab(); // lays out and paints everything once
-    QCoreApplication::processEvents();
-    return window;
+    return window_bench::shown(std::make_unique<NetworkWindow>(&study), 1100, 700);
 }
 
-void report(benchmark::State& state, double seconds, int64_t items)
-{
-    state.SetIterationTime(seconds);
-    state.SetItemsProcessed(state.items_processed() + items);
-}
+using window_bench::report;
 
 void BM_OpenNetworkWindow(benchmark::State& state)
 {
@@ -113,12 +103,4 @@ BENCHMARK(BM_FullRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    UiLoader::set_forms_dir(QStringLiteral(TAVELO_FORMS));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return window_bench::run(argc, argv, [] {}, [] {}); }
