@@ -446,6 +446,9 @@ void ResultsWindow::alert_gis_failure(const std::exception_ptr& failure)
         logger_exception(error);
         message_box(this, QCoreApplication::translate("Results", "The GIS layers could not be written"),
             QString::fromUtf8(error.what()));
+    } catch (...) {
+        logger_exception(QStringLiteral("Unknown error while writing the GIS layers"));
+        message_box(this, QCoreApplication::translate("Results", "The GIS layers could not be written"), QString());
     }
 }
 
