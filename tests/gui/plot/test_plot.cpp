@@ -101,6 +101,22 @@ TEST(Plot, TimeTicksShowDurations)
     EXPECT_EQ(labels[ticks.indexOf(-3600)], QStringLiteral("-000:01:00:00"));
 }
 
+// Plan coordinates of a national grid read as they are surveyed.
+TEST(Plot, AxesWriteLargeCoordinatesInFull)
+{
+    TaveloPlot plot(nullptr);
+    plot.init_axes();
+    QCPAxis* axis = plot.canvas()->yAxis;
+    plot.canvas()->setLocale(QLocale::c());
+    axis->setRange(6519000, 6520000);
+    plot.canvas()->resize(400, 400);
+    plot.canvas()->replot();
+    const QVector<double> ticks = axis->tickVector();
+    ASSERT_GE(ticks.size(), 2);
+    for (int i = 0; i < ticks.size(); ++i)
+        EXPECT_EQ(axis->tickVectorLabels()[i], QString::number(qint64(ticks[i])));
+}
+
 TEST(Plot, DrawSetsUpAxesAndIsometricScales)
 {
     auto points = make_points({});

@@ -92,6 +92,10 @@ void TaveloPlot::init_axes()
     for (QCPAxis* axis : { _canvas->xAxis, _canvas->yAxis }) {
         axis->grid()->setPen(grid);
         axis->setBasePen(QPen(color_axes));
+        // Plain numbers, even for the plan coordinates of a national grid:
+        // "6519500", not "6.5195·10⁶".
+        axis->setNumberFormat(QStringLiteral("g"));
+        axis->setNumberPrecision(10);
     }
     init_axes_labels();
     init_axes_axis();
