@@ -271,7 +271,7 @@ void GeometryWindow::export_file(const QString& path) const
 
 void GeometryWindow::open_export_gis_dialog()
 {
-    const QString path = ask_gis_file(this);
+    const QString path = ask_gis_file(this, study());
     if (!path.isEmpty())
         export_gis_file(path);
 }

@@ -1,17 +1,21 @@
 #include "gui/gis/GisFileDialog.h"
 
+#include "core/model/study/Study.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
-QString ask_gis_file(QWidget* parent)
+QString ask_gis_file(QWidget* parent, const Study* study)
 {
+    const QString directory
+        = study && study->filename() ? QFileInfo(*study->filename()).absolutePath() : QString();
     const QStringList filters { QCoreApplication::translate("GisExport", "GeoPackage (*.gpkg)"),
         QCoreApplication::translate("GisExport", "GeoJSON, one file per layer (*.geojson)") };
     QString filter = filters.front();
     QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("GisExport", "Export to GIS"),
-        QString(), filters.join(QStringLiteral(";; ")), &filter, QFileDialog::DontUseNativeDialog);
+        directory, filters.join(QStringLiteral(";; ")), &filter, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return path;
     const QString suffix = QFileInfo(path).suffix().toLower();

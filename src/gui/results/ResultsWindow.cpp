@@ -401,7 +401,7 @@ void ResultsWindow::export_to(const QString& directory)
 
 void ResultsWindow::open_export_gis_dialog()
 {
-    const QString path = ask_gis_file(this);
+    const QString path = ask_gis_file(this, study());
     if (!path.isEmpty())
         export_gis_file(path);
 }

@@ -337,11 +337,13 @@ TEST_F(ResultsTest, ExportToGisWritesTheFloodExtentInTheBackground)
     ExeceptionWithMessageBox::set_alert_handler(
         [&](const ExeceptionWithMessageBox& e) { alerts << e.header() + QStringLiteral(": ") + e.message(); });
     write_flood({ 0, 60, 120 });
+    study->set_filename(path(QStringLiteral("flood.tavelo")));
     auto w = window(read());
     const QString base = path(QStringLiteral("flood map"));
     MainWindowTest::when_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath()) << "beside the study";
         dialog->selectFile(base);
         QMetaObject::invokeMethod(dialog, "accept");
     });
