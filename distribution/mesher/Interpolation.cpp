@@ -1,6 +1,7 @@
 #include "Interpolation.h"
 
 #include "Numbers.h"
+#include "PointMerging.h"
 #include "SectionMatching.h"
 
 #include <cmath>
@@ -157,6 +158,11 @@ private:
                 p.name = samples[s].name;
                 section.points.push_back(std::move(p));
             }
+            // The interpolation still brings points together where a stretch
+            // is much shorter on one side: a point 2 mm from a bank top on
+            // the long side comes out a fraction of a millimetre from it
+            // next to the short side.
+            merge_close_points(section);
             result.push_back(std::move(section));
         }
     }
@@ -215,7 +221,15 @@ void interpolate_sections(Bief& bief, const MeshOptions& options)
 {
     const Range range = checked_range(bief, options);
     check_options(bief, options, range);
-    bief.sections = Mesher(bief, options).mesh(range);
+    // Every cross-section of the reach goes to the solver, the surveyed ones
+    // too, also outside the range: they lose their near-duplicates first, so
+    // that the interpolation starts from the sections the solver gets.
+    // Merging never drops a named point or an edge, so the checks above hold
+    // for the merged reach too.
+    Bief merged { bief.name, bief.sections };
+    for (Section& section : merged.sections)
+        merge_close_points(section);
+    bief.sections = Mesher(merged, options).mesh(range);
 }
 
 } // namespace mesher

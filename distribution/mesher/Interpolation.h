@@ -23,8 +23,10 @@ struct MeshOptions {
 };
 
 // Inserts interpolated cross-sections between every pair of neighbours of
-// the chosen range; the original cross-sections stay as they are. On any
-// error the reach is left unchanged.
+// the chosen range; the original cross-sections stay as they are, except
+// that no cross-section of the meshed reach, original or interpolated, keeps
+// two consecutive points closer than 1 mm (merge_close_points). On any error
+// the reach is left unchanged.
 void interpolate_sections(Bief& bief, const MeshOptions& options);
 
 } // namespace mesher

@@ -1,8 +1,9 @@
 #include "SectionMatching.h"
 
+#include "PointMerging.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string_view>
 #include <unordered_set>
 
@@ -10,7 +11,8 @@ namespace mesher {
 
 namespace {
 
-// Fractions closer than this are one point of the resampled stretch.
+// Fractions closer than this are one point of the resampled stretch, and
+// so are those less than min_point_spacing apart along the longer side.
 constexpr double same_fraction = 1e-9;
 
 // Beyond this the matching table would need more memory than any real
@@ -151,7 +153,6 @@ std::vector<Sample> resample(const Polyline& a, const Polyline& b, const std::ve
         bool on_a;
         std::size_t vertex;
     };
-    const double unknown = std::numeric_limits<double>::quiet_NaN();
     std::vector<Sample> samples;
     for (std::size_t k = 0; k + 1 < anchors.size(); ++k) {
         const Anchor from = anchors[k];
@@ -165,23 +166,30 @@ std::vector<Sample> resample(const Polyline& a, const Polyline& b, const std::ve
         std::stable_sort(
             marks.begin(), marks.end(), [](const Mark& m, const Mark& n) { return m.fraction < n.fraction; });
 
-        // Marks of one fraction pair up a's and b's points in order; a point
-        // without a partner is placed on the other side at that fraction.
+        // The same surveyed point seen on two cross-sections of one shape
+        // lies at fractions that differ by far more than rounding: the file
+        // gives coordinates to 0.1 mm, 1e-6 of a 100 m stretch. Told apart,
+        // they would make two samples, each a point of one side, less than
+        // 1 mm apart on every interpolated cross-section.
+        const double span = std::max(a.length(from.a, to.a), b.length(from.b, to.b));
+        const double same_station = span > 0.0 ? std::max(same_fraction, min_point_spacing / span) : same_fraction;
+
+        // Marks of one station pair up a's and b's points in order; a point
+        // without a partner is placed on the other side at its own fraction.
         for (std::size_t g = 0; g < marks.size();) {
             std::size_t end = g + 1;
-            while (end < marks.size() && marks[end].fraction - marks[g].fraction <= same_fraction)
+            while (end < marks.size() && marks[end].fraction - marks[g].fraction <= same_station)
                 ++end;
-            std::vector<double> on_a;
-            std::vector<double> on_b;
+            std::vector<const Mark*> on_a;
+            std::vector<const Mark*> on_b;
             for (std::size_t m = g; m < end; ++m)
-                (marks[m].on_a ? on_a : on_b).push_back(static_cast<double>(marks[m].vertex));
+                (marks[m].on_a ? on_a : on_b).push_back(&marks[m]);
             for (std::size_t m = 0; m < std::max(on_a.size(), on_b.size()); ++m) {
-                Sample sample { m < on_a.size() ? on_a[m] : unknown, m < on_b.size() ? on_b[m] : unknown, {} };
-                if (std::isnan(sample.on_a))
-                    sample.on_a = a.position(from.a, to.a, marks[g].fraction);
-                if (std::isnan(sample.on_b))
-                    sample.on_b = b.position(from.b, to.b, marks[g].fraction);
-                samples.push_back(sample);
+                const Mark* mark_a = m < on_a.size() ? on_a[m] : nullptr;
+                const Mark* mark_b = m < on_b.size() ? on_b[m] : nullptr;
+                samples.push_back({ mark_a ? static_cast<double>(mark_a->vertex)
+                                           : a.position(from.a, to.a, mark_b->fraction),
+                    mark_b ? static_cast<double>(mark_b->vertex) : b.position(from.b, to.b, mark_a->fraction), {} });
             }
             g = end;
         }

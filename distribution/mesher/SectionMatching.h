@@ -20,6 +20,7 @@ public:
     // position, and back. A stretch of zero length is shared by point count.
     double fraction(std::size_t from, std::size_t to, double position) const;
     double position(std::size_t from, std::size_t to, double fraction) const;
+    double length(std::size_t from, std::size_t to) const { return _cumulated[to] - _cumulated[from]; }
 
 private:
     double length_at(double position) const;
@@ -45,7 +46,9 @@ struct Sample {
     std::string name;
 };
 // Every stretch is resampled with the points of both sides, so either side's
-// shape is kept exactly and both get the same number of points.
+// shape is kept exactly and both get the same number of points. A point of
+// each side at one station (less than min_point_spacing apart along the
+// longer side) makes one sample.
 std::vector<Sample> resample(const Polyline& a, const Polyline& b, const std::vector<Anchor>& anchors,
     const Section& section_a, const Section& section_b);
 

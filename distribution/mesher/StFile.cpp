@@ -170,15 +170,22 @@ void put_left(std::string& out, std::string_view text, std::size_t width)
         out.append(width - text.size(), ' ');
 }
 
+constexpr std::size_t number_width = 12;
+constexpr int coordinate_decimals = 4;
+
 // Numbers wider than their column are cut, as Tavelo's own writer does.
-void put_number(std::string& out, double value, int decimals, bool right)
+std::string_view number_text(std::array<char, 400>& buffer, double value, int decimals)
 {
-    constexpr std::size_t width = 12;
-    std::array<char, 400> buffer;
     const auto end
         = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals).ptr;
-    const std::string_view text(buffer.data(), std::min<std::size_t>(end - buffer.data(), width));
-    right ? put_right(out, text, width) : put_left(out, text, width);
+    return std::string_view(buffer.data(), std::min<std::size_t>(end - buffer.data(), number_width));
+}
+
+void put_number(std::string& out, double value, int decimals, bool right)
+{
+    std::array<char, 400> buffer;
+    const std::string_view text = number_text(buffer, value, decimals);
+    right ? put_right(out, text, number_width) : put_left(out, text, number_width);
 }
 
 void append_section(std::string& out, std::size_t number, const Section& section)
@@ -194,7 +201,7 @@ void append_section(std::string& out, std::size_t number, const Section& section
     out += '\n';
     for (const Point& p : section.points) {
         for (double value : { p.x, p.y, p.z }) {
-            put_number(out, value, 4, false);
+            put_number(out, value, coordinate_decimals, false);
             out += ' ';
         }
         put_left(out, p.name, 3);
@@ -206,6 +213,12 @@ void append_section(std::string& out, std::size_t number, const Section& section
 } // namespace
 
 Bief read_st_file(const std::string& path) { return StReader(path).read(); }
+
+double written_coordinate(double value)
+{
+    std::array<char, 400> buffer;
+    return parse_double(number_text(buffer, value, coordinate_decimals)).value_or(value);
+}
 
 void write_st_file(const Bief& bief, const std::string& path)
 {

@@ -15,4 +15,11 @@ Bief read_st_file(const std::string& path);
 // from 0, each closed by the end line with four leading blanks.
 void write_st_file(const Bief& bief, const std::string& path);
 
+// A coordinate as write_st_file writes it: 4 decimals, cut to its column.
+// Below written_fits in magnitude the 4 decimals fit, so the written value is
+// the coordinate rounded, no further than written_rounding from it.
+double written_coordinate(double value);
+constexpr double written_fits = 1e6;
+constexpr double written_rounding = 5e-5;
+
 } // namespace mesher
