@@ -29,7 +29,7 @@ std::vector<IniRow> read_ini_file(const std::string& path, const std::string& sh
         if (section < 1)
             file.fail("the section number of an initial-state row must be 1 or more");
         rows.push_back({ static_cast<std::size_t>(*to_int(fields[0])), static_cast<std::size_t>(section),
-            *to_double(fields[2]), *to_double(fields[3]), file.line_number() });
+            *to_double(fields[2]), *to_double(fields[3]), *to_double(fields[4]), file.line_number() });
     }
     return rows;
 }

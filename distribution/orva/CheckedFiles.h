@@ -9,7 +9,7 @@ namespace orva {
 // Initial state rows "reach section discharge elevation KP".
 struct IniRow {
     std::size_t reach = 0, section = 0; // from 1
-    double discharge = 0, level = 0;
+    double discharge = 0, level = 0, kp = 0;
     int line = 0;
 };
 std::vector<IniRow> read_ini_file(const std::string& path, const std::string& shown, std::size_t reach_count);

@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,14 @@ std::string describe(double time, const ReachModel& reach, std::size_t section)
     std::snprintf(text, sizeof text, "time %.1f s, reach %s, section %zu (KP %.3f)", time, reach.name.c_str(),
         section + 1, reach.sections[section].kp());
     return text;
+}
+
+void shown_levels(const Model& model, const std::vector<double>& z, std::vector<double>& shown)
+{
+    shown.resize(z.size());
+    for (const ReachModel& reach : model.reaches)
+        for (std::size_t i = 0; i < reach.sections.size(); ++i)
+            shown[reach.first + i] = std::max(z[reach.first + i], reach.sections[i].bottom());
 }
 
 void refuse_result(double time, const ReachModel& reach, std::size_t section, double value, bool discharge)

@@ -29,6 +29,9 @@ protected:
     std::vector<double> _z, _q;
 };
 
+// The levels as the results show them: a section whose film has thinned
+// below its bottom is dry, at its bottom.
+void shown_levels(const Model& model, const std::vector<double>& z, std::vector<double>& shown);
 // "time T s, reach R, section S (KP K)", for messages.
 std::string describe(double time, const ReachModel& reach, std::size_t section);
 // The BIN file holds single-precision values: beyond their range a finite

@@ -30,10 +30,10 @@ void Log::progress(double done, double total)
     std::cout << text << std::endl;
 }
 
-void Log::warning(const std::string& kind, const std::string& text)
+void Log::warning(const std::string& kind, const std::string& text, bool limited)
 {
     ++_warning_count;
-    if (++_kinds[kind] <= shown_per_kind)
+    if (!limited || ++_kinds[kind] <= shown_per_kind)
         line("WARNING: " + text);
 }
 

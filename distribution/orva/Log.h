@@ -13,7 +13,8 @@ namespace orva {
 class Log {
 public:
     void line(const std::string& text);
-    void warning(const std::string& kind, const std::string& text);
+    // `limited`: beyond a number of one kind, only counted.
+    void warning(const std::string& kind, const std::string& text, bool limited = true);
     void error(const std::string& text);
     // "progress: <done> / <total>" on the console only, for a progress bar;
     // the TRA file never holds it.

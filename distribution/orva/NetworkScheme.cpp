@@ -102,7 +102,7 @@ bool NetworkScheme::solve(const std::vector<double>& z, const std::vector<double
 }
 
 StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vector<double>& q0, double time,
-    double dt, std::vector<double>& z, std::vector<double>& q, int max_iterations)
+    double dt, double theta, std::vector<double>& z, std::vector<double>& q, int max_iterations)
 {
     const double t1 = time + dt;
     _z0 = &z0;
@@ -110,9 +110,14 @@ StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vec
     _time0 = time;
     for (std::size_t r = 0; r < _reaches.size(); ++r) {
         const std::size_t first = _model.reaches[r].first;
-        _reaches[r].prepare(z0.data() + first, q0.data() + first, time, dt);
+        _reaches[r].prepare(z0.data() + first, q0.data() + first, time, dt, theta);
     }
     StepOutcome outcome;
+    // Where a table's width or conveyance bends between two iterates, Newton
+    // may jump back and forth across the bend for ever; corrections that no
+    // longer shrink are applied by halves, which closes in on it, and whole
+    // again once they shrink fast.
+    double factor = 1, previous = HUGE_VAL;
     for (int iteration = 1; iteration <= max_iterations; ++iteration) {
         outcome.iterations = iteration;
         for (std::size_t r = 0; r < _reaches.size(); ++r) {
@@ -121,26 +126,29 @@ StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vec
         }
         if (!solve(z, q, t1))
             return outcome;
-        bool settled = true;
         double largest = -1;
         for (std::size_t r = 0; r < _reaches.size(); ++r) {
             const std::size_t first = _model.reaches[r].first;
-            const ReachScheme::Correction c = _reaches[r].correct(z.data() + first, q.data() + first);
-            settled = settled && c.settled;
-            if (!(c.largest <= largest)) {
-                largest = c.largest;
+            const ReachScheme::Correction c = _reaches[r].correct(z.data() + first, q.data() + first, factor);
+            if (!(c.measure <= largest)) {
+                largest = c.measure;
                 outcome.reach = r;
                 outcome.section = c.section;
             }
         }
         if (!std::isfinite(largest))
             return outcome;
-        if (settled) {
+        if (largest * factor <= 1) {
             for (ReachScheme& reach : _reaches)
                 reach.keep();
             outcome.converged = true;
             return outcome;
         }
+        if (largest > 0.9 * previous)
+            factor = std::max(0.5 * factor, 0.125);
+        else if (largest < 0.3 * previous)
+            factor = std::min(2 * factor, 1.0);
+        previous = largest;
     }
     return outcome;
 }

@@ -23,11 +23,11 @@ public:
     explicit NetworkScheme(const Model& model);
 
     // The state at time + dt from the state (z0, q0) at `time` (global
-    // section order), by Newton iterations from the values z and q hold on
-    // entry; dt = 0 solves the steady form. Unconverged, z and q hold the
-    // last iterate.
+    // section order), weighted by `theta`, by Newton iterations from the
+    // values z and q hold on entry; dt = 0 solves the steady form.
+    // Unconverged, z and q hold the last iterate.
     StepOutcome advance(const std::vector<double>& z0, const std::vector<double>& q0, double time, double dt,
-        std::vector<double>& z, std::vector<double>& q, int max_iterations);
+        double theta, std::vector<double>& z, std::vector<double>& q, int max_iterations);
 
     bool converged_once() const { return _reaches.front().converged_once(); }
     double froude(std::size_t reach, std::size_t section, double discharge) const

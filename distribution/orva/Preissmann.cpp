@@ -27,10 +27,8 @@ ReachScheme::ReachScheme(const ReachModel& reach, const SchemeParameters& parame
     , _p(parameters)
 {
     const std::size_t n = reach.sections.size();
-    // A height of zero would leave a section without area to divide by.
-    const double height = std::max(_p.min_height, 1e-4);
     for (const SectionTable& section : reach.sections)
-        _floor.push_back(section.bottom() + height);
+        _floor.push_back(section.lowest_level());
     _h.resize(n);
     _h_known.resize(n);
     _moved.resize(n);
@@ -47,7 +45,13 @@ double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z
     const double sigma = _sigma[i];
     const Hydraulics& a = h[i];
     const Hydraulics& b = h[i + 1];
-    const double mean_area = 0.5 * (a.area + b.area);
+    // The film of a dry section pushes as the water at its depth floor would:
+    // its vanishing area would otherwise leave the box's discharge with
+    // nothing to hold it but its own inertia. Its conveyance still fades
+    // with it, so that it carries next to nothing.
+    const double floor_a = _reach.sections[i].floor_area(), floor_b = _reach.sections[i + 1].floor_area();
+    const double width_a = a.area > floor_a ? a.width : 0.0, width_b = b.area > floor_b ? b.width : 0.0;
+    const double mean_area = 0.5 * (std::max(a.area, floor_a) + std::max(b.area, floor_b));
     const double fall = z[i + 1] - z[i];
     const double sf_a = q[i] * std::fabs(q[i]) / (a.conveyance * a.conveyance);
     const double sf_b = q[i + 1] * std::fabs(q[i + 1]) / (b.conveyance * b.conveyance);
@@ -56,11 +60,11 @@ double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z
     const double flux_b = b.beta * q[i + 1] * q[i + 1] / b.area;
     if (d) {
         const double g = gravity;
-        d[0] = sigma * flux_a * a.width / a.area + 0.5 * g * a.width * (fall + dx * sf) - g * mean_area
-            - g * mean_area * dx * sf_a * a.dconveyance / a.conveyance;
+        d[0] = sigma * (flux_a * a.width - a.dbeta * q[i] * q[i]) / a.area + 0.5 * g * width_a * (fall + dx * sf)
+            - g * mean_area - g * mean_area * dx * sf_a * a.dconveyance / a.conveyance;
         d[1] = -sigma * 2 * a.beta * q[i] / a.area + g * mean_area * dx * std::fabs(q[i]) / (a.conveyance * a.conveyance);
-        d[2] = -sigma * flux_b * b.width / b.area + 0.5 * g * b.width * (fall + dx * sf) + g * mean_area
-            - g * mean_area * dx * sf_b * b.dconveyance / b.conveyance;
+        d[2] = -sigma * (flux_b * b.width - b.dbeta * q[i + 1] * q[i + 1]) / b.area + 0.5 * g * width_b * (fall + dx * sf)
+            + g * mean_area - g * mean_area * dx * sf_b * b.dconveyance / b.conveyance;
         d[3] = sigma * 2 * b.beta * q[i + 1] / b.area
             + g * mean_area * dx * std::fabs(q[i + 1]) / (b.conveyance * b.conveyance);
     }
@@ -69,10 +73,10 @@ double ReachScheme::momentum(std::size_t i, const Hydraulics* h, const double* z
 
 double ReachScheme::froude(std::size_t section, double discharge) const
 {
-    return std::sqrt(froude2(_h_known[section], std::fabs(discharge)));
+    return std::sqrt(channel_froude2(_h_known[section], std::fabs(discharge)));
 }
 
-void ReachScheme::prepare(const double* z0, const double* q0, double time, double dt)
+void ReachScheme::prepare(const double* z0, const double* q0, double time, double dt, double theta)
 {
     const std::size_t n = _reach.sections.size();
     if (!_known)
@@ -81,9 +85,9 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
     _h = _h_known;
     _last_at_start = _h.back();
     for (std::size_t j = 0; j < n; ++j)
-        _froude[j] = std::sqrt(froude2(_h[j], std::fabs(q0[j])));
+        _froude[j] = std::sqrt(channel_froude2(_h[j], std::fabs(q0[j])));
     const bool steady = dt == 0;
-    _theta = steady ? 1.0 : _p.theta;
+    _theta = steady ? 1.0 : theta;
     _inverse_dt = steady ? 0.0 : 1.0 / dt;
     laterals_between(_reach, time, _lateral);
     _lateral_time = time;
@@ -97,7 +101,7 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
         const double dx = _reach.distance[i];
         _continuity_old[i] = -dx * (_h[i].area + _h[i + 1].area) * 0.5 * _inverse_dt
             + (1 - _theta) * (q0[i + 1] - q0[i] - _lateral[i]);
-        _momentum_old[i] = -_sigma[i] * dx * (q0[i] + q0[i + 1]) * 0.5 * _inverse_dt
+        _momentum_old[i] = -dx * (q0[i] + q0[i + 1]) * 0.5 * _inverse_dt
             + (1 - _theta) * momentum(i, _h.data(), z0, q0, nullptr);
     }
 }
@@ -117,9 +121,12 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
         const double dx = _reach.distance[i];
         const double storage = 0.5 * dx * _inverse_dt;
         DoubleSweep::Row& c = _sweep.continuity(i);
-        c.a[0] = storage * _h[i].width;
+        // A dry section's film is as narrow as its area is small: filling it
+        // at that width, one correction would raise it far above the water
+        // the box receives. Filled at the floor's width, it wets in a few.
+        c.a[0] = storage * std::max(_h[i].width, _reach.sections[i].floor_width());
         c.a[1] = -theta;
-        c.b[0] = storage * _h[i + 1].width;
+        c.b[0] = storage * std::max(_h[i + 1].width, _reach.sections[i + 1].floor_width());
         c.b[1] = theta;
         c.rhs = -(storage * (_h[i].area + _h[i + 1].area) + theta * (q[i + 1] - q[i] - _lateral[i])
             + _continuity_old[i]);
@@ -136,7 +143,7 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
             continue;
         }
         const double flux = momentum(i, _h.data(), z, q, d);
-        const double acceleration = _sigma[i] * storage;
+        const double acceleration = storage;
         m.a[0] = theta * d[0];
         m.a[1] = theta * d[1] + acceleration;
         m.b[0] = theta * d[2];
@@ -145,24 +152,24 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
     }
 }
 
-ReachScheme::Correction ReachScheme::correct(double* z, double* q)
+ReachScheme::Correction ReachScheme::correct(double* z, double* q, double factor)
 {
     Correction result;
     for (std::size_t j = 0; j < _reach.sections.size(); ++j) {
         const double dz = _sweep.dz(j), dq = _sweep.dq(j);
-        if (!(std::fabs(dz) <= result.largest)) {
-            result.largest = std::fabs(dz);
-            result.section = j;
-        }
-        // A level held at the minimum height has settled there, however far
+        // A level held at the lowest level has settled there, however far
         // below the correction would take it.
         const double next = std::max(z[j] + dz, _floor[j]);
-        if (!(std::fabs(next - z[j]) <= level_tolerance
-                && std::fabs(dq) <= discharge_tolerance * std::fabs(q[j]) + discharge_floor))
-            result.settled = false;
-        _moved[j] = next - z[j];
-        z[j] = next;
-        q[j] += dq;
+        const double measure = std::max(std::fabs(next - z[j]) / level_tolerance,
+            std::fabs(dq) / (discharge_tolerance * std::fabs(q[j]) + discharge_floor));
+        if (!(measure <= result.measure)) {
+            result.measure = measure;
+            result.section = j;
+        }
+        const double moved = std::max(z[j] + factor * dz, _floor[j]) - z[j];
+        _moved[j] = moved;
+        z[j] += moved;
+        q[j] += factor * dq;
     }
     return result;
 }

@@ -20,12 +20,12 @@ class ReachScheme {
 public:
     ReachScheme(const ReachModel& reach, const SchemeParameters& parameters);
 
-    // A step from the state (z0, q0) at `time` to time + dt; dt = 0 sets up
-    // the steady form of the same discrete equations, so that a steady state
-    // found this way is kept exactly by the steps. Once a step has been kept,
-    // z0 must be the levels it ended with: their hydraulics are kept, not
-    // found again.
-    void prepare(const double* z0, const double* q0, double time, double dt);
+    // A step from the state (z0, q0) at `time` to time + dt weighted by
+    // `theta`; dt = 0 sets up the steady form of the same discrete equations,
+    // so that a steady state found this way is kept exactly by the steps.
+    // Once a step has been kept, z0 must be the levels it ended with: their
+    // hydraulics are kept, not found again.
+    void prepare(const double* z0, const double* q0, double time, double dt, double theta);
     // The boxes' rows of a Newton iteration at the iterate (z, q) at the
     // step's end `time`.
     void assemble(const double* z, const double* q, double time);
@@ -39,12 +39,14 @@ public:
     double inverse_dt() const { return _inverse_dt; }
 
     struct Correction {
-        double largest = 0; // of the level corrections
+        // The largest correction over its tolerance: within them all at 1 or less.
+        double measure = 0;
         std::size_t section = 0; // where it is
-        bool settled = true; // every correction within the tolerances
+        bool settled() const { return measure <= 1; }
     };
-    // Applies the sweep's corrections; no level falls below the minimum height.
-    Correction correct(double* z, double* q);
+    // Applies the sweep's corrections times `factor`; no level falls below
+    // the minimum height. Measures the whole corrections.
+    Correction correct(double* z, double* q, double factor);
     // Keeps the converged iterate's hydraulics for the next step.
     void keep();
 
@@ -60,7 +62,7 @@ private:
 
     const ReachModel& _reach;
     SchemeParameters _p;
-    std::vector<double> _floor; // lowest level of each section
+    std::vector<double> _floor; // lowest level each section may hold
     std::vector<Hydraulics> _h;
     std::vector<Hydraulics> _h_known; // at the levels of the last converged call
     std::vector<double> _moved; // the last correction of each level

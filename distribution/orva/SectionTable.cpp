@@ -95,6 +95,7 @@ SectionTable::SectionTable(const CrossSection& section, double minor, double med
     std::sort(_levels.begin(), _levels.end());
     _levels.erase(std::unique(_levels.begin(), _levels.end()), _levels.end());
 
+    _floor = _lowest_level = _levels.front();
     _bands.resize(_levels.size() * _parts);
     for (std::size_t k = 0; k < _levels.size(); ++k) {
         const double z0 = _levels[k];
@@ -142,7 +143,39 @@ void SectionTable::wetted(const Part& part, double z, double& area, double& widt
         perimeter += z - part.wall_right;
 }
 
+void SectionTable::set_floor(double height)
+{
+    _floor = _levels.front() + height;
+    _lowest_level = _floor;
+    if (!(height > 0))
+        return;
+    _at_floor = geometry_at(_floor);
+    _film_scale = _at_floor.area / _at_floor.width;
+    // Held at e^-4 of the floor's area, a film conveys e^-6.7 of what the
+    // floor does: what holding it there adds to a dry reach is of no
+    // account, and a section wetting again climbs out of it in a few
+    // corrections.
+    _lowest_level = _floor - 4 * _film_scale;
+}
+
 Hydraulics SectionTable::at(double z) const
+{
+    if (!(z < _floor) || !(_film_scale > 0))
+        return geometry_at(z);
+    Hydraulics h = _at_floor;
+    const double ratio = std::exp((std::max(z, _lowest_level) - _floor) / _film_scale);
+    h.area *= ratio;
+    h.width *= ratio;
+    h.conveyance *= ratio * cube_root(ratio * ratio);
+    h.dconveyance = 5.0 / 3.0 * h.conveyance / _film_scale;
+    h.dbeta = 0;
+    h.channel_area = h.area;
+    h.channel_width = h.width;
+    h.channel_share = 1;
+    return h;
+}
+
+Hydraulics SectionTable::geometry_at(double z) const
 {
     Hydraulics h;
     if (z <= _levels.front())
@@ -151,8 +184,11 @@ Hydraulics SectionTable::at(double z) const
         = static_cast<std::size_t>(std::upper_bound(_levels.begin(), _levels.end(), z) - _levels.begin()) - 1;
     const double dz = z - _levels[k];
     const Band* bands = &_bands[k * _parts];
+    const int channel = _parts == 3 ? 1 : 0;
+    double channel_conveyance = 0;
     double energy = 0; // sum of K^3 / A^2, for the energy coefficient
     double momentum = 0; // sum of K^2 / A, for the momentum coefficient
+    double dmomentum = 0;
     for (int p = 0; p < _parts; ++p) {
         const Band& band = bands[p];
         const double width = band.width + band.dwidth * dz;
@@ -165,18 +201,34 @@ Hydraulics SectionTable::at(double z) const
         const double inverse_perimeter = 1.0 / perimeter;
         const double radius = area * inverse_perimeter;
         const double conveyance = _part[p].strickler * area * cube_root(radius * radius);
+        const double dconveyance
+            = conveyance * (5.0 / 3.0 * width * inverse_area - 2.0 / 3.0 * band.dperimeter * inverse_perimeter);
         h.area += area;
         h.width += width;
         h.conveyance += conveyance;
-        h.dconveyance
-            += conveyance * (5.0 / 3.0 * width * inverse_area - 2.0 / 3.0 * band.dperimeter * inverse_perimeter);
+        h.dconveyance += dconveyance;
         const double k2_a = conveyance * conveyance * inverse_area;
         energy += k2_a * conveyance * inverse_area;
         momentum += k2_a;
+        dmomentum += k2_a * (2 * dconveyance / conveyance - width * inverse_area);
+        if (p == channel) {
+            h.channel_area = area;
+            h.channel_width = width;
+            channel_conveyance = conveyance;
+        }
     }
     if (h.conveyance > 0 && _parts > 1) {
-        h.alpha = energy * h.area * h.area / (h.conveyance * h.conveyance * h.conveyance);
-        h.beta = momentum * h.area / (h.conveyance * h.conveyance);
+        const double inverse_k2 = 1.0 / (h.conveyance * h.conveyance);
+        h.alpha = energy * h.area * h.area * inverse_k2 / h.conveyance;
+        h.beta = momentum * h.area * inverse_k2;
+        h.dbeta = (h.width * momentum + h.area * dmomentum) * inverse_k2
+            - 2 * h.beta * h.dconveyance / h.conveyance;
+        h.channel_share = channel_conveyance / h.conveyance;
+    }
+    if (!(h.channel_area > 0)) {
+        h.channel_area = h.area;
+        h.channel_width = h.width;
+        h.channel_share = 1;
     }
     return h;
 }

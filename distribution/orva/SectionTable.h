@@ -15,6 +15,12 @@ struct Hydraulics {
     double dconveyance = 0; // dK/dz
     double alpha = 1; // energy coefficient of the compound section
     double beta = 1; // momentum coefficient of the compound section
+    double dbeta = 0; // dbeta/dz
+    // The main channel's share of the flow: its area, top width and share
+    // of the conveyance (the whole section without bank points).
+    double channel_area = 0;
+    double channel_width = 0;
+    double channel_share = 1;
 };
 
 // The hydraulic table of a cross-section, built once. Between two point
@@ -27,15 +33,31 @@ struct Hydraulics {
 // the minor coefficient, the overbanks outside them with the medium one; the
 // whole section with the minor coefficient when a bank point is missing. The
 // section ends are extended by vertical walls above their last points.
+//
+// Below a depth floor, when one is set, the section holds a film instead of
+// its geometry: the area falls off exponentially with the level, meeting the
+// geometry's area and top width at the floor, and the conveyance with the
+// area to the power 5/3. A section may so dry out and wet again with its
+// water counted exactly, never reaching an area of zero.
 class SectionTable {
 public:
     SectionTable(const CrossSection& section, double minor, double medium);
 
     double kp() const { return _kp; }
     double bottom() const { return _levels.front(); }
+    double top() const { return _levels.back(); }
     const SectionPoint& lowest() const { return _lowest; }
     bool has_banks() const { return _parts == 3; }
     Hydraulics at(double z) const;
+
+    // The film below `height` above the bottom (0: none, the geometry down to it).
+    void set_floor(double height);
+    // The lowest level a computation should hold: where the film has thinned
+    // beyond any use (the bottom without a film).
+    double lowest_level() const { return _lowest_level; }
+    // The area and top width at the depth floor (0 without a film).
+    double floor_area() const { return _at_floor.area; }
+    double floor_width() const { return _at_floor.width; }
 
 private:
     struct Band {
@@ -56,6 +78,7 @@ private:
         double strickler = 0;
     };
     void wetted(const Part& part, double z, double& area, double& width, double& perimeter) const;
+    Hydraulics geometry_at(double z) const;
 
     double _kp;
     SectionPoint _lowest;
@@ -63,6 +86,10 @@ private:
     std::array<Part, 3> _part;
     std::vector<double> _levels;
     std::vector<Band> _bands; // _levels.size() x _parts
+    double _floor = 0; // level of the depth floor; no film below the bottom when it is there
+    Hydraulics _at_floor;
+    double _film_scale = 0; // the film's area falls by e over this height
+    double _lowest_level = 0;
 };
 
 } // namespace orva

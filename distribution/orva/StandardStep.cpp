@@ -46,6 +46,14 @@ double froude2(const Hydraulics& h, double discharge)
     return h.alpha * discharge * discharge * h.width / (gravity * h.area * h.area * h.area);
 }
 
+double channel_froude2(const Hydraulics& h, double discharge)
+{
+    if (h.channel_area <= 0)
+        return discharge > no_flow ? HUGE_VAL : 0.0;
+    const double q = discharge * h.channel_share;
+    return q * q * h.channel_width / (gravity * h.channel_area * h.channel_area * h.channel_area);
+}
+
 Energy energy(const SectionTable& section, double z, double discharge)
 {
     const Hydraulics h = section.at(z);

@@ -8,6 +8,12 @@ constexpr double gravity = 9.81;
 
 // Square of the Froude number of the section at a level for a discharge.
 double froude2(const Hydraulics& h, double discharge);
+// The same of the main channel's flow alone: its share of the discharge
+// over its own area and top width. Just above the banks, the floodplains
+// widen the section's top many times over while holding little water, so
+// the section's Froude number leaps towards 1 and back where the channel's
+// flow stays calm; the unsteady scheme judges inertia by this one.
+double channel_froude2(const Hydraulics& h, double discharge);
 // What a known section hands to the next step upstream.
 struct Energy {
     double head = 0; // level plus velocity head

@@ -24,6 +24,10 @@ constexpr double default_medium = 15.0;
 // The RUG file gives KPs to the millimetre and the ST file to the micrometre:
 // a zone drawn to a section's KP still covers it once rounded.
 constexpr double rug_kp_margin = 5e-4;
+// The INI file gives KPs to the centimetre.
+constexpr double ini_kp_margin = 0.01;
+// Initial levels closer than this at a node are one level.
+constexpr double level_gap = 1e-3;
 // Beyond this the output would not be of use and the run would not end soon;
 // the same bound holds for the TRA file's time lines.
 constexpr double max_output_times = 10'000'000;
@@ -105,6 +109,7 @@ private:
     void read_structures();
     void read_checked();
     void read_initial_state(const std::string& name);
+    void join_initial_levels();
     void read_scheme(double init, double final);
     void read_parameters();
     void read_times();
@@ -399,24 +404,21 @@ void Reader::read_initial_state(const std::string& name)
 {
     const auto rows = read_ini_file(path(name), name, _net.size());
     _log.line("Read INI " + name + ": " + std::to_string(rows.size()) + " rows");
-    // Per reach, the rows by section; the sections between two rows take
-    // values interpolated by distance, those beyond the end rows the end values.
-    std::vector<std::map<std::size_t, const IniRow*>> given(_model.reaches.size());
+    // Each row stands at its KP: the rows of a reach may be fewer than its
+    // sections, or written before it was meshed, so their numbers do not
+    // name sections. Per reach, the rows by KP.
+    std::vector<std::vector<const IniRow*>> given(_model.reaches.size());
     for (const IniRow& row : rows) {
         const ReachModel& reach = _model.reaches[row.reach - 1];
-        if (row.section > reach.sections.size()) {
+        const double low = std::min(reach.sections.front().kp(), reach.sections.back().kp());
+        const double high = std::max(reach.sections.front().kp(), reach.sections.back().kp());
+        if (!(row.kp >= low - ini_kp_margin && row.kp <= high + ini_kp_margin)) {
             _log.warning("initial state",
-                "file '" + name + "', line " + std::to_string(row.line) + ": reach " + reach.name
-                    + " has no section " + std::to_string(row.section) + ", the row is ignored");
+                "file '" + name + "', line " + std::to_string(row.line) + ": KP " + fixed(row.kp) + " is outside reach "
+                    + reach.name + " (KP " + fixed(low) + " to " + fixed(high) + "), the row is ignored");
             continue;
         }
-        const SectionTable& section = reach.sections[row.section - 1];
-        if (!(row.level > section.bottom()))
-            throw InputError(name, row.line,
-                "the initial level " + fixed(row.level) + " m is not above the bed of section "
-                    + std::to_string(row.section) + " of reach " + reach.name + " (" + fixed(section.bottom())
-                    + " m): the initial depth must be positive");
-        given[row.reach - 1][row.section - 1] = &row;
+        given[row.reach - 1].push_back(&row);
     }
     for (std::size_t r = 0; r < given.size(); ++r)
         if (given[r].empty()) {
@@ -427,31 +429,62 @@ void Reader::read_initial_state(const std::string& name)
         }
     _model.initial_z.resize(_model.section_count);
     _model.initial_q.resize(_model.section_count);
-    const double height = std::max(_model.scheme.min_height, 1e-4);
+    std::size_t dry = 0;
     for (std::size_t r = 0; r < given.size(); ++r) {
+        auto& list = given[r];
+        std::stable_sort(list.begin(), list.end(), [](const IniRow* a, const IniRow* b) { return a->kp < b->kp; });
         const ReachModel& reach = _model.reaches[r];
-        std::vector<double> position { 0.0 };
-        for (double d : reach.distance)
-            position.push_back(position.back() + d);
         for (std::size_t i = 0; i < reach.sections.size(); ++i) {
-            auto above = given[r].lower_bound(i);
+            const SectionTable& section = reach.sections[i];
+            const auto above = std::lower_bound(list.begin(), list.end(), section.kp(),
+                [](const IniRow* row, double kp) { return row->kp < kp; });
             double z, q;
-            if (above == given[r].end()) {
-                const IniRow& last = *std::prev(above)->second;
-                z = last.level;
-                q = last.discharge;
-            } else if (above->first == i || above == given[r].begin()) {
-                z = above->second->level;
-                q = above->second->discharge;
+            if (above == list.end() || above == list.begin() || (*above)->kp == section.kp()) {
+                const IniRow& row = above == list.end() ? *list.back() : **above;
+                z = row.level;
+                q = row.discharge;
             } else {
-                const auto below = std::prev(above);
-                const double w = (position[i] - position[below->first])
-                    / std::max(position[above->first] - position[below->first], 1e-12);
-                z = below->second->level + w * (above->second->level - below->second->level);
-                q = below->second->discharge + w * (above->second->discharge - below->second->discharge);
+                const IniRow& a = **std::prev(above);
+                const IniRow& b = **above;
+                const double w = (section.kp() - a.kp) / (b.kp - a.kp);
+                z = a.level + w * (b.level - a.level);
+                q = a.discharge + w * (b.discharge - a.discharge);
             }
-            _model.initial_z[reach.first + i] = std::max(z, reach.sections[i].bottom() + height);
+            // A level at or below the bed is a dry section.
+            if (!(z > section.bottom())) {
+                z = section.bottom();
+                ++dry;
+            }
+            _model.initial_z[reach.first + i] = std::max(z, section.lowest_level());
             _model.initial_q[reach.first + i] = q;
+        }
+    }
+    if (dry)
+        _log.line("Initial state: " + std::to_string(dry) + " sections start dry (an initial level at or below the bed)");
+    join_initial_levels();
+}
+
+void Reader::join_initial_levels()
+{
+    // The reaches that meet at a node share its level from the first step
+    // on: a gap left in the initial state would break at once like a dam
+    // there. The reaches above take the level of the one below, which
+    // carries their water on.
+    for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
+        const ReachModel& below = _model.reaches[r];
+        const double level = _model.initial_z[below.first];
+        for (std::size_t k : _model.network.upstream(r)) {
+            const ReachModel& above = _model.reaches[k];
+            const std::size_t last = above.first + above.sections.size() - 1;
+            const double gap = _model.initial_z[last] - level;
+            if (std::fabs(gap) <= level_gap)
+                continue;
+            _log.warning("initial state",
+                "node " + _net[r].upstream + ": the initial level of reach " + above.name + " at its end ("
+                    + fixed(_model.initial_z[last]) + " m) is " + fixed(std::fabs(gap)) + " m " + (gap > 0 ? "above" : "below")
+                    + " that of reach " + below.name + " at its start; it starts at " + fixed(level)
+                    + " m, so that the reaches meet at one level");
+            _model.initial_z[last] = std::max(level, above.sections.back().lowest_level());
         }
     }
 }
@@ -559,6 +592,10 @@ void Reader::read_scheme(double init, double final)
     scheme.min_height = par.number("min_height", 0.1);
     if (!(scheme.min_height >= 0))
         par.fail("min_height", "the minimum height must not be negative");
+    if (_unsteady)
+        for (ReachModel& reach : _model.reaches)
+            for (SectionTable& section : reach.sections)
+                section.set_floor(std::max(scheme.min_height, 1e-4));
     scheme.max_froude = par.number("max_froude", 1.5);
     const std::string check = par.text("compute_reach_volume_balance");
     scheme.check_balance = check != "N" && check != "n";

@@ -35,10 +35,9 @@ Unsteady::Unsteady(const Model& model, Log& log)
     , _q_previous(model.section_count)
     , _dt(model.scheme.timestep)
 {
-    const double height = std::max(model.scheme.min_height, 1e-4);
     for (const ReachModel& reach : model.reaches)
         for (const SectionTable& section : reach.sections)
-            _floor.push_back(section.bottom() + height);
+            _floor.push_back(section.lowest_level());
 }
 
 void Unsteady::compute(double time)
@@ -74,7 +73,7 @@ void Unsteady::initialise(double time)
             _z[j] = std::max(_z[j], _floor[j]);
         _z_next = _z;
         _q_next = _q;
-        const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, _z_next, _q_next, steady_iterations);
+        const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, 1.0, _z_next, _q_next, steady_iterations);
         if (outcome.converged) {
             std::swap(_z, _z_next);
             std::swap(_q, _q_next);
@@ -95,14 +94,24 @@ void Unsteady::initialise(double time)
 void Unsteady::advance(double to)
 {
     const SchemeParameters& p = _model.scheme;
+    // A step that does not converge is taken again fully implicit, which
+    // damps what a sharp front sets off, before it is shortened; the time
+    // weighting comes back once a step has converged.
+    double theta = p.theta;
     while (_time < to) {
         const double dt = std::min(_dt, to - _time);
         const double t1 = dt >= to - _time ? to : _time + dt;
         for (const ReachModel& reach : _model.reaches)
             check_result(t1, reach, 0, upstream_inflow(reach, t1), true);
         guess(t1 - _time);
-        const StepOutcome outcome = _scheme.advance(_z, _q, _time, t1 - _time, _z_next, _q_next, p.max_iterations);
+        const StepOutcome outcome
+            = _scheme.advance(_z, _q, _time, t1 - _time, theta, _z_next, _q_next, p.max_iterations);
         _iterations += static_cast<std::size_t>(outcome.iterations);
+        if (!outcome.converged && theta < 1) {
+            theta = 1;
+            ++_implicit;
+            continue;
+        }
         if (!outcome.converged) {
             _dt = dt / p.reduction;
             if (!(_dt >= p.min_timestep))
@@ -116,7 +125,8 @@ void Unsteady::advance(double to)
             continue;
         }
         check_results(_model, t1, _z_next, _q_next);
-        _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, p.theta);
+        _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, theta);
+        theta = p.theta;
         _z_previous.swap(_z);
         _q_previous.swap(_q);
         std::swap(_z, _z_next);
@@ -154,7 +164,7 @@ void Unsteady::report_froude(double time)
         for (std::size_t i = 0; i < reach.sections.size(); ++i) {
             const double q = _q[reach.first + i];
             const double froude = known ? _scheme.froude(r, i, q)
-                                        : std::sqrt(froude2(reach.sections[i].at(_z[reach.first + i]), std::fabs(q)));
+                                        : std::sqrt(channel_froude2(reach.sections[i].at(_z[reach.first + i]), std::fabs(q)));
             if (froude > _model.scheme.max_froude)
                 _log.warning("froude",
                     describe(time, reach, i) + ": the Froude number " + number("%.2f", froude)
@@ -167,8 +177,9 @@ void Unsteady::summary(Log& log) const
 {
     char text[256];
     std::snprintf(text, sizeof text,
-        "Time-step history: %zu steps, %zu reductions, %.2f Newton iterations per step on average, smallest step %g s",
-        _steps, _reductions, _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
+        "Time-step history: %zu steps, %zu taken again fully implicit, %zu reductions, %.2f Newton iterations per "
+        "step on average, smallest step %g s",
+        _steps, _implicit, _reductions, _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
         _steps ? _smallest : 0.0);
     log.line(text);
     if (_balance)

@@ -34,14 +34,14 @@ private:
     Log& _log;
     NetworkScheme _scheme;
     std::unique_ptr<VolumeBalance> _balance; // from the initial state on
-    std::vector<double> _floor; // lowest level of each section
+    std::vector<double> _floor; // lowest level each section may hold
     std::vector<double> _z_next, _q_next;
     std::vector<double> _z_previous, _q_previous; // the state before the last step
     double _previous_dt = 0; // 0 before the first step
     bool _started = false;
     double _time = 0;
     double _dt = 0; // the step to try next
-    std::size_t _steps = 0, _reductions = 0, _iterations = 0;
+    std::size_t _steps = 0, _implicit = 0, _reductions = 0, _iterations = 0;
     double _smallest = HUGE_VAL;
 };
 

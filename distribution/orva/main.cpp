@@ -1,6 +1,7 @@
 #include "InputError.h"
 #include "Log.h"
 #include "Options.h"
+#include "Overtopping.h"
 #include "QuasiSteady.h"
 #include "Unsteady.h"
 #include "RepFile.h"
@@ -32,7 +33,7 @@ std::string duration_text(double seconds)
     return text;
 }
 
-std::string time_line(const Model& model, const Flow& flow, double time)
+std::string time_line(const Model& model, const std::vector<double>& z, const std::vector<double>& q, double time)
 {
     std::string text = "Time " + duration_text(time) + " (" + std::to_string(std::llround(time)) + " s):";
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {
@@ -42,7 +43,7 @@ std::string time_line(const Model& model, const Flow& flow, double time)
         const std::size_t last = reach.first + reach.sections.size() - 1;
         char part[200];
         std::snprintf(part, sizeof part, " outlet of %s Q = %.3f m3/s, Z = %.3f m;", reach.name.c_str(),
-            flow.discharges()[last], flow.levels()[last]);
+            q[last], z[last]);
         text += part;
     }
     text.pop_back();
@@ -154,6 +155,8 @@ void Run::compute(const Model& model)
     }
     Flow& flow = *computation;
     StructureReport structures(model);
+    Overtopping overtopping(model);
+    std::vector<double> levels;
     // Lowest and highest level and discharge of each reach over the run.
     std::vector<std::array<double, 4>> extremes(model.reaches.size(), { HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL });
     double next_line = model.times.front();
@@ -170,20 +173,22 @@ void Run::compute(const Model& model)
             _log.progress(time - first, span);
             shown = thousandths;
         }
-        bin.write(time, flow.levels(), flow.discharges());
-        structures.record(time, flow.levels(), flow.discharges(), _log);
+        shown_levels(model, flow.levels(), levels);
+        bin.write(time, levels, flow.discharges());
+        structures.record(time, levels, flow.discharges(), _log);
+        overtopping.record(time, levels);
         if (gra)
             gra->write(time);
         for (std::size_t r = 0; r < model.reaches.size(); ++r) {
             const auto& reach = model.reaches[r];
             auto& e = extremes[r];
             for (std::size_t g = reach.first; g < reach.first + reach.sections.size(); ++g) {
-                e = { std::min(e[0], flow.levels()[g]), std::max(e[1], flow.levels()[g]),
+                e = { std::min(e[0], levels[g]), std::max(e[1], levels[g]),
                     std::min(e[2], flow.discharges()[g]), std::max(e[3], flow.discharges()[g]) };
             }
         }
         if (time >= next_line || k + 1 == model.times.size()) {
-            _log.line(time_line(model, flow, time));
+            _log.line(time_line(model, levels, flow.discharges(), time));
             // Counted from the start rather than added up: a step below the
             // spacing of the doubles near `time` would never move it on.
             const double start = model.times.front();
@@ -195,6 +200,7 @@ void Run::compute(const Model& model)
     if (gra)
         gra->close();
     structures.summary(_log);
+    overtopping.report(_log);
     if (unsteady)
         unsteady->summary(_log);
     _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size()) + " output times x "

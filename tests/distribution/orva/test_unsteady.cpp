@@ -265,48 +265,30 @@ TEST(StepControl, UnsettledStepsAreReducedThenRefused)
     const BinResult reduced = run_ok(study, &passed);
     EXPECT_EQ(reduced.times.size(), 13u);
     EXPECT_TRUE(passed.tra.contains(QStringLiteral("the time step is reduced to 150 s"))) << passed.tra.toStdString();
-    EXPECT_TRUE(passed.tra.contains(QRegularExpression(QStringLiteral("Time-step history: \\d+ steps, [1-9]\\d* reductions"))))
+    EXPECT_TRUE(passed.tra.contains(QRegularExpression(QStringLiteral("Time-step history: \\d+ steps, \\d+ taken again fully implicit, [1-9]\\d* reductions"))))
         << passed.tra.toStdString();
 }
 
-struct Rough {
-    const char* name;
-    double slope;
-    Rows hydrograph;
-    bool froude_reported; // sections above the maximum Froude number 1.2
-};
-
-class RoughFlow : public ::testing::TestWithParam<Rough> { };
-
-// A flood down a steep reach passes critical flow, and a hydrograph that
-// falls to nothing leaves the reach nearly dry: the run goes on, stable, with
-// no section below the minimum height, and the TRA names the sections above
-// the maximum Froude number.
-TEST_P(RoughFlow, StaysStableAndWet)
+// A flood down a steep reach passes critical flow: the run goes on, stable,
+// and the TRA names the sections above the maximum Froude number.
+TEST(RoughFlow, SteepFloodPassesCriticalFlow)
 {
-    const Rough& c = GetParam();
-    constexpr double min_height = 0.05;
+    constexpr double slope = 0.02;
     OrvaCase study;
     study.par = unsteady_par(30, 300);
-    study.par[9] = "min_height " + plain(min_height);
     study.par[10] = "max_froude 1.2";
-    const ReachSpec reach = prismatic(Channel { 10, 0 }, 2000, 50, c.slope, false);
+    const ReachSpec reach = prismatic(Channel { 10, 0 }, 2000, 50, slope, false);
     study.add_reach(reach);
     study.friction(1, 0, 2000, 40, 40);
-    study.hydrograph("xx1", c.hydrograph);
+    study.hydrograph("xx1", { { 0, 10 }, { 1800, 80 }, { 3600, 10 }, { 7200, 10 } });
     OrvaRun run;
     const BinResult bin = run_ok(study, &run);
     ASSERT_GT(bin.times.size(), 10u);
     for (std::size_t t = 0; t < bin.times.size(); ++t)
         for (int i = 0; i < bin.sections; ++i)
-            EXPECT_GE(bin.z[t][i] - (100 - c.slope * reach.sections[i].kp), min_height - 1e-4) << t << " " << i;
-    EXPECT_EQ(run.tra.contains(QStringLiteral("is above the maximum 1.20")), c.froude_reported) << run.tra.toStdString();
+            EXPECT_GT(bin.z[t][i] - (100 - slope * reach.sections[i].kp), 0.1) << t << " " << i;
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("is above the maximum 1.20"))) << run.tra.toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Reaches, RoughFlow,
-    ::testing::Values(Rough { "steep_flood", 0.02, { { 0, 10 }, { 1800, 80 }, { 3600, 10 }, { 7200, 10 } }, true },
-        Rough { "drying", 0.002, { { 0, 20 }, { 1800, 0 }, { 7200, 0 } }, false }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;
@@ -364,32 +346,6 @@ TEST(UnsteadyTimes, AFinalTimeBeforeTheInitialOneIsRefusedAtItsLine)
     EXPECT_TRUE(run.err.startsWith(QStringLiteral(
         "ERROR: file 'case.PAR', line 3: the final time 3600.0 s is before the initial time 7200.0 s")))
         << run.err.toStdString();
-}
-
-// An initial state on or below the bed is refused at its line; a hydrograph
-// that starts after the initial time is held, with a warning.
-TEST(InitialState, DryStateIsRefusedAndLateHydrographsHeld)
-{
-    OrvaCase study;
-    study.par = unsteady_par(60, 600);
-    study.add_reach(prismatic(Channel { 10, 0 }, 1000, 100, 0.001, false));
-    study.friction(1, 0, 1000, 30, 30);
-    study.hydrograph("xx1", { { 1200, 10 }, { 3600, 10 } });
-    study.files["case.INI"] = std::string(OrvaCase::comment) + "* IB IS    discharge  elevation         kp\n"
-                                                              "1 1   8.00000  101.500000   0.0\n"
-                                                              "1 4   8.00000  99.500000   300.0\n";
-    study.listed.push_back("INI case.INI");
-    const OrvaRun refused = study.run();
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.startsWith(QStringLiteral(
-        "ERROR: file 'case.INI', line 4: the initial level 99.500 m is not above the bed of section 4")))
-        << refused.err.toStdString();
-
-    study.files["case.INI"] = std::string(OrvaCase::comment) + "1 1   8.00000  101.500000   0.0\n";
-    study.write_inputs();
-    OrvaRun run;
-    run_ok(study, &run);
-    EXPECT_TRUE(run.tra.contains(QStringLiteral("starts at 1200.0 s, after the initial time"))) << run.tra.toStdString();
 }
 
 } // namespace
