@@ -805,6 +805,8 @@
     <message><source>Solver logs</source><translation>Journaux du solveur</translation></message>
     <message><source>Cannot start the editor “%1”</source><translation>Impossible de lancer l&apos;éditeur « %1 »</translation></message>
     <message><source>Cannot read “%1”: %2</source><translation>Impossible de lire « %1 » : %2</translation></message>
+    <message numerus="yes"><source>%n cross-section was overtopped: above its highest point the solver extended it by vertical walls (the log names it).</source><translation><numerusform>L&apos;eau a dépassé le point le plus haut de %n section en travers : le solveur l&apos;a prolongée au-dessus par des murs verticaux (le journal la nomme).</numerusform><numerusform>L&apos;eau a dépassé le point le plus haut de %n sections en travers : le solveur les a prolongées au-dessus par des murs verticaux (le journal les nomme).</numerusform></translation></message>
+    <message numerus="yes"><source>%n cross-sections were overtopped: above their highest point the solver extended them by vertical walls (the log names them).</source><translation><numerusform>L&apos;eau a dépassé le point le plus haut de %n section en travers : le solveur l&apos;a prolongée au-dessus par des murs verticaux (le journal la nomme).</numerusform><numerusform>L&apos;eau a dépassé le point le plus haut de %n sections en travers : le solveur les a prolongées au-dessus par des murs verticaux (le journal les nomme).</numerusform></translation></message>
 </context>
 <context>
     <name>Results</name>

@@ -11,6 +11,7 @@
 
 class QProcess;
 class Results;
+class SolverMessages;
 class Study;
 
 // A solver the user declared: a named external program that the study is
@@ -46,6 +47,10 @@ public:
     void has_results_loaded() { _status = STATUS::NOT_LAUNCHED; }
 
     Study* study() const { return _study; }
+    // The study's names for the codes of the files that the last export
+    // wrote; none before an export, after a failed one and for a type whose
+    // files name nothing.
+    const std::shared_ptr<const SolverMessages>& message_names() const { return _message_names; }
 
     // Writes the solver's input into `directory`; false when it could not.
     virtual bool export_(Study& study, const QString& directory, OutputQueue* queue);
@@ -63,6 +68,7 @@ public:
 protected:
     QString _type;
     Study* _study = nullptr;
+    std::shared_ptr<const SolverMessages> _message_names;
 
 private:
     QString _name;

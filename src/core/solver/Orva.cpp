@@ -5,6 +5,7 @@
 #include "core/model/additional_file/AddFileList.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
+#include "core/solver/SolverMessages.h"
 #include "core/solver/orva/OrvaFormat.h"
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaReachFiles.h"
@@ -52,10 +53,14 @@ bool Orva::export_(Study& study, const QString& directory, OutputQueue* queue)
 bool Orva::guarded_export(Study& study, const QString& directory, OutputQueue* queue, const ExportSteps& steps)
 {
     _study = &study;
+    // The files of an export that failed half-way are of no run: no names.
+    _message_names.reset();
+    _export_names = std::make_shared<SolverMessages>();
     const auto done = export_timer([&] {
         try {
             OrvaInputWriter writer(directory, orva_format::base_name(study.name()), queue);
             steps(writer);
+            _message_names = std::move(_export_names);
             return true;
         } catch (const std::exception& error) {
             logger::error(QStringLiteral("Failed to export study to ") + type());
@@ -69,10 +74,18 @@ bool Orva::guarded_export(Study& study, const QString& directory, OutputQueue* q
 void Orva::export_st_files(OrvaInputWriter& writer, Study& study)
 {
     writer.progress(QStringLiteral("Export ST file"));
+    if (!_export_names)
+        _export_names = std::make_shared<SolverMessages>();
+    // Every file names a node by the same code, whichever reach it is on.
+    for (const RiverNodePtr& node : study.river()->nodes())
+        _export_names->add_node(QString::fromUtf8(orva_format::node_code(node->id())), node->name());
     bool sediment_listed = false;
     for (const RiverReachPtr& reach : study.river()->enable_edges()) {
         bool has_sediment = false;
-        writer.write(orva_files::st_path(*reach), orva_files::st_body(*reach->reach(), has_sediment));
+        const QString path = orva_files::st_path(*reach);
+        writer.write(path, orva_files::st_body(*reach->reach(), has_sediment));
+        _export_names->add_reach(orva_format::reach_stem(reach->id()), reach->name(), path,
+            orva_files::st_sections(*reach->reach()));
         if (has_sediment && !sediment_listed) {
             writer.list(writer.file_name("GRA"));
             sediment_listed = true;

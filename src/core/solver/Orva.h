@@ -5,6 +5,7 @@
 #include <functional>
 
 class OrvaInputWriter;
+class SolverMessages;
 
 // The Orva solver family: its files are named after the study.
 class Orva : public CommandLineSolver {
@@ -33,13 +34,18 @@ protected:
 
     using ExportSteps = std::function<void(OrvaInputWriter&)>;
     // Runs the steps; any error stops them, is logged as this type's failed
-    // export and gives false. The files written before it stay.
+    // export and gives false. The files written before it stay. The names of
+    // the codes the steps wrote are published once they all succeed.
     bool guarded_export(Study& study, const QString& directory, OutputQueue* queue, const ExportSteps& steps);
-    // One ST file per enabled reach, in "net".
+    // One ST file per enabled reach, in "net"; it records the codes of the
+    // reaches, their cross-sections and the nodes.
     void export_st_files(OrvaInputWriter& writer, Study& study);
     // The user's additional files and the study description, not listed.
     void export_unlisted_files(Study& study, const QString& directory, OutputQueue* queue);
     std::shared_ptr<Results> new_results(Study& study, const QString& directory, const QString& name);
+
+private:
+    std::shared_ptr<SolverMessages> _export_names;
 };
 
 class Orva7 : public Orva {

@@ -1,6 +1,7 @@
 #include "gui/solver/SolverLogFileWindow.h"
 
 #include "core/config/Config.h"
+#include "core/solver/SolverMessages.h"
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
 
@@ -19,11 +20,13 @@ QVector<FormObject> SolverLogFileWindow::form_objects()
         { &QAction::staticMetaObject, QStringLiteral("action_open_in_editor") } };
 }
 
-SolverLogFileWindow::SolverLogFileWindow(Study* study, Config* config, const QString& file, QWidget* parent)
+SolverLogFileWindow::SolverLogFileWindow(
+    Study* study, Config* config, const QString& file, QWidget* parent, std::shared_ptr<const SolverMessages> names)
     : TaveloWindow(window_class<SolverLogFileWindow>(),
         QCoreApplication::translate("Solver", "Solver logs") + QStringLiteral(" - ") + file, study, config,
         std::make_shared<MainTranslate>(), parent)
     , _file(file)
+    , _names(std::move(names))
 {
     _hash_data << parent;
     _set_title();
@@ -56,8 +59,11 @@ void SolverLogFileWindow::revert()
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     static const QRegularExpression trailing(QStringLiteral("\\s+$"));
-    for (QString& line : lines)
+    for (QString& line : lines) {
         line.remove(trailing);
+        if (_names)
+            line = _names->with_names(line);
+    }
     view->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

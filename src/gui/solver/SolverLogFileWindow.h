@@ -3,7 +3,12 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 
-// A log file of a run, shown as it is on disk and openable in the user's
+#include <memory>
+
+class SolverMessages;
+
+// A log file of a run, shown as it is on disk with the study's names beside
+// the codes of the export that ran (`names`), and openable in the user's
 // text editor.
 class SolverLogFileWindow : public TaveloWindow {
     Q_OBJECT
@@ -12,7 +17,8 @@ public:
     static constexpr const char* _tavelo_name = "Solver logs";
     static QVector<FormObject> form_objects();
 
-    SolverLogFileWindow(Study* study, Config* config, const QString& file, QWidget* parent);
+    SolverLogFileWindow(Study* study, Config* config, const QString& file, QWidget* parent,
+        std::shared_ptr<const SolverMessages> names = nullptr);
 
     const QString& file() const { return _file; }
     // Reads the file again.
@@ -25,4 +31,5 @@ public:
 
 private:
     QString _file;
+    std::shared_ptr<const SolverMessages> _names;
 };

@@ -5,6 +5,7 @@
 #include "core/scripts/ScriptRun.h"
 #include "core/solver/ChildProcess.h"
 #include "core/solver/CommandLineSolver.h"
+#include "core/solver/SolverMessages.h"
 #include "core/solver/WorkingDirectoryLock.h"
 #include "core/tools/Logger.h"
 #include "gui/mainwindow/ApplicationWindow.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -67,6 +70,13 @@ const QTextCharFormat& red()
     return format;
 }
 
+// Darker than the banner's border, so that it reads on white.
+const QTextCharFormat& amber()
+{
+    static const QTextCharFormat format = coloured("#a05a00");
+    return format;
+}
+
 const QString progress_prefix = QStringLiteral("progress: ");
 
 QString duration(qint64 ms)
@@ -88,7 +98,10 @@ QVector<FormObject> SolverLogWindow::form_objects()
         { &QAction::staticMetaObject, QStringLiteral("action_stop") },
         { &QAction::staticMetaObject, QStringLiteral("action_log_file") },
         { &QAction::staticMetaObject, QStringLiteral("action_results") },
-        { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") } };
+        { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") },
+        { &QFrame::staticMetaObject, QStringLiteral("frame_warning") },
+        { &QLabel::staticMetaObject, QStringLiteral("label_warning_icon") },
+        { &QLabel::staticMetaObject, QStringLiteral("label_warning") } };
 }
 
 bool SolverLogWindow::job_control()
@@ -112,6 +125,8 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     , _view(find<QPlainTextEdit>(QStringLiteral("textEdit")))
     , _progress(new QProgressBar(this))
     , _elapsed(new QLabel(this))
+    , _warning(find<QFrame>(QStringLiteral("frame_warning")))
+    , _warning_text(find<QLabel>(QStringLiteral("label_warning")))
 {
     // Several runs may be open at once, even of one solver.
     _hash_data << _solver.get() << this;
@@ -119,6 +134,10 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     for (QShortcut* shortcut : { _undo_sc, _redo_sc, _paste_sc })
         shortcut->setEnabled(false);
     _view->setUndoRedoEnabled(false);
+    _warning->hide();
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    find<QLabel>(QStringLiteral("label_warning_icon"))
+        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(icon, icon));
     _progress->setRange(0, 1000);
     _progress->setMaximumWidth(240);
     _progress->hide();
@@ -227,6 +246,8 @@ bool SolverLogWindow::export_()
     } catch (const std::exception& error) {
         logger_exception(error);
     }
+    // The lines of the run to come name the codes of this export.
+    _names = exported ? _solver->message_names() : nullptr;
     if (!exported)
         delete _hold;
     update();
@@ -237,6 +258,9 @@ void SolverLogWindow::run()
 {
     append_now(QStringLiteral(" *** Run solver ") + _solver->name(), blue());
     _results.reset();
+    _overtopped = 0;
+    _overtopped_shown = 0;
+    _warning->hide();
     // The hold ends with the chain, whether this window still exists or not.
     QPointer<DirectoryHold> hold = _hold;
     const ConfigSolverPtr solver = _solver;
@@ -314,7 +338,7 @@ void SolverLogWindow::log_file()
     const QString path = QDir(_workdir).filePath(name);
     if (sub_window_exists<SolverLogFileWindow>({ _study, _config, this }))
         return;
-    auto* window = new SolverLogFileWindow(_study, _config, path, this);
+    auto* window = new SolverLogFileWindow(_study, _config, path, this, _names);
     window->show();
 }
 
@@ -368,6 +392,8 @@ void SolverLogWindow::show_item(const LogItem& item, bool in_view)
         statusBar()->showMessage(*code == 0 ? QCoreApplication::translate("Solver", "Done")
                                             : QCoreApplication::translate("Solver", "Failed"),
             3000);
+        if (_overtopped > _overtopped_shown)
+            show_overtopped();
         return;
     }
     QString text = std::get<QString>(item);
@@ -380,9 +406,15 @@ void SolverLogWindow::show_item(const LogItem& item, bool in_view)
     const int feed = text.lastIndexOf(QLatin1Char('\n'));
     if (feed >= 0)
         text.truncate(feed);
+    // Read as the solver wrote it: a name may hold anything.
+    if (SolverMessages::is_overtopping(text))
+        ++_overtopped;
+    const bool error = text.contains(QLatin1String("[ERROR]"));
+    if (_names)
+        text = _names->with_names(text);
     logger::info(QStringLiteral("solver: ") + text);
     if (in_view)
-        append(text, text.contains(QLatin1String("[ERROR]")) ? red() : QTextCharFormat());
+        append(text, error ? red() : QTextCharFormat());
 }
 
 void SolverLogWindow::show_progress(const QString& text, bool in_view)
@@ -448,6 +480,26 @@ void SolverLogWindow::flush()
     _pending.clear();
     if (at_end)
         bar->setValue(bar->maximum());
+}
+
+void SolverLogWindow::show_overtopped()
+{
+    _overtopped_shown = _overtopped;
+    // English needs its singular as much as French does, and the program
+    // has no English catalogue to give it: two texts, each with its forms.
+    const QString text = _overtopped == 1
+        ? QCoreApplication::translate("Solver",
+            "%n cross-section was overtopped: above its highest point the solver extended it by vertical walls (the "
+            "log names it).",
+            nullptr, _overtopped)
+        : QCoreApplication::translate("Solver",
+            "%n cross-sections were overtopped: above their highest point the solver extended them by vertical walls "
+            "(the log names them).",
+            nullptr, _overtopped);
+    logger::warning(QStringLiteral("solver: ") + text);
+    append(QStringLiteral(" *** ") + text, amber());
+    _warning_text->setText(text);
+    _warning->show();
 }
 
 void SolverLogWindow::show_elapsed()

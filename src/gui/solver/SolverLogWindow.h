@@ -12,6 +12,7 @@
 #include <vector>
 
 class ApplicationWindow;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QProcess;
@@ -19,6 +20,7 @@ class QProgressBar;
 class QTemporaryDir;
 class QTimer;
 class Results;
+class SolverMessages;
 
 namespace solver_run {
 class DirectoryHold;
@@ -67,6 +69,8 @@ public:
     // The longest refresh so far and how many ran, for the load figures.
     qint64 longest_refresh_ms() const { return _longest_refresh_ms; }
     int refresh_count() const { return _refresh_count; }
+    // The overtopping warnings of the solver in the current run.
+    int overtopped_count() const { return _overtopped; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +89,9 @@ private:
     void append_now(const QString& text, const QTextCharFormat& format);
     void flush();
     void show_elapsed();
+    // At the end of a step, the count of the cross-sections the solver
+    // extended, shown above the log and in it.
+    void show_overtopped();
 
     ConfigSolverPtr _solver;
     ApplicationWindow* _main;
@@ -100,6 +107,12 @@ private:
     QPlainTextEdit* _view;
     QProgressBar* _progress;
     QLabel* _elapsed;
+    QFrame* _warning;
+    QLabel* _warning_text;
+    // The names of the export the shown run is of.
+    std::shared_ptr<const SolverMessages> _names;
+    int _overtopped = 0;
+    int _overtopped_shown = 0;
     QElapsedTimer _clock;
     bool _timing = false;
     struct Paragraphs {

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/MainWindowFixture.h"
 
 #include "core/solver/GenericSolver.h"
+#include "core/solver/SolverMessages.h"
 #include "gui/solver/SolverLogWindow.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@
 const QString child = QStringLiteral(TAVELO_TEST_CHILD);
 
 // The test child as the solver step; its export writes one line and no file,
-// so that the run itself is what a test looks at.
+// so that the run itself is what a test looks at, and publishes `names`.
 class ChildSolver : public GenericSolver {
 public:
     explicit ChildSolver(const QString& step)
@@ -29,10 +30,12 @@ public:
         ++exports;
         if (queue)
             queue->put(QStringLiteral("exported"));
+        _message_names = names;
         return true;
     }
     QString log_file() const override { return QStringLiteral("child.log"); }
     int exports = 0;
+    std::shared_ptr<const SolverMessages> names;
 };
 
 struct Paragraph {

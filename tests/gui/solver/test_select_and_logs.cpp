@@ -238,6 +238,10 @@ TEST_F(SolverWindowTest, EndToEndTheBundledSolverRunsAndItsResultsReachTheMainWi
         << texts(run).join(QLatin1Char('\n')).toStdString();
     for (const QString& line : texts(run))
         EXPECT_FALSE(line.startsWith(QLatin1String("progress:"))) << line.toStdString();
+    // The solver names the reach by the code the export gave it.
+    EXPECT_TRUE(
+        texts(run).contains(QStringLiteral("Read ST net/Reach_001.ST: reach 'Channel' (Reach_001), 11 cross-sections")))
+        << texts(run).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(run->findChild<QProgressBar*>()->value(), 1000);
     EXPECT_TRUE(QFileInfo(QDir(run->workdir()).filePath(QStringLiteral("channel.BIN"))).isFile());
 

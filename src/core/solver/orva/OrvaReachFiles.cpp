@@ -187,6 +187,20 @@ QByteArray st_body(const Reach& reach, bool& has_sediment)
     return out.take();
 }
 
+std::vector<SolverMessages::Section> st_sections(const Reach& reach)
+{
+    std::vector<SolverMessages::Section> sections;
+    // The writer puts the comment line first; then each cross-section
+    // takes its header, its points and its end line.
+    int line = int(comment_line(QStringLiteral(".ST")).count('\n')) + 1;
+    for (const ProfileXYZPtr& profile : reach.profiles()) {
+        const int last = line + int(profile->points().size()) + 1;
+        sections.push_back({ profile->name(), profile->kp(), line, last });
+        line = last + 1;
+    }
+    return sections;
+}
+
 QString st_path(const RiverReach& reach)
 {
     return QStringLiteral("net") + QDir::separator() + reach_stem(reach.id()) + QStringLiteral(".ST");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/river/RiverReach.h"
+#include "core/solver/SolverMessages.h"
 
 #include <QByteArray>
 #include <vector>
@@ -18,6 +19,9 @@ using Reaches = std::vector<RiverReachPtr>;
 // `has_sediment` tells whether one of them has a sediment layer.
 QByteArray st_body(const Reach& reach, bool& has_sediment);
 QString st_path(const RiverReach& reach);
+// The cross-sections as st_body numbers them and the lines of the written
+// file (after its comment line) that describe each one.
+std::vector<SolverMessages::Section> st_sections(const Reach& reach);
 QByteArray net_body(const Reaches& reaches);
 QByteArray rug_body(const Reaches& reaches);
 // Empty rows when no reach has an initial condition.
