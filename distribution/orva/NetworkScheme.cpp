@@ -101,6 +101,12 @@ bool NetworkScheme::solve(const std::vector<double>& z, const std::vector<double
     return true;
 }
 
+void NetworkScheme::keep()
+{
+    for (ReachScheme& reach : _reaches)
+        reach.keep();
+}
+
 StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vector<double>& q0, double time,
     double dt, double theta, std::vector<double>& z, std::vector<double>& q, int max_iterations)
 {
@@ -136,11 +142,11 @@ StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vec
                 outcome.section = c.section;
             }
         }
+        if (iteration == 1)
+            outcome.first = largest;
         if (!std::isfinite(largest))
             return outcome;
         if (largest * factor <= 1) {
-            for (ReachScheme& reach : _reaches)
-                reach.keep();
             outcome.converged = true;
             return outcome;
         }

@@ -11,7 +11,8 @@ namespace orva {
 struct StepOutcome {
     bool converged = false;
     int iterations = 0;
-    std::size_t reach = 0, section = 0; // where the last correction of the level was largest
+    std::size_t reach = 0, section = 0; // where the last correction was largest against its tolerance
+    double first = 0; // the largest first correction against its tolerance
 };
 
 // One implicit system for every reach of a dendritic network: each reach's
@@ -28,6 +29,9 @@ public:
     // Unconverged, z and q hold the last iterate.
     StepOutcome advance(const std::vector<double>& z0, const std::vector<double>& q0, double time, double dt,
         double theta, std::vector<double>& z, std::vector<double>& q, int max_iterations);
+
+    // The converged iterate of the last advance becomes the next step's start.
+    void keep();
 
     bool converged_once() const { return _reaches.front().converged_once(); }
     double froude(std::size_t reach, std::size_t section, double discharge) const

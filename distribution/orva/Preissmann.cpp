@@ -158,7 +158,9 @@ ReachScheme::Correction ReachScheme::correct(double* z, double* q, double factor
     for (std::size_t j = 0; j < _reach.sections.size(); ++j) {
         const double dz = _sweep.dz(j), dq = _sweep.dq(j);
         // A level held at the lowest level has settled there, however far
-        // below the correction would take it.
+        // below the correction would take it. A correction takes at most
+        // half the depth above it away: beside a sharp front an iterate
+        // thrown down to it would find its way back too late.
         const double next = std::max(z[j] + dz, _floor[j]);
         const double measure = std::max(std::fabs(next - z[j]) / level_tolerance,
             std::fabs(dq) / (discharge_tolerance * std::fabs(q[j]) + discharge_floor));
@@ -166,7 +168,7 @@ ReachScheme::Correction ReachScheme::correct(double* z, double* q, double factor
             result.measure = measure;
             result.section = j;
         }
-        const double moved = std::max(z[j] + factor * dz, _floor[j]) - z[j];
+        const double moved = std::max(z[j] + std::max(factor * dz, -0.5 * (z[j] - _floor[j])), _floor[j]) - z[j];
         _moved[j] = moved;
         z[j] += moved;
         q[j] += factor * dq;

@@ -42,10 +42,9 @@ public:
         // The largest correction over its tolerance: within them all at 1 or less.
         double measure = 0;
         std::size_t section = 0; // where it is
-        bool settled() const { return measure <= 1; }
     };
-    // Applies the sweep's corrections times `factor`; no level falls below
-    // the minimum height. Measures the whole corrections.
+    // Applies the sweep's corrections times `factor`, never below a
+    // section's lowest level. Measures the whole corrections.
     Correction correct(double* z, double* q, double factor);
     // Keeps the converged iterate's hydraulics for the next step.
     void keep();

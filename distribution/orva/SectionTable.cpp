@@ -20,12 +20,36 @@ std::string bank_name(const std::string& name)
     return text;
 }
 
-std::optional<std::size_t> find_point(const CrossSection& section, const char* name)
+std::optional<std::size_t> find_point(const std::vector<SectionPoint>& points, const char* name)
 {
-    for (std::size_t i = 0; i < section.points.size(); ++i)
-        if (bank_name(section.points[i].name) == name)
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (bank_name(points[i].name) == name)
             return i;
     return std::nullopt;
+}
+
+// Consecutive points closer than this are one: a band of the table between
+// their elevations would be thinner than any level the computation settles.
+constexpr double same_point = 1e-3;
+
+// The points with each run of near-duplicates made one, the named point of
+// a run kept: the banks must stay where they are.
+std::vector<SectionPoint> merged(const std::vector<SectionPoint>& points)
+{
+    std::vector<SectionPoint> kept;
+    for (const SectionPoint& point : points) {
+        if (!kept.empty()) {
+            SectionPoint& last = kept.back();
+            const double dx = point.x - last.x, dy = point.y - last.y, dz = point.z - last.z;
+            if (dx * dx + dy * dy + dz * dz < same_point * same_point && (point.name.empty() || last.name.empty())) {
+                if (last.name.empty())
+                    last = point;
+                continue;
+            }
+        }
+        kept.push_back(point);
+    }
+    return kept;
 }
 
 // x^(1/3) for x > 0 to the last few bits: the exponent divided by three
@@ -50,7 +74,8 @@ double cube_root(double x)
 SectionTable::SectionTable(const CrossSection& section, double minor, double medium)
     : _kp(section.kp)
 {
-    const auto& points = section.points;
+    const std::vector<SectionPoint> kept = merged(section.points);
+    const std::vector<SectionPoint>& points = kept.size() > 1 ? kept : section.points;
     std::vector<double> station(points.size(), 0.0);
     for (std::size_t i = 1; i < points.size(); ++i)
         station[i] = station[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
@@ -60,8 +85,8 @@ SectionTable::SectionTable(const CrossSection& section, double minor, double med
     // Point index ranges of the sub-sections, each [first, last].
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     std::vector<double> coefficients;
-    const auto left = find_point(section, "rg");
-    const auto right = find_point(section, "rd");
+    const auto left = find_point(points, "rg");
+    const auto right = find_point(points, "rd");
     if (left && right && *left != *right) {
         const std::size_t a = std::min(*left, *right);
         const std::size_t b = std::max(*left, *right);
@@ -114,6 +139,9 @@ SectionTable::SectionTable(const CrossSection& section, double minor, double med
             band.perimeter = perimeter_a - band.dperimeter * 0.25 * dz;
         }
     }
+    _least_conveyance.assign(_levels.size(), 0.0);
+    for (std::size_t k = 1; k < _levels.size(); ++k)
+        _least_conveyance[k] = std::max(_least_conveyance[k - 1], in_band(k - 1, _levels[k]).conveyance);
 }
 
 void SectionTable::wetted(const Part& part, double z, double& area, double& width, double& perimeter) const
@@ -151,11 +179,10 @@ void SectionTable::set_floor(double height)
         return;
     _at_floor = geometry_at(_floor);
     _film_scale = _at_floor.area / _at_floor.width;
-    // Held at e^-4 of the floor's area, a film conveys e^-6.7 of what the
-    // floor does: what holding it there adds to a dry reach is of no
-    // account, and a section wetting again climbs out of it in a few
-    // corrections.
-    _lowest_level = _floor - 4 * _film_scale;
+    // e^-40 of the floor's area: a film of no account, still an area to
+    // divide by; its conveyance fades so much faster that no film drains
+    // that far.
+    _lowest_level = _floor - 40 * _film_scale;
 }
 
 Hydraulics SectionTable::at(double z) const
@@ -177,11 +204,24 @@ Hydraulics SectionTable::at(double z) const
 
 Hydraulics SectionTable::geometry_at(double z) const
 {
-    Hydraulics h;
     if (z <= _levels.front())
-        return h;
+        return Hydraulics {};
     const std::size_t k
         = static_cast<std::size_t>(std::upper_bound(_levels.begin(), _levels.end(), z) - _levels.begin()) - 1;
+    Hydraulics h = in_band(k, z);
+    // Where a flat stretch wets, its perimeter grows at once and the
+    // conveyance would fall: it holds the most it reached below instead, so
+    // that it never falls as the level rises.
+    if (h.conveyance < _least_conveyance[k]) {
+        h.conveyance = _least_conveyance[k];
+        h.dconveyance = 0;
+    }
+    return h;
+}
+
+Hydraulics SectionTable::in_band(std::size_t k, double z) const
+{
+    Hydraulics h;
     const double dz = z - _levels[k];
     const Band* bands = &_bands[k * _parts];
     const int channel = _parts == 3 ? 1 : 0;

@@ -79,6 +79,8 @@ private:
     };
     void wetted(const Part& part, double z, double& area, double& width, double& perimeter) const;
     Hydraulics geometry_at(double z) const;
+    // The hydraulics of band k's formulas at z, which may lie at its top.
+    Hydraulics in_band(std::size_t k, double z) const;
 
     double _kp;
     SectionPoint _lowest;
@@ -86,6 +88,7 @@ private:
     std::array<Part, 3> _part;
     std::vector<double> _levels;
     std::vector<Band> _bands; // _levels.size() x _parts
+    std::vector<double> _least_conveyance; // per band: the most the conveyance reached below it
     double _floor = 0; // level of the depth floor; no film below the bottom when it is there
     Hydraulics _at_floor;
     double _film_scale = 0; // the film's area falls by e over this height

@@ -15,6 +15,8 @@ namespace {
 // The steady form of the equations starts from the standard-step profile,
 // close to its solution; it may take more iterations than a time step.
 constexpr int steady_iterations = 50;
+// First Newton corrections this many times their tolerances mark a front.
+constexpr double sharp_front = 1000;
 
 std::string number(const char* pattern, double value)
 {
@@ -75,6 +77,7 @@ void Unsteady::initialise(double time)
         _q_next = _q;
         const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, 1.0, _z_next, _q_next, steady_iterations);
         if (outcome.converged) {
+            _scheme.keep();
             std::swap(_z, _z_next);
             std::swap(_q, _q_next);
             _log.line("Initial state: steady flow at the initial time, by the standard-step method, then by the "
@@ -95,21 +98,26 @@ void Unsteady::advance(double to)
 {
     const SchemeParameters& p = _model.scheme;
     // A step that does not converge is taken again fully implicit, which
-    // damps what a sharp front sets off, before it is shortened; the time
-    // weighting comes back once a step has converged.
+    // damps what a sharp front sets off, before it is shortened; so is one
+    // whose first corrections were those of a front (a tenth of a metre, a
+    // tenth of the discharge), which converges with the time weighting but
+    // leaves the box's two-step oscillation behind it. The weighting comes
+    // back with the next step.
     double theta = p.theta;
+    bool retried = false;
     while (_time < to) {
         const double dt = std::min(_dt, to - _time);
         const double t1 = dt >= to - _time ? to : _time + dt;
         for (const ReachModel& reach : _model.reaches)
             check_result(t1, reach, 0, upstream_inflow(reach, t1), true);
-        guess(t1 - _time);
+        guess(t1 - _time, _smooth && !retried);
         const StepOutcome outcome
             = _scheme.advance(_z, _q, _time, t1 - _time, theta, _z_next, _q_next, p.max_iterations);
         _iterations += static_cast<std::size_t>(outcome.iterations);
-        if (!outcome.converged && theta < 1) {
+        if ((!outcome.converged || outcome.first > sharp_front) && theta < 1) {
             theta = 1;
             ++_implicit;
+            retried = true;
             continue;
         }
         if (!outcome.converged) {
@@ -122,11 +130,15 @@ void Unsteady::advance(double to)
             _log.warning("time step",
                 describe(t1, _model.reaches[outcome.reach], outcome.section) + ": no convergence in " + std::to_string(p.max_iterations)
                     + " iterations, the time step is reduced to " + number("%g", _dt) + " s");
+            retried = true;
             continue;
         }
+        _scheme.keep();
         check_results(_model, t1, _z_next, _q_next);
         _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, theta);
         theta = p.theta;
+        _smooth = !retried;
+        retried = false;
         _z_previous.swap(_z);
         _q_previous.swap(_q);
         std::swap(_z, _z_next);
@@ -139,11 +151,12 @@ void Unsteady::advance(double to)
     }
 }
 
-void Unsteady::guess(double dt)
+void Unsteady::guess(double dt, bool trend)
 {
     // Newton starts from the trend of the last step, which saves about an
-    // iteration a step while the flow changes smoothly.
-    if (_previous_dt <= 0) {
+    // iteration a step while the flow changes smoothly; beside a front the
+    // trend would throw it far off, and it starts from the last state.
+    if (_previous_dt <= 0 || !trend) {
         _z_next = _z;
         _q_next = _q;
         return;

@@ -27,7 +27,8 @@ public:
 private:
     void initialise(double time);
     void advance(double to);
-    void guess(double dt);
+    // The first iterate of a step of dt: the last state, or its trend.
+    void guess(double dt, bool trend);
     void report_froude(double time);
 
     const Model& _model;
@@ -38,6 +39,7 @@ private:
     std::vector<double> _z_next, _q_next;
     std::vector<double> _z_previous, _q_previous; // the state before the last step
     double _previous_dt = 0; // 0 before the first step
+    bool _smooth = true; // the last step converged at its first try
     bool _started = false;
     double _time = 0;
     double _dt = 0; // the step to try next

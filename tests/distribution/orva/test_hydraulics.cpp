@@ -1,4 +1,6 @@
 #include "Channel.h"
+#include "UnsteadyCase.h"
+#include "support/NaturalRiver.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,78 @@ TEST(FrictionZones, CoverTheSectionsTheyWereDrawnToOnceRounded)
         const OrvaRun run = study.run();
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.tra.contains(QStringLiteral("no friction zone covers")), !c.covered) << c.zone_end;
+    }
+}
+
+// Points of a section closer than a millimetre are one point (a mesher's
+// or a survey's near-duplicate), and a flat bench in the main channel, whose
+// perimeter wets all at once, never makes the conveyance fall: natural
+// sections with every point doubled 0.4 mm away give the levels they give
+// alone, and the normal depth below a bench is the only one.
+TEST(SectionTables, NearDuplicatesAndFlatBenchesChangeNothing)
+{
+    const natural::River river = natural::river(3, 0.25);
+    const natural::River::Reach& reach = river.reaches[2];
+    std::vector<std::vector<float>> levels;
+    for (const bool doubled : { false, true }) {
+        ReachSpec spec { "xx1", "xx2", {} };
+        for (const natural::Section& s : reach.sections) {
+            std::vector<Pt> points;
+            for (const natural::Point& p : s.points) {
+                points.push_back({ p.x, p.y, p.z, p.name });
+                if (doubled)
+                    points.push_back({ p.x + 0.0004, p.y, p.z, "" });
+            }
+            spec.sections.push_back({ s.kp, points, "" });
+        }
+        OrvaCase study;
+        study.add_reach(spec);
+        study.friction(1, 0, reach.sections.back().kp, river.minor, river.medium);
+        study.hydrograph("xx1", { { 0, 80 }, { 3600, 400 } });
+        study.par = unsteady_par(300, 600);
+        const BinResult bin = run_ok(study);
+        levels.push_back(bin.z.back());
+    }
+    ASSERT_EQ(levels[0].size(), levels[1].size());
+    for (std::size_t i = 0; i < levels[0].size(); ++i)
+        EXPECT_NEAR(levels[0][i], levels[1][i], 1e-3) << "section " << i;
+
+    // A slot 2 m deep beside a bench 30 m wide: just above the bench the
+    // wetted perimeter has grown by 30 m and the conveyance falls to less
+    // than half. Below the bench, a discharge the slot carries has its one
+    // normal depth there, not a second one just above the bench where the
+    // conveyance fell back to it.
+    ReachSpec bench { "xx1", "xx2", {} };
+    natural::Section outlet;
+    for (int i = 0; i <= 20; ++i) {
+        const double kp = 100.0 * i, bed = 100 - slope * kp;
+        const std::vector<natural::Point> points = { { 0, kp, bed + 6, "rg" }, { 0.5, kp, bed + 2, "" },
+            { 30, kp, bed + 2, "" }, { 31, kp, bed, "" }, { 36, kp, bed, "" }, { 37, kp, bed + 6, "rd" } };
+        std::vector<Pt> pts;
+        for (const natural::Point& p : points)
+            pts.push_back({ p.x, p.y, p.z, p.name });
+        bench.sections.push_back({ kp, pts, "" });
+        outlet = { kp, points };
+    }
+    const Rows discharges = { { 0, 5 }, { 600, 8 }, { 1200, 10 } };
+    OrvaCase study;
+    study.add_reach(bench);
+    study.friction(1, 0, 2000, strickler, strickler);
+    study.hydrograph("xx1", discharges);
+    study.par = unsteady_par(300, 600);
+    const OrvaRun run = study.run(steady_arguments());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    ASSERT_EQ(bin.times.size(), discharges.size());
+    const double bed = 100 - slope * 2000;
+    for (std::size_t t = 0; t < discharges.size(); ++t) {
+        const double q = discharges[t].second;
+        const double normal = bisect(bed + 1e-6, bed + 2, [&](double z) {
+            return natural::wetted(outlet, z, strickler, strickler).conveyance * std::sqrt(slope) - q;
+        });
+        EXPECT_NEAR(bin.z[t].back(), normal, 0.005) << q << " m3/s";
+        EXPECT_LT(bin.z[t].back(), bed + 2) << q << " m3/s";
     }
 }
 
