@@ -4,14 +4,28 @@
 // directory), unsteady (one time step per output time) or quasi-steady
 // (--steady). Time should grow with sections x output times; the solver's
 // peak memory (max_rss_MB) should not grow with the times.
+//
+// Beside it, the tests' natural river (surveyed sections with floodplains,
+// levees and noise, a tributary, two floods, a rating curve) meshed by the
+// bundled mesher, as a user's study is. Both report section_steps_per_s
+// from the solver's own count of its time steps, so that the natural case
+// can be held against the prismatic one: its tables have many more points
+// and its Newton iterations more work, but it should not run more than
+// twice as slow per section and step.
+
+#include "support/NaturalRiver.h"
 
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,18 +89,19 @@ fs::path make_study(int sections, int times)
     return dir;
 }
 
-// Runs the solver in `dir` with its output to /dev/null; false when it fails.
-// `peak` receives the child's own peak resident memory in kilobytes.
-bool run_solver(const fs::path& dir, bool steady, long& peak)
+// Runs `argv` in `dir` with its standard output to /dev/null; false when it
+// fails. `peak` receives the child's own peak resident memory in kilobytes.
+bool run_program(const fs::path& dir, const std::vector<std::string>& argv, long& peak)
 {
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout))
             _exit(127);
-        if (steady)
-            execl(ORVA_EXE, ORVA_EXE, "-r", "--steady", "case.REP", static_cast<char*>(nullptr));
-        else
-            execl(ORVA_EXE, ORVA_EXE, "-r", "case.REP", static_cast<char*>(nullptr));
+        execv(args[0], args.data());
         _exit(127);
     }
     int status = 0;
@@ -95,6 +110,66 @@ bool run_solver(const fs::path& dir, bool steady, long& peak)
         return false;
     peak = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool run_solver(const fs::path& dir, bool steady, long& peak)
+{
+    if (steady)
+        return run_program(dir, { ORVA_EXE, "-r", "--steady", "case.REP" }, peak);
+    return run_program(dir, { ORVA_EXE, "-r", "case.REP" }, peak);
+}
+
+// What the solver's TRA file says it did: its time steps (the unsteady
+// scheme's count, reductions included), its output times and its sections.
+struct Work {
+    long steps = -1, times = -1, sections = -1;
+};
+
+long number_after(const std::string& text, const char* before)
+{
+    const std::size_t at = text.find(before);
+    if (at == std::string::npos)
+        return -1;
+    const char* begin = text.c_str() + at + std::strlen(before);
+    long value = -1;
+    return std::from_chars(begin, text.c_str() + text.size(), value).ec == std::errc() ? value : -1;
+}
+
+Work read_work(const fs::path& tra)
+{
+    std::ifstream file(tra);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string log = text.str();
+    Work work;
+    work.steps = number_after(log, "Time-step history: ");
+    const std::size_t written = log.find("Written case.BIN: ");
+    if (written != std::string::npos) {
+        const std::string tail = log.substr(written);
+        work.times = number_after(tail, "Written case.BIN: ");
+        work.sections = number_after(tail, " output times x ");
+    }
+    return work;
+}
+
+// The counters of a run measured by the solver's own record of its work:
+// false, with the benchmark skipped, when the TRA does not hold it.
+bool count_work(benchmark::State& state, const fs::path& dir, bool steady)
+{
+    if (state.error_occurred())
+        return false;
+    const Work work = read_work(dir / "case.TRA");
+    // A quasi-steady run solves each output time once, from the previous one.
+    const long steps = steady ? work.times : work.steps;
+    if (steps <= 0 || work.sections <= 0) {
+        state.SkipWithError("the TRA file misses the steps or the sections");
+        return false;
+    }
+    state.counters["sections"] = static_cast<double>(work.sections);
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["section_steps_per_s"] = benchmark::Counter(
+        static_cast<double>(work.sections) * static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate);
+    return true;
 }
 
 void BM_OrvaSolver(benchmark::State& state)
@@ -117,6 +192,121 @@ void BM_OrvaSolver(benchmark::State& state)
     state.counters["sections_x_times"] = static_cast<double>(sections) * times;
     state.counters["sections_x_times_per_s"]
         = benchmark::Counter(static_cast<double>(sections) * times, benchmark::Counter::kIsIterationInvariantRate);
+    count_work(state, dir, steady);
+    fs::remove_all(dir);
+}
+
+// Numbers as a user types them into a table: the shortest text that reads back.
+std::string plain(double value)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::string s(text, end);
+    if (s.find_first_of(".e") == std::string::npos)
+        s += ".0";
+    return s;
+}
+
+// A node's table in the export's layout: times in minutes for a hydrograph,
+// levels first for a rating curve.
+std::string node_table(const std::string& node, bool rating, const std::vector<std::pair<double, double>>& rows)
+{
+    char text[128];
+    std::string table = "* node (" + node + ") " + (rating ? "ZD" : "TD") + "\n$" + node + "\n";
+    std::snprintf(text, sizeof text, "*%9s|%10s\n", rating ? "z" : "time", rating ? "discharge" : "value");
+    table += text;
+    for (const auto& [a, b] : rows) {
+        std::snprintf(text, sizeof text, "%10s%10s\n", plain(rating ? a : a / 60.0).c_str(), plain(b).c_str());
+        table += text;
+    }
+    return table;
+}
+
+// The natural river, surveyed every ~`spacing` m and meshed every `mesh` m,
+// run at a fixed `step` for `hours` of its flood from the solver's own
+// steady state. False, with `why` set, when the mesher fails.
+bool make_natural_study(const fs::path& dir, double spacing, double mesh, double step, int hours, std::string& why)
+{
+    const natural::River river = natural::river(7, 1.0, spacing);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "net");
+    std::string net, rug;
+    char text[256];
+    for (std::size_t r = 0; r < river.reaches.size(); ++r) {
+        const natural::River::Reach& reach = river.reaches[r];
+        std::snprintf(text, sizeof text, "Reach_%03zu", r + 1);
+        const std::string stem = text;
+        const fs::path st = dir / "net" / (stem + ".ST");
+        {
+            std::ofstream out(st);
+            out << "# This file is generated by TAVELO, please don't modify\n";
+            int num = 1;
+            for (const natural::Section& section : reach.sections) {
+                std::snprintf(text, sizeof text, "%6d%6d%6d%6zu %12.6f p%03d \n", num, 0, 0, section.points.size(),
+                    section.kp, num);
+                out << text;
+                for (const natural::Point& p : section.points) {
+                    std::snprintf(text, sizeof text, "%-12.4f %-12.4f %-12.4f %-3s \n", p.x, p.y, p.z, p.name.c_str());
+                    out << text;
+                }
+                out << "     999.9990     999.9990     999.9990\n";
+                ++num;
+            }
+        }
+        long peak = 0;
+        const fs::path meshed = st.string() + ".M";
+        if (!run_program(dir,
+                { ZUVAZADADO_EXE, st.string(), meshed.string(), plain(mesh), "-1", "-1", "rg", "rd", "0", "3", "0" },
+                peak)) {
+            why = "the mesher failed on " + stem;
+            return false;
+        }
+        fs::rename(meshed, st);
+        net += stem + " " + reach.upstream + " " + reach.downstream + " net/" + stem + ".ST\n";
+        std::snprintf(text, sizeof text, "K%3zu      %10.3f%10.3f%10.3f%10.3f\n", r + 1, 0.0,
+            reach.sections.back().kp, river.minor, river.medium);
+        rug += text;
+    }
+    const char* const comment = "* This file is generated by TAVELO, please don't modify\n";
+    std::snprintf(text, sizeof text, "final_time %03d:%02d:00:00\n", hours / 24, hours % 24);
+    std::ofstream(dir / "case.PAR") << comment << "init_time 000:00:00:00\n"
+                                    << text << "timestep " << plain(step)
+                                    << "\ntimestep_bin 900.0\ntimestep_tra 3600\nimplicitation 0.7\n"
+                                       "min_timestep 1.0\nmax_niter 10\ntimestep_reduction_factor 2\n"
+                                       "min_height 0.1\nmax_froude 1.5\ninit_internal p\n";
+    std::ofstream(dir / "case.NET") << comment << net;
+    std::ofstream(dir / "case.AVA") << comment << node_table("out", true, river.rating);
+    std::ofstream(dir / "case.HYD") << comment << node_table("up1", false, river.main_flood)
+                                    << node_table("up2", false, river.tributary_flood);
+    std::ofstream(dir / "case.RUG") << comment << rug;
+    std::ofstream(dir / "case.LAT") << comment;
+    std::ofstream(dir / "case.REP") << comment
+                                    << "confirmation=non\nPAR case.PAR\nNET case.NET\nAVA case.AVA\nHYD case.HYD\n"
+                                       "RUG case.RUG\nLAT case.LAT\n* OUTPUT\nTRA case.TRA\nBIN case.BIN\nERR case.ERR\n";
+    return true;
+}
+
+void BM_OrvaNaturalRiver(benchmark::State& state)
+{
+    const double step = static_cast<double>(state.range(0));
+    const int hours = static_cast<int>(state.range(1));
+    const fs::path dir = fs::temp_directory_path()
+        / ("bench_orva_natural_" + std::to_string(state.range(0)) + "_" + std::to_string(hours));
+    std::string why;
+    if (!make_natural_study(dir, 200, 50, step, hours, why)) {
+        state.SkipWithError(why.c_str());
+        fs::remove_all(dir);
+        return;
+    }
+    long peak = 0;
+    for (auto _ : state) {
+        if (!run_solver(dir, false, peak)) {
+            state.SkipWithError("the solver failed");
+            break;
+        }
+    }
+    state.counters["max_rss_MB"] = static_cast<double>(peak) / 1024.0;
+    count_work(state, dir, false);
     fs::remove_all(dir);
 }
 
@@ -129,6 +319,13 @@ BENCHMARK(BM_OrvaSolver)
     ->Args({ 2000, 2000, 0 })
     ->Args({ 4000, 1000, 0 })
     ->Args({ 2000, 2000, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The whole 52 h flood at a 30 s step.
+BENCHMARK(BM_OrvaNaturalRiver)
+    ->Args({ 30, 52 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
