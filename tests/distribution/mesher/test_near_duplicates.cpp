@@ -4,6 +4,7 @@
 // cross-section, surveyed or interpolated.
 #include "StFixture.h"
 #include "ZezezidBinding.h"
+#include "support/NaturalRiver.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,32 +14,12 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using natural::pi;
 constexpr double min_spacing = 1e-3;
 const QString rg = QStringLiteral("rg");
 const QString rd = QStringLiteral("rd");
 
-// xorshift64*: the same sections on every platform, unlike the standard
-// library's distributions.
-class Random {
-public:
-    explicit Random(std::uint64_t seed)
-        : _state(seed * 0x9E3779B97F4A7C15ULL + 1)
-    {
-    }
-    double uniform() // in [0, 1)
-    {
-        _state ^= _state >> 12;
-        _state ^= _state << 25;
-        _state ^= _state >> 27;
-        return static_cast<double>((_state * 2685821657736338717ULL) >> 11) * (1.0 / 9007199254740992.0);
-    }
-    double between(double low, double high) { return low + (high - low) * uniform(); }
-    double noise(double amplitude) { return amplitude * (2 * uniform() - 1); }
-
-private:
-    std::uint64_t _state;
-};
+using natural::Random;
 
 // A cross-section in its own frame: the station from its left end, the
 // elevation.
