@@ -123,7 +123,7 @@ void ReachScheme::assemble(const double* z, const double* q, double time)
         DoubleSweep::Row& c = _sweep.continuity(i);
         // A dry section's film is as narrow as its area is small: filling it
         // at that width, one correction would raise it far above the water
-        // the box receives. Filled at the floor's width, it wets in a few.
+        // the box receives. Filled at the floor's width, it never is.
         c.a[0] = storage * std::max(_h[i].width, _reach.sections[i].floor_width());
         c.a[1] = -theta;
         c.b[0] = storage * std::max(_h[i + 1].width, _reach.sections[i + 1].floor_width());
