@@ -107,6 +107,12 @@ void NetworkScheme::keep()
         reach.keep();
 }
 
+void NetworkScheme::forget()
+{
+    for (ReachScheme& reach : _reaches)
+        reach.forget();
+}
+
 StepOutcome NetworkScheme::advance(const std::vector<double>& z0, const std::vector<double>& q0, double time,
     double dt, double theta, std::vector<double>& z, std::vector<double>& q, int max_iterations)
 {

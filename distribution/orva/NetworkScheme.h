@@ -32,6 +32,8 @@ public:
 
     // The converged iterate of the last advance becomes the next step's start.
     void keep();
+    // The next step starts from a state another scheme computed.
+    void forget();
 
     bool converged_once() const { return _reaches.front().converged_once(); }
     double froude(std::size_t reach, std::size_t section, double discharge) const

@@ -48,6 +48,8 @@ public:
     Correction correct(double* z, double* q, double factor);
     // Keeps the converged iterate's hydraulics for the next step.
     void keep();
+    // The next step starts from levels no iterate of this scheme reached.
+    void forget() { _known = false; }
 
     // The Froude number of a section at the levels last kept, for a discharge;
     // only once a step has been kept.

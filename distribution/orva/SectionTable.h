@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -58,6 +59,20 @@ public:
     // The area and top width at the depth floor (0 without a film).
     double floor_area() const { return _at_floor.area; }
     double floor_width() const { return _at_floor.width; }
+    // The level a film's water would stand at between walls as wide as the
+    // section at its depth floor: the film's own level is a device of the
+    // table, this is the head its water pushes with. The level itself above
+    // the floor. `area_below` is its inverse.
+    double standing_level(double z, double area) const
+    {
+        return z < _floor && _film_scale > 0 ? _floor + (area - _at_floor.area) / _at_floor.width : z;
+    }
+    double area_below(double standing) const
+    {
+        return standing < _floor && _film_scale > 0
+            ? std::max(0.0, _at_floor.area + (standing - _floor) * _at_floor.width)
+            : at(standing).area;
+    }
 
 private:
     struct Band {

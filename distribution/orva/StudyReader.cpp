@@ -450,9 +450,11 @@ void Reader::read_initial_state(const std::string& name)
                 z = a.level + w * (b.level - a.level);
                 q = a.discharge + w * (b.discharge - a.discharge);
             }
-            // A level at or below the bed is a dry section.
+            // A level at or below the bed is a dry section: it holds no
+            // water, at the end of its film, not at its bed, where the film
+            // would still hold a third of the water at the depth floor.
             if (!(z > section.bottom())) {
-                z = section.bottom();
+                z = section.lowest_level();
                 ++dry;
             }
             _model.initial_z[reach.first + i] = std::max(z, section.lowest_level());

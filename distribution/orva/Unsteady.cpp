@@ -31,6 +31,7 @@ Unsteady::Unsteady(const Model& model, Log& log)
     , _model(model)
     , _log(log)
     , _scheme(model)
+    , _explicit(model)
     , _z_next(model.section_count)
     , _q_next(model.section_count)
     , _z_previous(model.section_count)
@@ -120,6 +121,27 @@ void Unsteady::advance(double to)
             retried = true;
             continue;
         }
+        if (!outcome.converged && beside_front()) {
+            StepVolumes volumes;
+            _z_next = _z;
+            _q_next = _q;
+            if (_explicit.advance(_z_next, _q_next, _time, t1, _across_front, volumes)) {
+                if (!_across_front)
+                    _log.warning("front",
+                        describe(t1, _model.reaches[outcome.reach], outcome.section)
+                            + ": a front runs onto a dry or shallow bed; the steps across it are taken by the "
+                              "explicit scheme");
+                _scheme.forget();
+                check_results(_model, t1, _z_next, _q_next);
+                _balance->add_step(volumes);
+                ++_explicit_steps;
+                _across_front = true;
+                accept(t1, true);
+                theta = p.theta;
+                retried = false;
+                continue;
+            }
+        }
         if (!outcome.converged) {
             _dt = dt / p.reduction;
             if (!(_dt >= p.min_timestep))
@@ -136,19 +158,43 @@ void Unsteady::advance(double to)
         _scheme.keep();
         check_results(_model, t1, _z_next, _q_next);
         _balance->add_step(_z, _q, _z_next, _q_next, _time, t1, theta);
+        _across_front = false;
+        accept(t1, retried);
         theta = p.theta;
-        _smooth = !retried;
         retried = false;
-        _z_previous.swap(_z);
-        _q_previous.swap(_q);
-        std::swap(_z, _z_next);
-        std::swap(_q, _q_next);
-        _previous_dt = t1 - _time;
-        _smallest = std::min(_smallest, t1 - _time);
-        _time = t1;
-        ++_steps;
-        _dt = std::min(p.timestep, _dt * p.reduction);
     }
+}
+
+void Unsteady::accept(double t1, bool retried)
+{
+    _smooth = !retried;
+    _z_previous.swap(_z);
+    _q_previous.swap(_q);
+    std::swap(_z, _z_next);
+    std::swap(_q, _q_next);
+    _previous_dt = t1 - _time;
+    _smallest = std::min(_smallest, t1 - _time);
+    _time = t1;
+    ++_steps;
+    _dt = std::min(_model.scheme.timestep, _dt * _model.scheme.reduction);
+}
+
+bool Unsteady::beside_front() const
+{
+    const auto depth = [&](const std::vector<double>& z, const SectionTable& s, std::size_t j) {
+        return std::max(z[j] - s.bottom(), 0.0);
+    };
+    const double floor = _model.scheme.min_height;
+    for (const std::vector<double>* z : { &_z, &_z_next })
+        for (const ReachModel& reach : _model.reaches)
+            for (std::size_t i = 0; i + 1 < reach.sections.size(); ++i) {
+                const double a = depth(*z, reach.sections[i], reach.first + i);
+                const double b = depth(*z, reach.sections[i + 1], reach.first + i + 1);
+                const double deeper = std::max(a, b);
+                if (deeper > floor && std::min(a, b) < std::max(0.25 * deeper, floor))
+                    return true;
+            }
+    return false;
 }
 
 void Unsteady::guess(double dt, bool trend)
@@ -190,9 +236,9 @@ void Unsteady::summary(Log& log) const
 {
     char text[256];
     std::snprintf(text, sizeof text,
-        "Time-step history: %zu steps, %zu taken again fully implicit, %zu reductions, %.2f Newton iterations per "
-        "step on average, smallest step %g s",
-        _steps, _implicit, _reductions, _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
+        "Time-step history: %zu steps, %zu taken again fully implicit, %zu reductions, %zu across a front by the "
+        "explicit scheme (%zu sub-steps), %.2f Newton iterations per step on average, smallest step %g s",
+        _steps, _implicit, _reductions, _explicit_steps, _explicit.substeps(), _steps ? static_cast<double>(_iterations) / static_cast<double>(_steps) : 0.0,
         _steps ? _smallest : 0.0);
     log.line(text);
     if (_balance)

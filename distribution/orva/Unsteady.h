@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExplicitScheme.h"
 #include "Flow.h"
 #include "Log.h"
 #include "NetworkScheme.h"
@@ -14,8 +15,9 @@ namespace orva {
 
 // Unsteady flow on a network: the initial state at the first output time,
 // then time steps of the scheme up to each later one. A step whose Newton
-// iterations do not converge is taken again, shorter, down to the minimum
-// time step; steps grow back afterwards.
+// iterations do not converge is taken again fully implicit; beside a front
+// onto a dry or shallow bed, then by the explicit scheme; otherwise shorter,
+// down to the minimum time step; steps grow back afterwards.
 class Unsteady : public Flow {
 public:
     Unsteady(const Model& model, Log& log);
@@ -29,11 +31,18 @@ private:
     void advance(double to);
     // The first iterate of a step of dt: the last state, or its trend.
     void guess(double dt, bool trend);
+    // The step to t1 is done: (z, q) next become the state.
+    void accept(double t1, bool retried);
+    // A box of two sections, one deeper than the depth floor, the other
+    // within it or less than a quarter as deep, in the state or the last iterate.
+    bool beside_front() const;
     void report_froude(double time);
 
     const Model& _model;
     Log& _log;
     NetworkScheme _scheme;
+    ExplicitScheme _explicit;
+    bool _across_front = false; // the last step was the explicit scheme's
     std::unique_ptr<VolumeBalance> _balance; // from the initial state on
     std::vector<double> _floor; // lowest level each section may hold
     std::vector<double> _z_next, _q_next;
@@ -43,7 +52,7 @@ private:
     bool _started = false;
     double _time = 0;
     double _dt = 0; // the step to try next
-    std::size_t _steps = 0, _implicit = 0, _reductions = 0, _iterations = 0;
+    std::size_t _steps = 0, _implicit = 0, _reductions = 0, _iterations = 0, _explicit_steps = 0;
     double _smallest = HUGE_VAL;
 };
 

@@ -86,6 +86,16 @@ void VolumeBalance::add_step(const std::vector<double>& z0, const std::vector<do
     }
 }
 
+void VolumeBalance::add_step(const StepVolumes& volumes)
+{
+    for (std::size_t r = 0; r < _reaches.size(); ++r) {
+        _reaches[r].in += volumes.reach_in[r];
+        _reaches[r].out += volumes.reach_out[r];
+    }
+    _network.in += volumes.network_in;
+    _network.out += volumes.network_out;
+}
+
 void VolumeBalance::report(Log& log, const std::vector<double>& z) const
 {
     const SchemeParameters& p = _model.scheme;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExplicitScheme.h"
 #include "Log.h"
 #include "Model.h"
 
@@ -17,6 +18,8 @@ public:
     // One step from (z0, q0) at t0 to (z, q) at t1, theta its time weighting.
     void add_step(const std::vector<double>& z0, const std::vector<double>& q0, const std::vector<double>& z,
         const std::vector<double>& q, double t0, double t1, double theta);
+    // One step whose volumes were summed as it went.
+    void add_step(const StepVolumes& volumes);
     // The TRA lines, a warning for every reach whose error is above the
     // allowed share, from the final levels.
     void report(Log& log, const std::vector<double>& z) const;

@@ -6,6 +6,8 @@
 
 #include "UnsteadyCase.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -157,5 +159,69 @@ TEST_P(DefaultScheme, BoreOntoStillWaterTravelsAsStokerSays)
 
 INSTANTIATE_TEST_SUITE_P(
     DamBreak, DefaultScheme, ::testing::ValuesIn(grids), [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Onto a dry bed the rarefaction reaches the front itself: between x = -c0 t
+// and 2 c0 t from the dam the depth is (2 c0 - x / t)^2 / (9 g), 4/9 of h0
+// at the dam.
+double ritter_depth(double h0, double x, double t)
+{
+    const double c0 = std::sqrt(g * h0);
+    const double s = std::clamp(2 * c0 - x / t, 0.0, 3 * c0);
+    return s * s / (9 * g);
+}
+
+class DryBed : public ::testing::TestWithParam<Grid> { };
+
+// 4 m of still water onto a dry bed, the downstream sections starting at
+// their bed. The run goes to the end with the default settings; from half
+// a minute on, where the depth falls through 25 cm (the front a user would
+// draw, above the 10 cm floor) lies within 10 % of Ritter's distance from
+// the dam and the depth at the dam within 3 %. Half way to the tip (c0 t)
+// the depth is Ritter's within 20 % from a minute on: a first-order scheme
+// spreads the fan's thin end over a few sections, and this is where it
+// shows most on the coarser grids (10 % on the finer ones).
+TEST_P(DryBed, DamBreakOntoADryBedAdvancesAsRitterSays)
+{
+    const Grid& grid = GetParam();
+    constexpr double h0 = 4, duration = 120, front_depth = 0.25;
+    Case dam_break(grid, h0, 0, duration);
+    OrvaRun run;
+    const BinResult bin = run_ok(dam_break.study, &run);
+    ASSERT_TRUE(bin.ok);
+    ASSERT_EQ(bin.times.back(), duration);
+    const double c0 = std::sqrt(g * h0);
+    for (const double t : { 30.0, 60.0, 120.0 }) {
+        const std::size_t k = Case::at(bin, t);
+        const double front = dam_break.front(bin, k, front_depth) - dam_break.dam;
+        const double ritter = t * (2 * c0 - 3 * std::sqrt(g * front_depth));
+        const double at_dam = dam_break.depth_at(bin, k, dam_break.dam);
+        const double at_c0 = dam_break.depth_at(bin, k, dam_break.dam + c0 * t);
+        std::cout << grid.name << " t " << t << " s: front (" << front_depth << " m) at " << front << " m, Ritter "
+                  << ritter << " m; depth at the dam " << at_dam << " m, Ritter " << ritter_depth(h0, 0, t)
+                  << " m; at c0 t " << at_c0 << " m, Ritter " << ritter_depth(h0, c0 * t, t) << " m\n";
+        EXPECT_NEAR(front / ritter, 1, 0.10) << t;
+        EXPECT_NEAR(at_dam / ritter_depth(h0, 0, t), 1, 0.03) << t;
+        if (t >= 60) {
+            EXPECT_NEAR(at_c0 / ritter_depth(h0, c0 * t, t), 1, 0.20) << t;
+        }
+    }
+    // Nothing enters: the water in the reach at the end is the dam's, less
+    // the film the outlet let go.
+    const QRegularExpression balance(
+        QStringLiteral("Volume balance of the network: inflow 0\\.0 m3, outflow ([0-9.]+) m3, .*error (-?[0-9.]+) m3"));
+    const QRegularExpressionMatch m = balance.match(run.tra);
+    ASSERT_TRUE(m.hasMatch()) << run.tra.toStdString();
+    std::cout << "  " << m.captured(0).toStdString() << "\n";
+    EXPECT_LT(m.captured(1).toDouble(), 1.0);
+    EXPECT_LE(std::fabs(m.captured(2).toDouble()), 0.1);
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("across a front by the explicit scheme"))) << run.tra.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamBreak, DryBed, ::testing::ValuesIn(grids), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -160,6 +160,53 @@ TEST(MassBalance, FloodThroughAReachKeepsItsVolume)
     EXPECT_GT(outflow, 0.9 * inflow); // the flood has really passed
 }
 
+// A reach that dries out and wets again, with a depth floor of 1 cm: the
+// inflow stops for four hours, the reach drains to a few centimetres (the
+// upper half to its film), then a flood runs onto the dry bed. The run goes
+// to the end and ends at the normal depth of the last inflow, as a steady
+// reach would. The solver's balance of the network is within 0.1 % of the
+// inflow; the test's own, from the hydrograph, the written outlet discharges
+// and its own areas, within 0.2 %: the scheme weights a changing inflow in
+// time, and the written discharges are samples of the outlet's.
+TEST(MassBalance, AReachThatDriesOutAndWetsAgainKeepsItsVolume)
+{
+    const Channel channel { 10, 0 };
+    constexpr double length = 3000, slope = 0.002, strickler = 40, discharge = 20;
+    OrvaCase study;
+    study.par = unsteady_par(60, 60);
+    study.par[9] = "min_height 0.01";
+    const ReachSpec reach = prismatic(channel, length, 100, slope, false);
+    study.add_reach(reach);
+    study.friction(1, 0, length, strickler, strickler);
+    const Rows hydrograph = { { 0, discharge }, { 3600, discharge }, { 7200, 0 }, { 21600, 0 }, { 25200, discharge },
+        { 36000, discharge } };
+    study.hydrograph("xx1", hydrograph);
+    OrvaRun run;
+    const BinResult bin = run_ok(study, &run);
+    ASSERT_EQ(bin.times.back(), 36000);
+
+    const auto depth = [&](std::size_t t, int i) { return bin.z[t][i] - (100 - slope * reach.sections[i].kp); };
+    const std::size_t drained = static_cast<std::size_t>(21600 / 60);
+    for (int i = 0; i < bin.sections; ++i)
+        EXPECT_LT(depth(drained, i), i <= bin.sections / 2 ? 0.01 : 0.05) << i;
+    const double normal = normal_depth(channel, discharge, strickler, strickler, slope);
+    for (int i = 0; i < bin.sections; ++i)
+        EXPECT_NEAR(depth(bin.times.size() - 1, i), normal, 0.02 * normal) << i;
+
+    const double inflow = volume_of(hydrograph);
+    const double outflow = passed_volume(bin, bin.sections - 1);
+    const auto storage = [&](std::size_t t) { return stored_volume(bin, t, channel, reach, 0); };
+    const double error = inflow - outflow - (storage(bin.times.size() - 1) - storage(0));
+    std::cout << "drying and wetting again: inflow " << inflow << " m3, outflow " << outflow << " m3, error "
+              << 100 * error / inflow << " % (normal depth " << normal << " m)\n";
+    EXPECT_LT(std::fabs(error), 2e-3 * inflow);
+    const QRegularExpression balance(QStringLiteral("Volume balance of the network: .*\\((-?[0-9.]+) % of the inflow\\)"));
+    const QRegularExpressionMatch m = balance.match(run.tra);
+    ASSERT_TRUE(m.hasMatch()) << run.tra.toStdString();
+    std::cout << "  " << m.captured(0).toStdString() << "\n";
+    EXPECT_LT(std::fabs(m.captured(1).toDouble()), 0.1);
+}
+
 // A small rise of the level at the outlet of a long flat channel with very
 // low friction travels upstream at sqrt(g h).
 TEST(Waves, LevelWaveTravelsAtTheGravityCelerity)

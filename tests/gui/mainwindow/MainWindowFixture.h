@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -95,13 +96,18 @@ struct MainWindowTest : ::testing::Test {
         return condition();
     }
 
-    // Answers the next modal dialog once it is open.
+    // Answers the next modal dialog once it is open: shown, and its own
+    // event loop running. A dialog answered while exec() is still showing it
+    // (a busy machine may let a timer in there) is hidden before its loop
+    // starts, and that loop then waits for ever.
     static void when_modal(std::function<void(QWidget*)> answer)
     {
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        const int level = QThread::currentThread()->loopLevel();
+        QObject::connect(timer, &QTimer::timeout, [timer, answer, level] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && QThread::currentThread()->loopLevel() > level) {
                 timer->stop();
                 timer->deleteLater();
                 answer(modal);
