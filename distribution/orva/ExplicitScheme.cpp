@@ -19,10 +19,7 @@ constexpr double courant = 0.25;
 // holds): it is left to the implicit scheme's step control.
 constexpr double most_substeps = 10000;
 
-double celerity(const Hydraulics& h)
-{
-    return h.width > 0 ? std::sqrt(gravity * h.area / h.width) : 0.0;
-}
+double celerity(const Hydraulics& h) { return h.width > 0 ? std::sqrt(gravity * h.area / h.width) : 0.0; }
 
 } // namespace
 
@@ -434,7 +431,8 @@ void ExplicitScheme::store(double dt, double time, StepVolumes& volumes)
             inside += lateral;
         // Through the first section: what filled its half of the cell and
         // went on through the first face, less the lateral inflow there.
-        const double in = first_length * (_h[reach.first].area + _last_in[r]) / dt + first_face.q - 0.5 * _laterals[r].front();
+        const double in
+            = first_length * (_h[reach.first].area + _last_in[r]) / dt + first_face.q - 0.5 * _laterals[r].front();
         const double out = last_face.q + 0.5 * _laterals[r].back() - last_length * (_h[last].area - _last_out[r]) / dt;
         _last_in[r] = in;
         _last_out[r] = out;

@@ -10,8 +10,7 @@ namespace orva {
 
 namespace {
 
-// Froude numbers between which the convective term fades from whole to none.
-constexpr double inertia_full = 0.8;
+// The Froude number at which the convective term has faded out.
 constexpr double inertia_none = 1.0;
 // Newton stops when no level moves by more than a tenth of a millimetre and
 // no discharge by more than this share of itself plus a litre per second:
@@ -93,7 +92,7 @@ void ReachScheme::prepare(const double* z0, const double* q0, double time, doubl
     _lateral_time = time;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double froude = std::max(_froude[i], _froude[i + 1]);
-        _sigma[i] = std::clamp((inertia_none - froude) / (inertia_none - inertia_full), 0.0, 1.0);
+        _sigma[i] = std::clamp((inertia_none - froude) / (inertia_none - inertia_fades_from), 0.0, 1.0);
         if (steady) {
             _continuity_old[i] = _momentum_old[i] = 0;
             continue;

@@ -7,6 +7,9 @@
 
 namespace orva {
 
+// The Froude number from which the convective term fades out (to none at 1).
+constexpr double inertia_fades_from = 0.8;
+
 // The Saint-Venant equations of one reach in conservative discharge form,
 // discretised on the Preissmann box: centred in space, weighted by theta in
 // time. Continuity holds the exact areas of the sections, so that the volume

@@ -111,6 +111,14 @@ void Unsteady::advance(double to)
         const double t1 = dt >= to - _time ? to : _time + dt;
         for (const ReachModel& reach : _model.reaches)
             check_result(t1, reach, 0, upstream_inflow(reach, t1), true);
+        // A fast front is the explicit scheme's at once: the implicit one
+        // would converge, with a bore held back by the inertia it leaves out.
+        const Front start = front_in(_z, _q);
+        if (start.found && take_explicitly(t1, start)) {
+            theta = p.theta;
+            retried = false;
+            continue;
+        }
         guess(t1 - _time, _smooth && !retried);
         const StepOutcome outcome
             = _scheme.advance(_z, _q, _time, t1 - _time, theta, _z_next, _q_next, p.max_iterations);
@@ -121,22 +129,9 @@ void Unsteady::advance(double to)
             retried = true;
             continue;
         }
-        if (!outcome.converged && beside_front()) {
-            StepVolumes volumes;
-            _z_next = _z;
-            _q_next = _q;
-            if (_explicit.advance(_z_next, _q_next, _time, t1, _across_front, volumes)) {
-                if (!_across_front)
-                    _log.warning("front",
-                        describe(t1, _model.reaches[outcome.reach], outcome.section)
-                            + ": a front runs onto a dry or shallow bed; the steps across it are taken by the "
-                              "explicit scheme");
-                _scheme.forget();
-                check_results(_model, t1, _z_next, _q_next);
-                _balance->add_step(volumes);
-                ++_explicit_steps;
-                _across_front = true;
-                accept(t1, true);
+        if (!outcome.converged) {
+            const Front front = start.found ? start : front_in(_z_next, _q_next);
+            if (front.found && take_explicitly(t1, front)) {
                 theta = p.theta;
                 retried = false;
                 continue;
@@ -179,22 +174,60 @@ void Unsteady::accept(double t1, bool retried)
     _dt = std::min(_model.scheme.timestep, _dt * _model.scheme.reduction);
 }
 
-bool Unsteady::beside_front() const
+Unsteady::Front Unsteady::front_in(const std::vector<double>& z, const std::vector<double>& q) const
 {
-    const auto depth = [&](const std::vector<double>& z, const SectionTable& s, std::size_t j) {
-        return std::max(z[j] - s.bottom(), 0.0);
-    };
+    // Three sections at a time: a bore the explicit scheme keeps sharp still
+    // spreads over two intervals.
     const double floor = _model.scheme.min_height;
-    for (const std::vector<double>* z : { &_z, &_z_next })
-        for (const ReachModel& reach : _model.reaches)
-            for (std::size_t i = 0; i + 1 < reach.sections.size(); ++i) {
-                const double a = depth(*z, reach.sections[i], reach.first + i);
-                const double b = depth(*z, reach.sections[i + 1], reach.first + i + 1);
-                const double deeper = std::max(a, b);
-                if (deeper > floor && std::min(a, b) < std::max(0.25 * deeper, floor))
-                    return true;
+    Front front;
+    for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
+        const ReachModel& reach = _model.reaches[r];
+        const std::size_t n = reach.sections.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            double deeper = 0, shallower = HUGE_VAL, froude2 = 0;
+            std::size_t dry = i;
+            for (std::size_t k = i; k < std::min(i + 3, n); ++k) {
+                const std::size_t j = reach.first + k;
+                const double depth = std::max(z[j] - reach.sections[k].bottom(), 0.0);
+                deeper = std::max(deeper, depth);
+                if (depth < shallower) {
+                    shallower = depth;
+                    dry = k;
+                }
+                froude2 = std::max(froude2, channel_froude2(reach.sections[k].at(z[j]), std::fabs(q[j])));
             }
-    return false;
+            if (!(deeper > floor))
+                continue;
+            const bool fast = froude2 >= inertia_fades_from * inertia_fades_from;
+            if (shallower < std::max((fast ? 0.5 : 0.25) * deeper, floor)) {
+                if (!front.found || (fast && !front.fast))
+                    front = { true, fast, r, dry };
+                if (fast)
+                    return front;
+            }
+        }
+    }
+    return front;
+}
+
+bool Unsteady::take_explicitly(double t1, const Front& front)
+{
+    StepVolumes volumes;
+    _z_next = _z;
+    _q_next = _q;
+    if (!_explicit.advance(_z_next, _q_next, _time, t1, _across_front, volumes))
+        return false;
+    if (!_across_front)
+        _log.warning("front",
+            describe(t1, _model.reaches[front.reach], front.section)
+                + ": a front runs onto a dry or shallow bed; the steps across it are taken by the explicit scheme");
+    _scheme.forget();
+    check_results(_model, t1, _z_next, _q_next);
+    _balance->add_step(volumes);
+    ++_explicit_steps;
+    _across_front = true;
+    accept(t1, true);
+    return true;
 }
 
 void Unsteady::guess(double dt, bool trend)

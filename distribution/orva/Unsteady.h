@@ -33,9 +33,19 @@ private:
     void guess(double dt, bool trend);
     // The step to t1 is done: (z, q) next become the state.
     void accept(double t1, bool retried);
-    // A box of two sections, one deeper than the depth floor, the other
-    // within it or less than a quarter as deep, in the state or the last iterate.
-    bool beside_front() const;
+    // Three neighbouring sections, one deeper than the depth floor, another
+    // within it or less than a quarter as deep: a front onto a dry or
+    // shallow bed. Fast, where less than half as deep will do, when one of
+    // them flows at a Froude number the implicit scheme leaves the
+    // convective term out at, which a bore needs to travel at its speed.
+    struct Front {
+        bool found = false, fast = false;
+        std::size_t reach = 0, section = 0;
+    };
+    Front front_in(const std::vector<double>& z, const std::vector<double>& q) const;
+    // The step to t1 by the explicit scheme, from the state; false when it
+    // cannot take it. Every step beside a front is its.
+    bool take_explicitly(double t1, const Front& front);
     void report_froude(double time);
 
     const Model& _model;

@@ -117,43 +117,50 @@ class DefaultScheme : public ::testing::TestWithParam<Grid> { };
 // grid. A conservative scheme moves a smeared bore at the speed of the
 // sharp one, so the grid may widen it but not hold it back. The far end
 // holds the still water's level: no wave reaches it in time.
-TEST_P(DefaultScheme, BoreOntoStillWaterTravelsAsStokerSays)
+// The same onto half a metre and onto 10 cm, the depth floor: the flow
+// behind the bore is then near or above critical (Froude numbers 1.05 and
+// 1.6), where a scheme that leaves the convective term out holds the bore
+// back by a tenth and more.
+TEST_P(DefaultScheme, BoresOntoStillWaterTravelAsStokerSays)
 {
     const Grid& grid = GetParam();
-    const Stoker s = stoker(4, 1);
-    std::cout << grid.name << ": Stoker 4 m onto 1 m: h2 " << s.h2 << " m, u2 " << s.u2 << " m/s, bore " << s.shock
-              << " m/s, rarefaction from " << -s.c0 << " to " << s.tail << " m/s\n";
-    constexpr double duration = 120;
-    Case dam_break(grid, s.h0, s.h1, duration);
-    dam_break.study.level("xx2", { { 0, bed + s.h1 }, { duration, bed + s.h1 } });
-    const BinResult bin = run_ok(dam_break.study);
-    ASSERT_TRUE(bin.ok);
-    ASSERT_EQ(bin.times.back(), duration);
-    ASSERT_EQ(bin.sections, static_cast<int>(dam_break.reach.sections.size()));
-    const int above = dam_break.above();
-    EXPECT_NEAR(Case::depth(bin, 0, above), s.h0, 1e-4); // the jump stands where it was put
-    EXPECT_NEAR(Case::depth(bin, 0, above + 1), s.h1, 1e-4);
-    // The analytic depths never leave those of the two still waters; the
-    // ripples a scheme leaves around a bore are well within 10 cm.
-    double low = HUGE_VAL, high = -HUGE_VAL;
-    for (std::size_t k = 0; k < bin.times.size(); ++k)
-        for (int i = 0; i < bin.sections; ++i) {
-            low = std::min(low, Case::depth(bin, k, i));
-            high = std::max(high, Case::depth(bin, k, i));
-        }
-    std::cout << "  depths from " << low << " to " << high << " m\n";
-    EXPECT_GT(low, s.h1 - 0.1);
-    EXPECT_LT(high, s.h0 + 0.1);
+    for (const double h1 : { 1.0, 0.5, 0.1 }) {
+        SCOPED_TRACE(h1);
+        const Stoker s = stoker(4, h1);
+        std::cout << grid.name << ": Stoker 4 m onto " << h1 << " m: h2 " << s.h2 << " m, u2 " << s.u2 << " m/s, bore "
+                  << s.shock << " m/s, rarefaction from " << -s.c0 << " to " << s.tail << " m/s\n";
+        constexpr double duration = 120;
+        Case dam_break(grid, s.h0, s.h1, duration);
+        dam_break.study.level("xx2", { { 0, bed + s.h1 }, { duration, bed + s.h1 } });
+        const BinResult bin = run_ok(dam_break.study);
+        ASSERT_TRUE(bin.ok);
+        ASSERT_EQ(bin.times.back(), duration);
+        ASSERT_EQ(bin.sections, static_cast<int>(dam_break.reach.sections.size()));
+        const int above = dam_break.above();
+        EXPECT_NEAR(Case::depth(bin, 0, above), s.h0, 1e-4); // the jump stands where it was put
+        EXPECT_NEAR(Case::depth(bin, 0, above + 1), s.h1, 1e-4);
+        // The analytic depths never leave those of the two still waters; the
+        // ripples a scheme leaves around a bore are well within 10 cm.
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (std::size_t k = 0; k < bin.times.size(); ++k)
+            for (int i = 0; i < bin.sections; ++i) {
+                low = std::min(low, Case::depth(bin, k, i));
+                high = std::max(high, Case::depth(bin, k, i));
+            }
+        std::cout << "  depths from " << low << " to " << high << " m\n";
+        EXPECT_GT(low, std::max(s.h1 - 0.1, 0.0));
+        EXPECT_LT(high, s.h0 + 0.1);
 
-    for (const double t : { 60.0, 120.0 }) {
-        const std::size_t k = Case::at(bin, t);
-        const double bore = dam_break.front(bin, k, 0.5 * (s.h2 + s.h1)) - dam_break.dam;
-        const double middle = dam_break.dam + 0.5 * (s.tail + s.shock) * t;
-        const double plateau = dam_break.depth_at(bin, k, middle);
-        std::cout << "  t " << t << " s: bore at " << bore << " m from the dam, Stoker " << s.shock * t
-                  << " m; plateau at KP " << middle << ": " << plateau << " m, Stoker " << s.h2 << " m\n";
-        EXPECT_NEAR(bore / (s.shock * t), 1, 0.03) << t;
-        EXPECT_NEAR(plateau / s.h2, 1, 0.03) << t;
+        for (const double t : { 60.0, 120.0 }) {
+            const std::size_t k = Case::at(bin, t);
+            const double bore = dam_break.front(bin, k, 0.5 * (s.h2 + s.h1)) - dam_break.dam;
+            const double middle = dam_break.dam + 0.5 * (s.tail + s.shock) * t;
+            const double plateau = dam_break.depth_at(bin, k, middle);
+            std::cout << "  t " << t << " s: bore at " << bore << " m from the dam, Stoker " << s.shock * t
+                      << " m; plateau at KP " << middle << ": " << plateau << " m, Stoker " << s.h2 << " m\n";
+            EXPECT_NEAR(bore / (s.shock * t), 1, 0.03) << t;
+            EXPECT_NEAR(plateau / s.h2, 1, 0.03) << t;
+        }
     }
 }
 

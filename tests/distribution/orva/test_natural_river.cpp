@@ -9,6 +9,7 @@
 #include "support/NaturalRiver.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -173,6 +174,88 @@ TEST_P(NaturalRiver, RunsAtEveryStepKeepingItsWaterAndAgreeing)
     EXPECT_LT(high->peak / low->peak - 1, 0.02);
     for (const Outcome& o : outcomes)
         EXPECT_LE(std::fabs(o.peak_time - outcomes.front().peak_time), output_step);
+}
+
+// The same river with its tributary dry when the run starts (every
+// section's initial level below its bed) and a flood from nothing down it:
+// the front runs down the tributary's natural sections onto the confluence
+// while the main river flows. At a step of a minute and of five, the run
+// ends, the tributary's flood reaches the confluence attenuated but whole
+// enough (above half its peak, never above it, and once there it never
+// flows back), the water is kept (the
+// solver's balance within 0.1 % of the inflow, the test's own within
+// 0.2 %), and the outlet's peak agrees within 2 % between the two steps.
+TEST(DryTributary, WetsWithItsFloodAndJoinsTheRiver)
+{
+    const natural::River river = natural::river(7, 0.5, 100);
+    const auto tributary_flood = natural::flood(0, 260, 16 * 3600.0, river.duration);
+    std::vector<double> peaks;
+    for (const double step : { 60.0, 300.0 }) {
+        OrvaCase study;
+        study.par = unsteady_par(step, output_step);
+        std::string ini = std::string(OrvaCase::comment) + "$ date en minutes :       0.00\n";
+        const double discharges[] = { river.main_flood.front().second, 0, river.main_flood.front().second };
+        for (std::size_t r = 0; r < river.reaches.size(); ++r) {
+            study.add_reach(spec(river.reaches[r]));
+            study.friction(static_cast<int>(r) + 1, 0, river.reaches[r].sections.back().kp, river.minor, river.medium);
+            const std::vector<natural::Section>& sections = river.reaches[r].sections;
+            const std::vector<double> levels = natural::generated_levels(sections, std::max(discharges[r], 1.0));
+            for (std::size_t i = 0; i < sections.size(); ++i)
+                ini += format("%zu %zu %10.5f %11.6f %9.2f\n", r + 1, i + 1, discharges[r],
+                    r == 1 ? natural::bed(sections[i]) - 1 : levels[i], sections[i].kp);
+        }
+        study.hydrograph("up1", river.main_flood);
+        study.hydrograph("up2", tributary_flood);
+        study.rating("out", river.rating);
+        study.files["case.INI"] = ini;
+        study.listed.push_back("INI case.INI");
+        OrvaRun solved;
+        const BinResult bin = run_ok(study, &solved);
+        ASSERT_TRUE(bin.ok && bin.ranges.size() == 3);
+        ASSERT_EQ(bin.times.back(), river.duration);
+        EXPECT_TRUE(solved.tra.contains(QStringLiteral("across a front by the explicit scheme")));
+        const std::size_t times = bin.times.size();
+        const int outlet = bin.ranges[2].second - 1, joining = bin.ranges[1].second - 1;
+        // Before its flood arrives, the river's rising level backs into the
+        // tributary's dry mouth: a reverse flow the levels drive.
+        double outlet_peak = 0, tributary_peak = 0, tributary_low = HUGE_VAL;
+        for (std::size_t t = 0; t < times; ++t) {
+            outlet_peak = std::max(outlet_peak, static_cast<double>(bin.q[t][outlet]));
+            tributary_peak = std::max(tributary_peak, static_cast<double>(bin.q[t][joining]));
+            if (tributary_peak > 0.1 * 260)
+                tributary_low = std::min(tributary_low, static_cast<double>(bin.q[t][joining]));
+        }
+        const auto storage = [&](std::size_t t) {
+            double v = 0;
+            for (std::size_t r = 0; r < 3; ++r) {
+                const std::vector<natural::Section>& sections = river.reaches[r].sections;
+                for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+                    const int g = bin.ranges[r].first - 1 + static_cast<int>(i);
+                    v += 0.5
+                        * (natural::wetted(sections[i], bin.z[t][g], river.minor, river.medium).area
+                            + natural::wetted(sections[i + 1], bin.z[t][g + 1], river.minor, river.medium).area)
+                        * std::fabs(sections[i + 1].kp - sections[i].kp);
+                }
+            }
+            return v;
+        };
+        const double inflow = volume_of(river.main_flood) + volume_of(tributary_flood);
+        const double error = (inflow - passed_volume(bin, outlet) - (storage(times - 1) - storage(0))) / inflow;
+        const QRegularExpressionMatch balance
+            = QRegularExpression(QStringLiteral("Volume balance of the network: .*\\((-?[0-9.]+) % of the inflow\\)"))
+                  .match(solved.tra);
+        ASSERT_TRUE(balance.hasMatch()) << solved.tra.toStdString();
+        std::printf("dry tributary, step %3.0f s: outlet peak %.2f m3/s, tributary peak %.2f m3/s, lowest once it came %.2f m3/s, "
+                    "volume error %.4f %% (the solver's %s %%)\n",
+            step, outlet_peak, tributary_peak, tributary_low, 100 * error, balance.captured(1).toUtf8().constData());
+        EXPECT_LT(std::fabs(balance.captured(1).toDouble()), 0.1);
+        EXPECT_LT(std::fabs(error), 2e-3);
+        EXPECT_GT(tributary_peak, 0.5 * 260);
+        EXPECT_LT(tributary_peak, 260 * 1.005);
+        EXPECT_GT(tributary_low, -0.01 * 260);
+        peaks.push_back(outlet_peak);
+    }
+    EXPECT_LT(std::fabs(peaks[1] / peaks[0] - 1), 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rivers, NaturalRiver,

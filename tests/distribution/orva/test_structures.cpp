@@ -353,6 +353,46 @@ TEST(Weir, FloodOverAWeirKeepsTheVolume)
         EXPECT_GT(bin.z[t][20], 100.2);
 }
 
+// The same flood onto a dry reach: the water fills the reach down to the
+// weir, rises over its crest and runs onto the dry bed below. The run ends,
+// the water is kept (the solver's balance within 0.1 % of the inflow; the
+// test's own, from the hydrograph and the outlet's discharge written every
+// step, within 0.3 %: the implicit steps weight the rising and falling
+// inflow in time, 0.7 at their end, which only cancels out over a flood
+// taken wholly by them), and at the end the reach passes the inflow with
+// the water above the weir held over the crest.
+TEST(Weir, FloodOverAWeirOntoADryBed)
+{
+    OrvaCase study;
+    study.par = unsteady_par(60, 60);
+    const Rows flood { { 0, 5 }, { 3600, 40 }, { 7200, 5 }, { 14400, 5 } };
+    const ReachSpec reach = prismatic(channel, 2000, 50, slope, false);
+    study.add_reach(reach);
+    study.friction(1, 0, 2000, strickler, strickler);
+    study.hydrograph("xx1", flood);
+    study.files["case.SIN"] = std::string(OrvaCase::comment) + weir("W", 1, 1025, 10, 100.2, 0.4);
+    study.files["case.INI"] = std::string(OrvaCase::comment) + "1 1 0.0 90.0 0.0\n1 2 0.0 90.0 2000.0\n";
+    study.listed = { "SIN case.SIN", "INI case.INI" };
+    OrvaRun run;
+    const BinResult bin = run_ok(study, &run);
+    ASSERT_TRUE(bin.ok);
+    ASSERT_EQ(bin.times.back(), 14400);
+    EXPECT_TRUE(run.tra.contains(QStringLiteral("across a front by the explicit scheme"))) << run.tra.toStdString();
+    const double inflow = volume_of(flood);
+    const double outflow = passed_volume(bin, bin.sections - 1);
+    const double stored = stored_volume(bin, bin.times.size() - 1, channel, reach, 0) - stored_volume(bin, 0, channel, reach, 0);
+    const QRegularExpressionMatch balance
+        = QRegularExpression(QStringLiteral("Volume balance of the network: .*\\((-?[0-9.]+) % of the inflow\\)"))
+              .match(run.tra);
+    ASSERT_TRUE(balance.hasMatch()) << run.tra.toStdString();
+    std::cout << "weir flood onto a dry bed: inflow " << inflow << " m3, outflow " << outflow << " m3, stored " << stored
+              << " m3 (the solver's balance: " << balance.captured(1).toStdString() << " %)\n";
+    EXPECT_LT(std::fabs(balance.captured(1).toDouble()), 0.1);
+    EXPECT_LT(std::fabs(inflow - outflow - stored), 0.003 * inflow);
+    EXPECT_NEAR(bin.q.back()[bin.sections - 1], 5, 0.05);
+    EXPECT_GT(bin.z.back()[20], 100.2);
+}
+
 struct BadRecord {
     const char* name;
     std::string sin; // the records, from line 2 of the SIN file

@@ -408,8 +408,7 @@ TEST_F(GeometryWindowTest, ExportToGisWritesTheLayersOfTheReachWithoutResults)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->selectNameFilter(dialog->nameFilters().last());
-        dialog->selectFile(base);
-        QMetaObject::invokeMethod(dialog, "accept");
+        MainWindowTest::accept_file(dialog, base);
     });
     trigger("action_export_gis");
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -96,23 +98,34 @@ struct MainWindowTest : ::testing::Test {
         return condition();
     }
 
-    // Answers the next modal dialog once it is open: shown, and its own
-    // event loop running. A dialog answered while exec() is still showing it
-    // (a busy machine may let a timer in there) is hidden before its loop
-    // starts, and that loop then waits for ever.
+    // Answers the next modal dialog once it is open.
     static void when_modal(std::function<void(QWidget*)> answer)
     {
         auto* timer = new QTimer;
         timer->setInterval(10);
-        const int level = QThread::currentThread()->loopLevel();
-        QObject::connect(timer, &QTimer::timeout, [timer, answer, level] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && QThread::currentThread()->loopLevel() > level) {
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
                 timer->stop();
                 timer->deleteLater();
                 answer(modal);
             }
         });
         timer->start();
+    }
+
+    // Chooses a file in a file dialog and accepts it. The dialog keeps what
+    // its name field shows once that field has the focus, which it gets
+    // when the window is activated, sooner or later on a busy machine:
+    // selectFile() would then leave the field empty, and accept() would
+    // open the folder instead of closing. The field is filled directly.
+    static void accept_file(QFileDialog* dialog, const QString& file)
+    {
+        const QFileInfo info(file);
+        dialog->setDirectory(info.absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(info.fileName());
+        else
+            dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
     }
 };

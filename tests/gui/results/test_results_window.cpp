@@ -344,8 +344,7 @@ TEST_F(ResultsTest, ExportToGisWritesTheFloodExtentInTheBackground)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath()) << "beside the study";
-        dialog->selectFile(base);
-        QMetaObject::invokeMethod(dialog, "accept");
+        MainWindowTest::accept_file(dialog, base);
     });
     QSignalSpy done(w.get(), &ResultsWindow::gis_exported);
     w->findChild<QAction*>(QStringLiteral("action_export_gis"))->trigger();
