@@ -327,19 +327,28 @@ TEST(Sin, DefaultsThatLetNoFlowThroughAreWarnedOf)
     EXPECT_NEAR(bin.z.back()[20], crest + free_head(q, 0.4 * 10), 0.005);
 }
 
+// A flood of four hours down the 2 km reach, over a weir half way, written
+// every `output` seconds.
+const Rows weir_flood { { 0, 5 }, { 3600, 40 }, { 7200, 5 }, { 14400, 5 } };
+ReachSpec flood_over_a_weir(OrvaCase& study, double output)
+{
+    study.par = unsteady_par(60, output);
+    const ReachSpec reach = prismatic(channel, 2000, 50, slope, false);
+    study.add_reach(reach);
+    study.friction(1, 0, 2000, strickler, strickler);
+    study.hydrograph("xx1", weir_flood);
+    study.files["case.SIN"] = std::string(OrvaCase::comment) + weir("W", 1, 1025, 10, 100.2, 0.4);
+    study.listed = { "SIN case.SIN" };
+    return reach;
+}
+
 // A flood over a weir: what came in is what went out plus what the reach
 // holds more, within a thousandth.
 TEST(Weir, FloodOverAWeirKeepsTheVolume)
 {
     OrvaCase study;
-    study.par = unsteady_par(60, 300);
-    const Rows flood { { 0, 5 }, { 3600, 40 }, { 7200, 5 }, { 14400, 5 } };
-    const ReachSpec reach = prismatic(channel, 2000, 50, slope, false);
-    study.add_reach(reach);
-    study.friction(1, 0, 2000, strickler, strickler);
-    study.hydrograph("xx1", flood);
-    study.files["case.SIN"] = std::string(OrvaCase::comment) + weir("W", 1, 1025, 10, 100.2, 0.4);
-    study.listed = { "SIN case.SIN" };
+    const ReachSpec reach = flood_over_a_weir(study, 300);
+    const Rows& flood = weir_flood;
     OrvaRun run;
     const BinResult bin = run_ok(study, &run);
     ASSERT_TRUE(bin.ok);
@@ -364,15 +373,10 @@ TEST(Weir, FloodOverAWeirKeepsTheVolume)
 TEST(Weir, FloodOverAWeirOntoADryBed)
 {
     OrvaCase study;
-    study.par = unsteady_par(60, 60);
-    const Rows flood { { 0, 5 }, { 3600, 40 }, { 7200, 5 }, { 14400, 5 } };
-    const ReachSpec reach = prismatic(channel, 2000, 50, slope, false);
-    study.add_reach(reach);
-    study.friction(1, 0, 2000, strickler, strickler);
-    study.hydrograph("xx1", flood);
-    study.files["case.SIN"] = std::string(OrvaCase::comment) + weir("W", 1, 1025, 10, 100.2, 0.4);
+    const ReachSpec reach = flood_over_a_weir(study, 60);
+    const Rows& flood = weir_flood;
     study.files["case.INI"] = std::string(OrvaCase::comment) + "1 1 0.0 90.0 0.0\n1 2 0.0 90.0 2000.0\n";
-    study.listed = { "SIN case.SIN", "INI case.INI" };
+    study.listed.push_back("INI case.INI");
     OrvaRun run;
     const BinResult bin = run_ok(study, &run);
     ASSERT_TRUE(bin.ok);
