@@ -36,6 +36,7 @@ Unsteady::Unsteady(const Model& model, Log& log)
     , _q_next(model.section_count)
     , _z_previous(model.section_count)
     , _q_previous(model.section_count)
+    , _depth(model.section_count)
     , _dt(model.scheme.timestep)
 {
     for (const ReachModel& reach : model.reaches)
@@ -174,32 +175,40 @@ void Unsteady::accept(double t1, bool retried)
     _dt = std::min(_model.scheme.timestep, _dt * _model.scheme.reduction);
 }
 
-Unsteady::Front Unsteady::front_in(const std::vector<double>& z, const std::vector<double>& q) const
+Unsteady::Front Unsteady::front_in(const std::vector<double>& z, const std::vector<double>& q)
 {
     // Three sections at a time: a bore the explicit scheme keeps sharp still
-    // spreads over two intervals.
+    // spreads over two intervals. Every step asks, so the depths come first
+    // and the Froude numbers only where the depths make a front.
     const double floor = _model.scheme.min_height;
+    for (const ReachModel& reach : _model.reaches)
+        for (std::size_t i = 0; i < reach.sections.size(); ++i)
+            _depth[reach.first + i] = std::max(z[reach.first + i] - reach.sections[i].bottom(), 0.0);
     Front front;
     for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
         const ReachModel& reach = _model.reaches[r];
         const std::size_t n = reach.sections.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            double deeper = 0, shallower = HUGE_VAL, froude2 = 0;
+            const std::size_t end = std::min(i + 3, n);
+            double deeper = 0, shallower = HUGE_VAL;
             std::size_t dry = i;
-            for (std::size_t k = i; k < std::min(i + 3, n); ++k) {
-                const std::size_t j = reach.first + k;
-                const double depth = std::max(z[j] - reach.sections[k].bottom(), 0.0);
+            for (std::size_t k = i; k < end; ++k) {
+                const double depth = _depth[reach.first + k];
                 deeper = std::max(deeper, depth);
                 if (depth < shallower) {
                     shallower = depth;
                     dry = k;
                 }
+            }
+            if (!(deeper > floor && shallower < std::max(0.5 * deeper, floor)))
+                continue;
+            double froude2 = 0;
+            for (std::size_t k = i; k < end; ++k) {
+                const std::size_t j = reach.first + k;
                 froude2 = std::max(froude2, channel_froude2(reach.sections[k].at(z[j]), std::fabs(q[j])));
             }
-            if (!(deeper > floor))
-                continue;
             const bool fast = froude2 >= inertia_fades_from * inertia_fades_from;
-            if (shallower < std::max((fast ? 0.5 : 0.25) * deeper, floor)) {
+            if (fast || shallower < std::max(0.25 * deeper, floor)) {
                 if (!front.found || (fast && !front.fast))
                     front = { true, fast, r, dry };
                 if (fast)

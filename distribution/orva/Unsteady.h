@@ -42,7 +42,7 @@ private:
         bool found = false, fast = false;
         std::size_t reach = 0, section = 0;
     };
-    Front front_in(const std::vector<double>& z, const std::vector<double>& q) const;
+    Front front_in(const std::vector<double>& z, const std::vector<double>& q);
     // The step to t1 by the explicit scheme, from the state; false when it
     // cannot take it. Every step beside a front is its.
     bool take_explicitly(double t1, const Front& front);
@@ -57,6 +57,7 @@ private:
     std::vector<double> _floor; // lowest level each section may hold
     std::vector<double> _z_next, _q_next;
     std::vector<double> _z_previous, _q_previous; // the state before the last step
+    std::vector<double> _depth; // front_in's
     double _previous_dt = 0; // 0 before the first step
     bool _smooth = true; // the last step converged at its first try
     bool _started = false;
