@@ -13,7 +13,7 @@ void DoubleSweep::resize(std::size_t sections)
 
 bool DoubleSweep::forward(const Row& start, Row& end)
 {
-    Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs };
+    Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs, start.p };
     for (Box& box : _boxes) {
         box.relation = relation;
         const Row& c = box.continuity;
@@ -27,20 +27,53 @@ bool DoubleSweep::forward(const Row& start, Row& end)
         next.a[0] = l2 * c.b[0] + l3 * m.b[0];
         next.a[1] = l2 * c.b[1] + l3 * m.b[1];
         next.rhs = l1 * relation.rhs + l2 * c.rhs + l3 * m.rhs;
-        const double scale = std::max(std::fabs(next.a[0]), std::fabs(next.a[1]));
-        if (!(scale > 0) || !std::isfinite(scale))
+        next.p = l1 * relation.p;
+        if (!normalise(next))
             return false;
-        const double inverse = 1.0 / scale;
-        next.a[0] *= inverse;
-        next.a[1] *= inverse;
-        next.rhs *= inverse;
         relation = next;
     }
     end = relation;
     return true;
 }
 
-bool DoubleSweep::backward(double dz_last, double dq_last)
+bool DoubleSweep::upward(const Row& start, Row& first) const
+{
+    // The forward fold mirrored: the relation on X_i+1 and the box's two
+    // rows combined so that X_i+1 cancels.
+    Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs, start.p };
+    for (std::size_t i = _boxes.size(); i-- > 0;) {
+        const Row& c = _boxes[i].continuity;
+        const Row& m = _boxes[i].momentum;
+        const double l1 = c.b[0] * m.b[1] - m.b[0] * c.b[1];
+        const double l2 = m.b[0] * relation.a[1] - relation.a[0] * m.b[1];
+        const double l3 = relation.a[0] * c.b[1] - c.b[0] * relation.a[1];
+        Row next;
+        next.a[0] = l2 * c.a[0] + l3 * m.a[0];
+        next.a[1] = l2 * c.a[1] + l3 * m.a[1];
+        next.rhs = l1 * relation.rhs + l2 * c.rhs + l3 * m.rhs;
+        next.p = l1 * relation.p;
+        if (!normalise(next))
+            return false;
+        relation = next;
+    }
+    first = relation;
+    return true;
+}
+
+bool DoubleSweep::normalise(Row& row)
+{
+    const double scale = std::max(std::fabs(row.a[0]), std::fabs(row.a[1]));
+    if (!(scale > 0) || !std::isfinite(scale))
+        return false;
+    const double inverse = 1.0 / scale;
+    row.a[0] *= inverse;
+    row.a[1] *= inverse;
+    row.rhs *= inverse;
+    row.p *= inverse;
+    return true;
+}
+
+bool DoubleSweep::backward(double dz_last, double dq_last, double parameter)
 {
     const std::size_t last = _boxes.size();
     _x[2 * last] = dz_last;
@@ -51,7 +84,7 @@ bool DoubleSweep::backward(double dz_last, double dq_last)
         const Row* rows[3] = { &box.relation, &box.continuity, &box.momentum };
         double rhs[3];
         for (int k = 0; k < 3; ++k)
-            rhs[k] = rows[k]->rhs - rows[k]->b[0] * z1 - rows[k]->b[1] * q1;
+            rhs[k] = rows[k]->rhs + rows[k]->p * parameter - rows[k]->b[0] * z1 - rows[k]->b[1] * q1;
         // The relation with the box row that completes it best (by the angle
         // between the two rows; the relation's own norm is the same for both). The two box rows alone would march
         // the equations upstream, where errors grow from box to box.

@@ -33,12 +33,15 @@ ExplicitScheme::ExplicitScheme(const Model& model)
     const auto last_of = [&](std::size_t r) { return model.reaches[r].first + model.reaches[r].sections.size() - 1; };
     const std::size_t none = SIZE_MAX;
     _cell_of.assign(model.section_count, none);
-    for (std::size_t r = 0; r < model.reaches.size(); ++r) {
-        if (network.upstream(r).empty())
+    // The reaches' ends at a node share its cell; at an outlet each reach
+    // keeps its own, emptied by its own condition.
+    for (std::size_t k = 0; k < network.node_count(); ++k) {
+        if (network.leaving(k).empty())
             continue;
-        _cell_of[model.reaches[r].first] = _cells.size();
-        for (std::size_t k : network.upstream(r))
-            _cell_of[last_of(k)] = _cells.size();
+        for (std::size_t r : network.leaving(k))
+            _cell_of[model.reaches[r].first] = _cells.size();
+        for (std::size_t r : network.entering(k))
+            _cell_of[last_of(r)] = _cells.size();
         _cells.emplace_back();
     }
     for (std::size_t& cell : _cell_of)
@@ -55,7 +58,7 @@ ExplicitScheme::ExplicitScheme(const Model& model)
         }
         if (reach.upstream_storage)
             _cells[_cell_of[reach.first]].reservoirs.push_back(reach.upstream_storage);
-        if (!network.downstream(r)) {
+        if (network.outlet(r)) {
             Cell& outlet = _cells[_cell_of[last_of(r)]];
             outlet.outlet = &reach;
             if (reach.outlet_storage && !reach.outlet.level)

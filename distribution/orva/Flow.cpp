@@ -16,6 +16,30 @@ std::string describe(double time, const ReachModel& reach, std::size_t section)
     return text;
 }
 
+std::vector<MovedEnd> join_node_levels(const Model& model, std::vector<double>& z, double gap)
+{
+    std::vector<MovedEnd> moved;
+    const Network& network = model.network;
+    for (std::size_t k = 0; k < network.node_count(); ++k) {
+        const auto& leaving = network.leaving(k);
+        if (leaving.empty())
+            continue;
+        const double level = z[model.reaches[leaving.front()].first];
+        const auto join = [&](std::size_t r, std::size_t i) {
+            const ReachModel& reach = model.reaches[r];
+            double& end = z[reach.first + i];
+            if (std::fabs(end - level) > gap)
+                moved.push_back({ r, i, end });
+            end = std::max(level, reach.sections[i].lowest_level());
+        };
+        for (std::size_t r : network.entering(k))
+            join(r, model.reaches[r].sections.size() - 1);
+        for (std::size_t j = 1; j < leaving.size(); ++j)
+            join(leaving[j], 0);
+    }
+    return moved;
+}
+
 void shown_levels(const Model& model, const std::vector<double>& z, std::vector<double>& shown)
 {
     shown.resize(z.size());

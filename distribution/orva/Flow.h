@@ -32,6 +32,15 @@ protected:
 // The levels as the results show them: a section whose film has thinned
 // below its bottom is dry, at its bottom.
 void shown_levels(const Model& model, const std::vector<double>& z, std::vector<double>& shown);
+// One level for every node: the reaches meeting there take the level the
+// node's first leaving reach starts at (never below their own lowest
+// level). Each end moved by more than `gap` is passed to `moved` (reach,
+// its section, the level it had) before it moves.
+struct MovedEnd {
+    std::size_t reach, section;
+    double was;
+};
+std::vector<MovedEnd> join_node_levels(const Model& model, std::vector<double>& z, double gap);
 // "time T s, reach R, section S (KP K)", for messages.
 std::string describe(double time, const ReachModel& reach, std::size_t section);
 // The BIN file holds single-precision values: beyond their range a finite

@@ -13,6 +13,20 @@ NetworkScheme::NetworkScheme(const Model& model)
     _reaches.reserve(model.reaches.size());
     for (const ReachModel& reach : model.reaches)
         _reaches.emplace_back(reach, model.scheme);
+    const Network& network = model.network;
+    if (network.dendritic())
+        return;
+    std::size_t unknowns = 0;
+    _node_unknown.assign(network.node_count(), 0);
+    for (std::size_t k = 0; k < network.node_count(); ++k)
+        if (!network.leaving(k).empty())
+            _node_unknown[k] = unknowns++;
+    _ends.resize(model.reaches.size());
+    for (std::size_t r = 0; r < model.reaches.size(); ++r) {
+        _ends[r].up = _node_unknown[network.upstream_node(r)];
+        _ends[r].down = network.outlet(r) ? unknowns++ : _node_unknown[network.downstream_node(r)];
+    }
+    _nodes = std::make_unique<NodeMatrix>(unknowns);
 }
 
 std::pair<double, double> NetworkScheme::storage(const Reservoir& reservoir, double z, double z0) const
@@ -32,8 +46,29 @@ double NetworkScheme::node_balance_at_start(std::size_t r) const
     return balance;
 }
 
+OutletEquation NetworkScheme::outlet(std::size_t r, const std::vector<double>& z, const std::vector<double>& q, double time) const
+{
+    const ReachModel& reach = _model.reaches[r];
+    const std::size_t last = reach.first + reach.sections.size() - 1;
+    OutletEquation o = outlet_equation(reach, _reaches[r].last(), z[last], q[last], time);
+    if (reach.outlet_storage && !reach.outlet.level) {
+        // theta (Q - outflow) + (1 - theta) (the same at the start) = dV/dt.
+        const double theta = _reaches[r].theta();
+        const auto [change, rate] = storage(*reach.outlet_storage, z[last], (*_z0)[last]);
+        double slope = 0, slope0 = 0;
+        const double leaving = outflow(reach, _reaches[r].last(), z[last], slope);
+        const double leaving0 = outflow(reach, _reaches[r].last_at_start(), (*_z0)[last], slope0);
+        o.residual = theta * (q[last] - leaving) + (1 - theta) * ((*_q0)[last] - leaving0) - change;
+        o.dq = theta;
+        o.dz = -theta * slope - rate;
+    }
+    return o;
+}
+
 bool NetworkScheme::solve(const std::vector<double>& z, const std::vector<double>& q, double time)
 {
+    if (_nodes)
+        return solve_split(z, q, time);
     const Network& network = _model.network;
     const auto last_of = [&](std::size_t r) {
         const ReachModel& reach = _model.reaches[r];
@@ -75,20 +110,7 @@ bool NetworkScheme::solve(const std::vector<double>& z, const std::vector<double
             dz = _reaches[*below].sweep().dz(0) + z[first] - z[last];
             dq = (e.rhs - e.a[0] * dz) / e.a[1];
         } else {
-            OutletEquation o = outlet_equation(_model.reaches[r], _reaches[r].last(), z[last], q[last], time);
-            const ReachModel& reach = _model.reaches[r];
-            if (reach.outlet_storage && !reach.outlet.level) {
-                // theta (Q - outflow) + (1 - theta) (the same at the start) = dV/dt.
-                const double theta = _reaches[r].theta();
-                const auto [change, rate] = storage(*reach.outlet_storage, z[last], (*_z0)[last]);
-                double slope = 0, slope0 = 0;
-                const double leaving = outflow(reach, _reaches[r].last(), z[last], slope);
-                const double leaving0 = outflow(reach, _reaches[r].last_at_start(), (*_z0)[last], slope0);
-                o.residual
-                    = theta * (q[last] - leaving) + (1 - theta) * ((*_q0)[last] - leaving0) - change;
-                o.dq = theta;
-                o.dz = -theta * slope - rate;
-            }
+            const OutletEquation o = outlet(r, z, q, time);
             const double det = e.a[0] * o.dq - e.a[1] * o.dz;
             if (!(std::fabs(det) > 0))
                 return false;
@@ -96,6 +118,97 @@ bool NetworkScheme::solve(const std::vector<double>& z, const std::vector<double
             dq = (-e.a[0] * o.residual - e.rhs * o.dz) / det;
         }
         if (!_reaches[r].sweep().backward(dz, dq))
+            return false;
+    }
+    return true;
+}
+
+bool NetworkScheme::solve_split(const std::vector<double>& z, const std::vector<double>& q, double time)
+{
+    const Network& network = _model.network;
+    const auto first_of = [&](std::size_t r) { return _model.reaches[r].first; };
+    const auto last_of = [&](std::size_t r) { return first_of(r) + _model.reaches[r].sections.size() - 1; };
+    // A node's level is the one its first leaving reach starts at.
+    const auto node_level = [&](std::size_t node) { return z[first_of(network.leaving(node).front())]; };
+    for (std::size_t r = 0; r < _reaches.size(); ++r) {
+        Ends& e = _ends[r];
+        DoubleSweep& sweep = _reaches[r].sweep();
+        e.gap_up = node_level(network.upstream_node(r)) - z[first_of(r)];
+        e.gap_down = network.outlet(r) ? 0.0 : node_level(network.downstream_node(r)) - z[last_of(r)];
+        // Down: dz_0 = gap + P_up gives a_z dz_n + a_q dQ_n = rhs + p P_up, with dz_n = gap + P_down.
+        DoubleSweep::Row down, end;
+        down.a[0] = 1;
+        down.rhs = e.gap_up;
+        down.p = 1;
+        if (!sweep.forward(down, end) || !(std::fabs(end.a[1]) > 1e-12 * std::fabs(end.a[0])))
+            return false;
+        e.qn = (end.rhs - end.a[0] * e.gap_down) / end.a[1];
+        e.qn_up = end.p / end.a[1];
+        e.qn_down = -end.a[0] / end.a[1];
+        // Up, likewise from the last section to the first.
+        DoubleSweep::Row up, start;
+        up.a[0] = 1;
+        up.rhs = e.gap_down;
+        up.p = 1;
+        if (!sweep.upward(up, start) || !(std::fabs(start.a[1]) > 1e-12 * std::fabs(start.a[0])))
+            return false;
+        e.q0 = (start.rhs - start.a[0] * e.gap_up) / start.a[1];
+        e.q0_down = start.p / start.a[1];
+        e.q0_up = -start.a[0] / start.a[1];
+    }
+    NodeMatrix& m = *_nodes;
+    m.clear();
+    for (std::size_t k = 0; k < network.node_count(); ++k) {
+        if (network.leaving(k).empty())
+            continue;
+        // What enters the node, less what leaves it, once corrected.
+        const std::size_t row = _node_unknown[k];
+        double balance = 0, balance0 = 0;
+        for (std::size_t r : network.entering(k)) {
+            const Ends& e = _ends[r];
+            balance += q[last_of(r)] + e.qn;
+            balance0 += (*_q0)[last_of(r)];
+            m.add(row, e.up, e.qn_up);
+            m.add(row, e.down, e.qn_down);
+        }
+        const Reservoir* reservoir = nullptr;
+        for (std::size_t r : network.leaving(k)) {
+            const Ends& e = _ends[r];
+            balance += upstream_inflow(_model.reaches[r], time) - q[first_of(r)] - e.q0;
+            balance0 += upstream_inflow(_model.reaches[r], _time0) - (*_q0)[first_of(r)];
+            m.add(row, e.up, -e.q0_up);
+            m.add(row, e.down, -e.q0_down);
+            if (!reservoir)
+                reservoir = _model.reaches[r].upstream_storage;
+        }
+        double rate = 0;
+        if (reservoir) {
+            // theta (inflow - outflow) + (1 - theta) (the same at the start) = dV/dt, divided by theta.
+            const std::size_t at = first_of(network.leaving(k).front());
+            const double theta = _reaches.front().theta();
+            const auto [change, storage_rate] = storage(*reservoir, z[at], (*_z0)[at]);
+            balance += ((1 - theta) * balance0 - change) / theta;
+            rate = storage_rate / theta;
+        }
+        m.add(row, row, -rate);
+        m.rhs(row) = -balance;
+    }
+    for (std::size_t r = 0; r < _reaches.size(); ++r) {
+        if (!network.outlet(r))
+            continue;
+        // o_z dz_n + o_q dQ_n = -residual at the last section.
+        const Ends& e = _ends[r];
+        const OutletEquation o = outlet(r, z, q, time);
+        m.add(e.down, e.down, o.dz + o.dq * e.qn_down);
+        m.add(e.down, e.up, o.dq * e.qn_up);
+        m.rhs(e.down) = -o.residual - o.dq * e.qn;
+    }
+    if (!m.solve(_corrections))
+        return false;
+    for (std::size_t r = 0; r < _reaches.size(); ++r) {
+        const Ends& e = _ends[r];
+        const double up = _corrections[e.up], down = _corrections[e.down];
+        if (!_reaches[r].sweep().backward(e.gap_down + down, e.qn + e.qn_up * up + e.qn_down * down, up))
             return false;
     }
     return true;

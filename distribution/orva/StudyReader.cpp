@@ -2,6 +2,7 @@
 
 #include "BoundaryFiles.h"
 #include "CheckedFiles.h"
+#include "Flow.h"
 #include "InputError.h"
 #include "ParFile.h"
 #include "StFile.h"
@@ -204,7 +205,7 @@ void Reader::read_boundaries()
     std::map<std::string, std::size_t> outlet; // node -> reach ending there at an outlet
     for (std::size_t r = 0; r < _net.size(); ++r) {
         leaving[_net[r].upstream] = r;
-        if (!_model.network.downstream(r))
+        if (_model.network.outlet(r))
             outlet[_net[r].downstream] = r;
     }
     const auto keep = [&](Series series) {
@@ -245,7 +246,7 @@ void Reader::read_boundaries()
         if (_model.network.upstream(r).empty() && reach.inflows.empty())
             _log.warning("boundary",
                 "no hydrograph at upstream node " + _net[r].upstream + ": no discharge enters reach " + reach.name);
-        if (_model.network.downstream(r) || reach.outlet.level || !reach.outlet.rating.empty())
+        if (!_model.network.outlet(r) || reach.outlet.level || !reach.outlet.rating.empty())
             continue;
         // Normal depth on the fitted bed slope of the last cross-sections (one
         // surveyed bed is too uneven a guide), else on the reach's mean slope.
@@ -315,7 +316,7 @@ void Reader::read_reservoirs()
     std::map<std::string, std::size_t> leaving, outlet;
     for (std::size_t r = 0; r < _net.size(); ++r) {
         leaving[_net[r].upstream] = r;
-        if (!_model.network.downstream(r))
+        if (_model.network.outlet(r))
             outlet.emplace(_net[r].downstream, r);
     }
     auto tables = read_node_tables(path(*cas), *cas, FirstColumn::level);
@@ -470,24 +471,21 @@ void Reader::join_initial_levels()
 {
     // The reaches that meet at a node share its level from the first step
     // on: a gap left in the initial state would break at once like a dam
-    // there. The reaches above take the level of the one below, which
-    // carries their water on.
-    for (std::size_t r = 0; r < _model.reaches.size(); ++r) {
-        const ReachModel& below = _model.reaches[r];
+    // there. They take the level the node's first leaving reach starts at,
+    // the reach that carries their water on.
+    const Network& network = _model.network;
+    for (const MovedEnd& end : join_node_levels(_model, _model.initial_z, level_gap)) {
+        const ReachModel& reach = _model.reaches[end.reach];
+        const bool last = end.section + 1 == reach.sections.size();
+        const std::size_t node = last ? network.downstream_node(end.reach) : network.upstream_node(end.reach);
+        const ReachModel& below = _model.reaches[network.leaving(node).front()];
         const double level = _model.initial_z[below.first];
-        for (std::size_t k : _model.network.upstream(r)) {
-            const ReachModel& above = _model.reaches[k];
-            const std::size_t last = above.first + above.sections.size() - 1;
-            const double gap = _model.initial_z[last] - level;
-            if (std::fabs(gap) <= level_gap)
-                continue;
-            _log.warning("initial state",
-                "node " + _net[r].upstream + ": the initial level of reach " + above.name + " at its end ("
-                    + fixed(_model.initial_z[last]) + " m) is " + fixed(std::fabs(gap)) + " m " + (gap > 0 ? "above" : "below")
-                    + " that of reach " + below.name + " at its start; it starts at " + fixed(level)
-                    + " m, so that the reaches meet at one level");
-            _model.initial_z[last] = std::max(level, above.sections.back().lowest_level());
-        }
+        const double gap = end.was - level;
+        _log.warning("initial state",
+            "node " + network.node_name(node) + ": the initial level of reach " + reach.name + " at its "
+                + (last ? "end" : "start") + " (" + fixed(end.was) + " m) is " + fixed(std::fabs(gap)) + " m "
+                + (gap > 0 ? "above" : "below") + " that of reach " + below.name + " at its start; it starts at "
+                + fixed(level) + " m, so that the reaches meet at one level");
     }
 }
 

@@ -75,6 +75,9 @@ void Unsteady::initialise(double time)
         _q = steady.discharges();
         for (std::size_t j = 0; j < _z.size(); ++j)
             _z[j] = std::max(_z[j], _floor[j]);
+        // Where the network splits, a reach that takes nothing (a side
+        // channel below a weir's crest) ends its profile below the node.
+        join_node_levels(_model, _z, 0);
         _z_next = _z;
         _q_next = _q;
         const StepOutcome outcome = _scheme.advance(_z, _q, time, 0.0, 1.0, _z_next, _q_next, steady_iterations);
@@ -115,7 +118,7 @@ void Unsteady::advance(double to)
         // A fast front is the explicit scheme's at once: the implicit one
         // would converge, with a bore held back by the inertia it leaves out.
         const Front start = front_in(_z, _q);
-        if (start.found && take_explicitly(t1, start)) {
+        if (start.fast && take_explicitly(t1, start)) {
             theta = p.theta;
             retried = false;
             continue;

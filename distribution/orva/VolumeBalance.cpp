@@ -81,7 +81,7 @@ void VolumeBalance::add_step(const std::vector<double>& z0, const std::vector<do
         _reaches[r].in += weighted(q0[reach.first] + inside0, q[reach.first] + inside1);
         _reaches[r].out += weighted(q0[last], q[last]);
         _network.in += weighted(entering(r, t0), entering(r, t1));
-        if (!_model.network.downstream(r))
+        if (_model.network.outlet(r))
             _network.out += weighted(leaving(r, z0, q0), leaving(r, z, q));
     }
 }

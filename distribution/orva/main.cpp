@@ -37,7 +37,7 @@ std::string time_line(const Model& model, const std::vector<double>& z, const st
 {
     std::string text = "Time " + duration_text(time) + " (" + std::to_string(std::llround(time)) + " s):";
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {
-        if (model.network.downstream(r))
+        if (!model.network.outlet(r))
             continue;
         const auto& reach = model.reaches[r];
         const std::size_t last = reach.first + reach.sections.size() - 1;
@@ -203,6 +203,8 @@ void Run::compute(const Model& model)
     overtopping.report(_log);
     if (unsteady)
         unsteady->summary(_log);
+    else
+        static_cast<const QuasiSteady&>(*computation).summary(_log);
     _log.line("Written " + _outputs.bin + ": " + std::to_string(model.times.size()) + " output times x "
         + std::to_string(model.section_count) + " cross-sections");
     for (std::size_t r = 0; r < model.reaches.size(); ++r) {

@@ -104,12 +104,18 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
                 s.write_inputs();
             },
             "case.RUG", 3, "no reach" },
-        BadInput { "diffluence",
+        BadInput { "reach_on_one_node",
             [](OrvaCase& s) {
-                s.files["case.NET"] += "Reach_002 xx1 xx3 net/Reach_001.ST\n";
+                s.files["case.NET"] += "Reach_002 xx2 xx2 net/Reach_001.ST\n";
                 s.write_inputs();
             },
-            "case.NET", 3, "diffluence" },
+            "case.NET", 3, "starts and ends at node xx2" },
+        BadInput { "disconnected_part",
+            [](OrvaCase& s) {
+                s.files["case.NET"] += "Reach_002 xx5 xx6 net/Reach_001.ST\n";
+                s.write_inputs();
+            },
+            "case.NET", 3, "not connected to reach Reach_001" },
         BadInput { "cycle",
             [](OrvaCase& s) {
                 s.files["case.NET"] += "Reach_002 xx2 xx1 net/Reach_001.ST\n";
