@@ -175,6 +175,21 @@ bool count_work(benchmark::State& state, const fs::path& dir, bool steady)
     return true;
 }
 
+// Runs the unsteady study in `dir` once per iteration, counts its work and removes it.
+void run_unsteady(benchmark::State& state, const fs::path& dir)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        if (!run_solver(dir, false, peak)) {
+            state.SkipWithError("the solver failed");
+            break;
+        }
+    }
+    state.counters["max_rss_MB"] = static_cast<double>(peak) / 1024.0;
+    count_work(state, dir, false);
+    fs::remove_all(dir);
+}
+
 void BM_OrvaSolver(benchmark::State& state)
 {
     const int sections = static_cast<int>(state.range(0));
@@ -301,16 +316,7 @@ void BM_OrvaNaturalRiver(benchmark::State& state)
         fs::remove_all(dir);
         return;
     }
-    long peak = 0;
-    for (auto _ : state) {
-        if (!run_solver(dir, false, peak)) {
-            state.SkipWithError("the solver failed");
-            break;
-        }
-    }
-    state.counters["max_rss_MB"] = static_cast<double>(peak) / 1024.0;
-    count_work(state, dir, false);
-    fs::remove_all(dir);
+    run_unsteady(state, dir);
 }
 
 // A river of `loops` islands one after the other: a link reach, then two
@@ -395,16 +401,7 @@ void BM_OrvaLoops(benchmark::State& state)
     const int times = static_cast<int>(state.range(2));
     state.SetLabel(tree ? "tree" : "loops");
     const fs::path dir = make_loops_study(loops, tree, times);
-    long peak = 0;
-    for (auto _ : state) {
-        if (!run_solver(dir, false, peak)) {
-            state.SkipWithError("the solver failed");
-            break;
-        }
-    }
-    state.counters["max_rss_MB"] = static_cast<double>(peak) / 1024.0;
-    count_work(state, dir, false);
-    fs::remove_all(dir);
+    run_unsteady(state, dir);
 }
 
 } // namespace

@@ -11,23 +11,37 @@ void DoubleSweep::resize(std::size_t sections)
     _x.assign(2 * sections, 0.0);
 }
 
+namespace {
+
+// The relation on one side of a box folded with the box's two rows onto
+// its other side: the combination of the three rows that cancels the
+// relation's side, the cross products of their two columns there. Going
+// down the relation is on X_i and the result on X_i+1; going up, the reverse.
+DoubleSweep::Row fold(const DoubleSweep::Row& relation, const DoubleSweep::Row& c, const DoubleSweep::Row& m, bool down)
+{
+    const double* c_from = down ? c.a : c.b;
+    const double* m_from = down ? m.a : m.b;
+    const double* c_to = down ? c.b : c.a;
+    const double* m_to = down ? m.b : m.a;
+    const double l1 = c_from[0] * m_from[1] - m_from[0] * c_from[1];
+    const double l2 = m_from[0] * relation.a[1] - relation.a[0] * m_from[1];
+    const double l3 = relation.a[0] * c_from[1] - c_from[0] * relation.a[1];
+    DoubleSweep::Row next;
+    next.a[0] = l2 * c_to[0] + l3 * m_to[0];
+    next.a[1] = l2 * c_to[1] + l3 * m_to[1];
+    next.rhs = l1 * relation.rhs + l2 * c.rhs + l3 * m.rhs;
+    next.p = l1 * relation.p;
+    return next;
+}
+
+} // namespace
+
 bool DoubleSweep::forward(const Row& start, Row& end)
 {
     Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs, start.p };
     for (Box& box : _boxes) {
         box.relation = relation;
-        const Row& c = box.continuity;
-        const Row& m = box.momentum;
-        // The combination of the three rows that cancels X_i: the cross
-        // product of their two columns on X_i.
-        const double l1 = c.a[0] * m.a[1] - m.a[0] * c.a[1];
-        const double l2 = m.a[0] * relation.a[1] - relation.a[0] * m.a[1];
-        const double l3 = relation.a[0] * c.a[1] - c.a[0] * relation.a[1];
-        Row next;
-        next.a[0] = l2 * c.b[0] + l3 * m.b[0];
-        next.a[1] = l2 * c.b[1] + l3 * m.b[1];
-        next.rhs = l1 * relation.rhs + l2 * c.rhs + l3 * m.rhs;
-        next.p = l1 * relation.p;
+        Row next = fold(relation, box.continuity, box.momentum, true);
         if (!normalise(next))
             return false;
         relation = next;
@@ -38,20 +52,9 @@ bool DoubleSweep::forward(const Row& start, Row& end)
 
 bool DoubleSweep::upward(const Row& start, Row& first) const
 {
-    // The forward fold mirrored: the relation on X_i+1 and the box's two
-    // rows combined so that X_i+1 cancels.
     Row relation { { start.a[0], start.a[1] }, { 0, 0 }, start.rhs, start.p };
     for (std::size_t i = _boxes.size(); i-- > 0;) {
-        const Row& c = _boxes[i].continuity;
-        const Row& m = _boxes[i].momentum;
-        const double l1 = c.b[0] * m.b[1] - m.b[0] * c.b[1];
-        const double l2 = m.b[0] * relation.a[1] - relation.a[0] * m.b[1];
-        const double l3 = relation.a[0] * c.b[1] - c.b[0] * relation.a[1];
-        Row next;
-        next.a[0] = l2 * c.a[0] + l3 * m.a[0];
-        next.a[1] = l2 * c.a[1] + l3 * m.a[1];
-        next.rhs = l1 * relation.rhs + l2 * c.rhs + l3 * m.rhs;
-        next.p = l1 * relation.p;
+        Row next = fold(relation, _boxes[i].continuity, _boxes[i].momentum, false);
         if (!normalise(next))
             return false;
         relation = next;

@@ -135,26 +135,23 @@ bool NetworkScheme::solve_split(const std::vector<double>& z, const std::vector<
         DoubleSweep& sweep = _reaches[r].sweep();
         e.gap_up = node_level(network.upstream_node(r)) - z[first_of(r)];
         e.gap_down = network.outlet(r) ? 0.0 : node_level(network.downstream_node(r)) - z[last_of(r)];
-        // Down: dz_0 = gap + P_up gives a_z dz_n + a_q dQ_n = rhs + p P_up, with dz_n = gap + P_down.
-        DoubleSweep::Row down, end;
-        down.a[0] = 1;
-        down.rhs = e.gap_up;
-        down.p = 1;
-        if (!sweep.forward(down, end) || !(std::fabs(end.a[1]) > 1e-12 * std::fabs(end.a[0])))
+        // Down: dz_0 = gap + P_up gives a_z dz_n + a_q dQ_n = rhs + p P_up,
+        // with dz_n = gap + P_down, so dQ_n in the two; up, likewise dQ_0.
+        const auto reduce = [&](bool down, double& constant, double& on_up, double& on_down) {
+            DoubleSweep::Row from, to;
+            from.a[0] = 1;
+            from.rhs = down ? e.gap_up : e.gap_down;
+            from.p = 1;
+            if (!(down ? sweep.forward(from, to) : sweep.upward(from, to))
+                || !(std::fabs(to.a[1]) > 1e-12 * std::fabs(to.a[0])))
+                return false;
+            constant = (to.rhs - to.a[0] * (down ? e.gap_down : e.gap_up)) / to.a[1];
+            (down ? on_up : on_down) = to.p / to.a[1];
+            (down ? on_down : on_up) = -to.a[0] / to.a[1];
+            return true;
+        };
+        if (!reduce(true, e.qn, e.qn_up, e.qn_down) || !reduce(false, e.q0, e.q0_up, e.q0_down))
             return false;
-        e.qn = (end.rhs - end.a[0] * e.gap_down) / end.a[1];
-        e.qn_up = end.p / end.a[1];
-        e.qn_down = -end.a[0] / end.a[1];
-        // Up, likewise from the last section to the first.
-        DoubleSweep::Row up, start;
-        up.a[0] = 1;
-        up.rhs = e.gap_down;
-        up.p = 1;
-        if (!sweep.upward(up, start) || !(std::fabs(start.a[1]) > 1e-12 * std::fabs(start.a[0])))
-            return false;
-        e.q0 = (start.rhs - start.a[0] * e.gap_up) / start.a[1];
-        e.q0_down = start.p / start.a[1];
-        e.q0_up = -start.a[0] / start.a[1];
     }
     NodeMatrix& m = *_nodes;
     m.clear();
