@@ -2,6 +2,7 @@
 #include "support/PrismaticChannel.h"
 #include "support/RunTavelo.h"
 
+#include "core/gis/GisExport.h"
 #include "core/results/Results.h"
 #include "core/scripts/ScriptRun.h"
 #include "core/solver/Orva8.h"
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 #include <gtest/gtest.h>
 
 using namespace orva_studies;
@@ -107,6 +110,19 @@ TEST(IslandStudy, TheBranchesShareTheRiverAndRejoinAtOneLevel)
     EXPECT_NEAR(z(2, end(2)), z(3, 0), 0.001);
     EXPECT_NEAR(z(1, end(1)), z(4, 0), 0.001);
     EXPECT_NEAR(z(3, end(3)), z(4, 0), 0.001);
+
+    // The map shows every branch, with its results.
+    const QString map = dir.filePath(QStringLiteral("island.gpkg"));
+    ASSERT_NO_THROW(export_gis(gis_reaches(*results), map));
+    GDALDataset* layers
+        = GDALDataset::Open(QFile::encodeName(map).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY);
+    ASSERT_NE(layers, nullptr);
+    OGRLayer* thalweg = layers->GetLayerByName("thalweg");
+    OGRLayer* sections = layers->GetLayerByName("cross_sections");
+    ASSERT_TRUE(thalweg && sections);
+    EXPECT_EQ(thalweg->GetFeatureCount(), 5);
+    EXPECT_EQ(sections->GetFeatureCount(), 11 + 11 + 6 + 6 + 21);
+    GDALClose(layers);
 }
 
 } // namespace

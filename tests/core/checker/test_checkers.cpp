@@ -113,6 +113,20 @@ TEST_F(NetworkChecks, ABranchingTreeIsConnectedAndAcyclic)
     EXPECT_EQ(summary(cycle), QStringLiteral("OK ok"));
 }
 
+// Around an island the river splits and rejoins: the water still flows one
+// way, and the bundled solver computes the split, so neither check objects.
+TEST_F(NetworkChecks, AnIslandIsConnectedAndFlowsOneWay)
+{
+    const River::NodePtr a = node(), head = node(), middle = node(), tail = node(), d = node();
+    river().add_edge(a, head);
+    river().add_edge(head, tail);
+    river().add_edge(head, middle);
+    river().add_edge(middle, tail);
+    river().add_edge(tail, d);
+    EXPECT_EQ(summary(connectivity), QStringLiteral("OK ok"));
+    EXPECT_EQ(summary(cycle), QStringLiteral("OK ok"));
+}
+
 TEST_F(NetworkChecks, TwoReachesBackAndForthHaveNoUpstreamNodeAndACycle)
 {
     const River::NodePtr a = node(), b = node();

@@ -63,9 +63,11 @@ TEST(Island, TheSplitIsTheOneThatLevelsBothBranches)
     ASSERT_EQ(quasi.status, 0) << quasi.err.toStdString() << quasi.tra.toStdString();
     const BinResult a = steady.study.bin();
     ASSERT_TRUE(a.ok && a.reaches == 4);
-    EXPECT_TRUE(quasi.tra.contains(QRegularExpression(QStringLiteral(
-        "Split flows: the levels where the network splits agree within 1 mm after [0-9.]+ iterations"))))
-        << quasi.tra.toStdString();
+    const QRegularExpressionMatch split = QRegularExpression(QStringLiteral(
+        "Split flows: the levels where the network splits agree within 1 mm after [0-9.]+ iterations[^\n]*"))
+                                              .match(quasi.tra);
+    ASSERT_TRUE(split.hasMatch()) << quasi.tra.toStdString();
+    std::cout << split.captured(0).toStdString() << "\n";
 
     Island unsteady(unsteady_par(60, 3600));
     OrvaRun run;
@@ -134,6 +136,57 @@ TEST(TwoLoops, AFloodKeepsItsWaterAndSettlesWithTheGrid)
         peaks.push_back(peak);
     }
     EXPECT_LT(std::fabs(peaks[1] / peaks[0] - 1), 0.005);
+}
+
+// A loop inside a loop: the river splits at n1 into a wide branch and a
+// narrow one that splits again around a smaller island (m1 to m2, one side
+// in two reaches) before it rejoins the wide one at n2. The steady mode and
+// the settled unsteady run agree within 5 mm everywhere, every branch
+// carries water, and the discharges add up at every node.
+TEST(NestedLoops, ALoopInsideALoopSettlesToTheSteadySplit)
+{
+    const auto build = [](OrvaCase& study) {
+        const Channel wide { 12, 1 }, narrow { 6, 1 };
+        study.add_reach(prismatic(wide, 1000, 50, slope, false, "xx1", "n1", 104.0));
+        study.add_reach(prismatic(wide, 2000, 50, slope, false, "n1", "n2", 103.0));
+        study.add_reach(prismatic(narrow, 500, 50, slope, false, "n1", "m1", 103.0));
+        study.add_reach(prismatic(narrow, 1000, 50, slope, false, "m1", "m2", 102.5));
+        study.add_reach(prismatic(narrow, 600, 50, slope, false, "m1", "m3", 102.5));
+        study.add_reach(prismatic(narrow, 400, 50, 0.0015, false, "m3", "m2", 101.9));
+        study.add_reach(prismatic(narrow, 500, 50, slope, false, "m2", "n2", 101.5));
+        study.add_reach(prismatic(wide, 2000, 50, slope, false, "n2", "out", 101.0));
+        for (int r = 1; r <= 8; ++r)
+            study.friction(r, 0, 2000, 30, 30);
+        study.hydrograph("xx1", { { 0, 25 }, { 6 * 3600, 25 } });
+    };
+    OrvaCase steady;
+    steady.par = { "init_time 000:00:00:00", "final_time 000:06:00:00", "timestep 300", "timestep_bin 3600",
+        "timestep_tra 3600" };
+    build(steady);
+    const OrvaRun quasi = steady.run({ QStringLiteral("-r"), QStringLiteral("--steady") });
+    ASSERT_EQ(quasi.status, 0) << quasi.err.toStdString();
+    const BinResult a = steady.bin();
+    OrvaCase unsteady;
+    unsteady.par = unsteady_par(60, 3600);
+    build(unsteady);
+    const BinResult b = run_ok(unsteady);
+    ASSERT_TRUE(a.ok && b.ok && a.reaches == 8 && b.reaches == 8);
+    const std::size_t last = b.times.size() - 1;
+    const auto first_q = [&](const BinResult& r, std::size_t t, int reach) { return r.q[t][r.ranges[reach].first - 1]; };
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_GT(first_q(b, last, r), 1.0) << "reach " << r + 1;
+        for (int i = a.ranges[r].first - 1; i < a.ranges[r].second; ++i)
+            EXPECT_NEAR(b.z[last][i], a.z.back()[i], 0.005) << "section " << i;
+    }
+    for (const BinResult* r : { &a, &b }) {
+        const std::size_t t = r == &a ? a.times.size() - 1 : last;
+        EXPECT_NEAR(first_q(*r, t, 1) + first_q(*r, t, 2), 25, 0.01); // n1
+        EXPECT_NEAR(first_q(*r, t, 3) + first_q(*r, t, 4), first_q(*r, t, 2), 0.01); // m1
+        EXPECT_NEAR(first_q(*r, t, 6), first_q(*r, t, 3) + first_q(*r, t, 5), 0.01); // m2
+        EXPECT_NEAR(first_q(*r, t, 7), 25, 0.01); // n2
+    }
+    std::cout << "nested loops: " << first_q(b, last, 1) << " m3/s down the wide branch, " << first_q(b, last, 3)
+              << " and " << first_q(b, last, 4) << " m3/s around the inner island\n";
 }
 
 // A side channel leaves the river at n1 over a weir (crest 101.2 m) on its
