@@ -3,6 +3,8 @@
 #include "InputError.h"
 #include "TextFile.h"
 
+#include <limits>
+
 namespace orva {
 
 namespace {
@@ -91,6 +93,8 @@ std::vector<LateralInflow> read_lat_file(const std::string& path, const std::str
             const auto end = fields.size() == 3 ? to_double(fields[2]) : std::nullopt;
             if (!reach || !begin || !end || *reach < 1)
                 file.fail("a lateral inflow line holds its reach number, begin KP and end KP");
+            if (*reach > std::numeric_limits<int>::max())
+                file.fail("no reach with this number in the network");
             inflow.reach = static_cast<int>(*reach);
             inflow.kp_begin = *begin;
             inflow.kp_end = *end;
@@ -127,6 +131,8 @@ std::vector<FrictionZone> read_rug_file(const std::string& path, const std::stri
         if (!reach || *reach < 1 || !values)
             file.fail("a friction line holds the reach number, begin KP, end KP and two Strickler "
                       "coefficients");
+        if (*reach > std::numeric_limits<int>::max())
+            file.fail("no reach with this number in the network");
         const auto& v = *values;
         if (v[2] <= 0 || v[3] <= 0)
             file.fail("Strickler coefficients must be positive");

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "RepFile.h"
 #include "TextFile.h"
 
 namespace orva {
@@ -30,6 +31,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
                 return std::nullopt;
             }
             options.output = arguments[++i];
+            if (!stays_inside(options.output)) {
+                error = "-o takes a file name inside the study's folder: '" + options.output + "' is not one";
+                return std::nullopt;
+            }
         } else if (argument[0] == '-') {
             options.unknown.push_back(argument);
         } else if (options.rep.empty()) {

@@ -20,6 +20,20 @@ const std::string* RepFile::input(const std::string& extension) const
     return nullptr;
 }
 
+bool stays_inside(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 RepFile read_rep_file(const std::string& path, const std::string& shown)
 {
     TextFile file(path, shown);
@@ -35,14 +49,11 @@ RepFile read_rep_file(const std::string& path, const std::string& shown)
             if (rep.input(key))
                 file.fail("a second " + key + " file");
             rep.inputs.emplace_back(key, value);
-        } else if (key == "TRA") {
-            rep.tra = value;
-        } else if (key == "BIN") {
-            rep.bin = value;
-        } else if (key == "ERR") {
-            rep.err = value;
-        } else if (key == "GRA") {
-            rep.gra = value;
+        } else if (key == "TRA" || key == "BIN" || key == "ERR" || key == "GRA") {
+            if (!stays_inside(value))
+                file.fail("the " + key + " file '" + value
+                    + "' lies outside the study's folder: the results are written only inside it");
+            (key == "TRA" ? rep.tra : key == "BIN" ? rep.bin : key == "ERR" ? rep.err : rep.gra) = value;
         } else if (fields.size() != 1 || line.find('=') == std::string_view::npos) {
             // Settings "name=value" (confirmation=non) ask for nothing here.
             rep.ignored.emplace_back(trim(line));

@@ -15,6 +15,11 @@ struct RepFile {
     const std::string* input(const std::string& extension) const;
 };
 
+// Throws InputError naming the line for an output whose path is absolute or
+// climbs out of the REP file's folder: a study's files never write elsewhere.
 RepFile read_rep_file(const std::string& path, const std::string& shown);
+
+// A relative path that stays inside its folder (no ".." part).
+bool stays_inside(const std::string& path);
 
 } // namespace orva

@@ -9,6 +9,7 @@
 #include "StructureFile.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,8 @@ constexpr double rug_kp_margin = 5e-4;
 constexpr double ini_kp_margin = 0.01;
 // Initial levels closer than this at a node are one level.
 constexpr double level_gap = 1e-3;
+constexpr double highest_above_bed = 1000; // metres
+constexpr double largest_discharge = 1e8; // m3/s
 // Beyond this the output would not be of use and the run would not end soon;
 // the same bound holds for the TRA file's time lines.
 constexpr double max_output_times = 10'000'000;
@@ -102,6 +105,13 @@ private:
         _log.line(std::string("Read ") + kind + " " + *name + ": " + std::to_string(tables.size()) + " " + plural);
     }
 
+    // Values no river holds, refused with their file and line: a level more
+    // than a kilometre above the highest bed, a discharge beyond 1e8 m3/s.
+    double highest_level() const;
+    void bound_level(double level, const std::string& file, int line, const std::string& what) const;
+    void bound_discharge(double discharge, const std::string& file, int line, const std::string& what) const;
+    void bound_series(const Series& series, const std::string& file, int line, const std::string& what, bool levels) const;
+
     void read_network();
     void read_friction();
     void read_boundaries();
@@ -116,6 +126,8 @@ private:
     void read_times();
     // Refuses a time step that gives a grid of more times than can be of use.
     void bound_grid(const char* name, double step, double init, double final, const char* what) const;
+    // Refuses a step too short to move a time between init and final.
+    void bound_resolution(const char* name, double step, double init, double final) const;
     void report_not_modelled();
 
     const RepFile& _rep;
@@ -199,6 +211,38 @@ void Reader::read_friction()
     }
 }
 
+double Reader::highest_level() const
+{
+    double bed = -HUGE_VAL;
+    for (const ReachModel& reach : _model.reaches)
+        for (const SectionTable& section : reach.sections)
+            bed = std::max(bed, section.bottom());
+    return bed + highest_above_bed;
+}
+
+void Reader::bound_level(double level, const std::string& file, int line, const std::string& what) const
+{
+    if (level > highest_level())
+        throw InputError(file, line,
+            what + ": the level " + fixed(level) + " m is more than " + fixed(highest_above_bed, 0)
+                + " m above the highest bed of the network (" + fixed(highest_level() - highest_above_bed) + " m)");
+}
+
+void Reader::bound_discharge(double discharge, const std::string& file, int line, const std::string& what) const
+{
+    if (std::fabs(discharge) > largest_discharge) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", discharge);
+        throw InputError(file, line, what + ": the discharge " + text + " m3/s is beyond the 1e8 m3/s a river carries");
+    }
+}
+
+void Reader::bound_series(const Series& series, const std::string& file, int line, const std::string& what, bool levels) const
+{
+    for (const auto& [x, value] : series.rows())
+        levels ? bound_level(value, file, line, what) : bound_discharge(value, file, line, what);
+}
+
 void Reader::read_boundaries()
 {
     std::map<std::string, std::size_t> leaving; // node -> reach starting there
@@ -216,16 +260,22 @@ void Reader::read_boundaries()
     };
     const std::string outlet_only = "only an outlet takes a downstream level";
     read_tables("HYD", FirstColumn::minutes, leaving, "hydrograph", "hydrographs", "no reach starts at this node",
-        [&](NodeTable& table, ReachModel& reach, const std::string&) {
+        [&](NodeTable& table, ReachModel& reach, const std::string& file) {
+            bound_series(table.series, file, table.line, "the hydrograph at node " + table.node, false);
             reach.inflows.push_back(keep(std::move(table.series)));
         });
     read_tables("LIM", FirstColumn::minutes, outlet, "level series", "level series", outlet_only,
-        [&](NodeTable& table, ReachModel& reach, const std::string&) {
+        [&](NodeTable& table, ReachModel& reach, const std::string& file) {
+            bound_series(table.series, file, table.line, "the level series at node " + table.node, true);
             reach.outlet.level = keep(std::move(table.series));
         });
     read_tables("AVA", FirstColumn::level, outlet, "rating curve", "rating curves", outlet_only,
         [&](NodeTable& table, ReachModel& reach, const std::string& file) {
             auto rows = table.series.rows();
+            for (const auto& [z, q] : rows) {
+                bound_level(z, file, table.line, "the rating curve at node " + table.node);
+                bound_discharge(q, file, table.line, "the rating curve at node " + table.node);
+            }
             std::sort(rows.begin(), rows.end());
             std::vector<std::pair<double, double>> rating;
             for (const auto& [z, q] : rows) {
@@ -274,6 +324,7 @@ void Reader::read_laterals()
     for (auto& inflow : inflows) {
         if (static_cast<std::size_t>(inflow.reach) > _net.size())
             throw InputError(*lat, inflow.line, "no reach with this number in the network");
+        bound_series(inflow.series, *lat, inflow.line, "the lateral inflow of reach " + _net[inflow.reach - 1].name, false);
         ReachModel& reach = _model.reaches[inflow.reach - 1];
         const auto& geometry = _geometry[inflow.reach - 1];
         // Positions counted downstream from the first section, whichever way the KPs run.
@@ -411,6 +462,8 @@ void Reader::read_initial_state(const std::string& name)
     std::vector<std::vector<const IniRow*>> given(_model.reaches.size());
     for (const IniRow& row : rows) {
         const ReachModel& reach = _model.reaches[row.reach - 1];
+        bound_level(row.level, name, row.line, "the initial state");
+        bound_discharge(row.discharge, name, row.line, "the initial state");
         const double low = std::min(reach.sections.front().kp(), reach.sections.back().kp());
         const double high = std::max(reach.sections.front().kp(), reach.sections.back().kp());
         if (!(row.kp >= low - ini_kp_margin && row.kp <= high + ini_kp_margin)) {
@@ -515,10 +568,27 @@ void Reader::read_parameters()
     }
 }
 
+void Reader::bound_resolution(const char* name, double step, double init, double final) const
+{
+    // Times are doubles: far from zero a short step adds nothing to them,
+    // and a clock counting in such steps never moves on.
+    const double resolution = 4 * DBL_EPSILON * std::max(std::fabs(init), std::fabs(final));
+    if (!(step > resolution)) {
+        char text[300];
+        std::snprintf(text, sizeof text,
+            "the step %s %g s is below what the times can tell apart near %g s (%g s): shift the times nearer "
+            "to 0 or lengthen the step",
+            name, step, std::max(std::fabs(init), std::fabs(final)), resolution);
+        _par.fail(name, text);
+    }
+}
+
 void Reader::bound_grid(const char* name, double step, double init, double final, const char* what) const
 {
-    if (!((final - init) / step > max_output_times))
+    if (!((final - init) / step > max_output_times)) {
+        bound_resolution(name, step, init, final);
         return;
+    }
     char text[400];
     std::snprintf(text, sizeof text,
         "the step %s %g s gives more than %.0f %s from %g s to %g s: it must be at least %g s", name, step,
@@ -582,6 +652,7 @@ void Reader::read_scheme(double init, double final)
     scheme.min_timestep = par.number("min_timestep", 1.0);
     if (!(scheme.min_timestep > 0))
         par.fail("min_timestep", "the minimum time step must be positive");
+    bound_resolution("min_timestep", scheme.min_timestep, init, final);
     scheme.reduction = par.number("timestep_reduction_factor", 2.0);
     if (!(scheme.reduction > 1))
         par.fail("timestep_reduction_factor", "the time-step reduction factor must be above 1");

@@ -95,7 +95,7 @@ int Run::execute()
         if (!rep.bin.empty())
             _outputs.bin = in_directory(rep.bin);
         if (!_options.output.empty())
-            _outputs.bin = _options.output;
+            _outputs.bin = in_directory(_options.output);
         if (!rep.gra.empty())
             _outputs.gra = in_directory(rep.gra);
         if (!_log.open(_outputs.tra))

@@ -294,7 +294,7 @@ struct Refusal {
 };
 class SolverRefusal : public RunAndResults, public ::testing::WithParamInterface<Refusal> { };
 
-// A discharge the results cannot hold and a TRA step too fine to ever end
+// A discharge no river carries and a TRA step too fine to ever end
 // stop the solver with its reason: the run fails with the solver-step status,
 // in good time.
 TEST_P(SolverRefusal, FailsTheSolverStep)
@@ -317,7 +317,7 @@ TEST_P(SolverRefusal, FailsTheSolverStep)
 
 INSTANTIATE_TEST_SUITE_P(Solver, SolverRefusal,
     ::testing::Values(Refusal { "huge_discharge", 1e300, "3600",
-                          "the computed discharge 1e+300 m3/s is beyond the range of the results" },
+                          "the hydrograph at node xx1: the discharge 1e+300 m3/s is beyond the 1e8 m3/s a river carries" },
         Refusal { "tra_step", 30, "1e-10", "the step timestep_tra 1e-10 s gives more than 10000000 time lines" }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include "core/tools/CommandLine.h"
 #include "core/tools/Environment.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/FileWrite.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
@@ -25,20 +26,6 @@ const QString line_separator = QStringLiteral("\r\n");
 #else
 const QString line_separator = QStringLiteral("\n");
 #endif
-
-// ISO 8601 with a blank between date and time; the fraction only when there
-// is one (the clock gives milliseconds, written as microseconds).
-// The file's place in `directory`, or none when the relative path would
-// leave it: the user's text must never write elsewhere.
-std::optional<QString> inside(const QString& directory, const QString& relative)
-{
-    if (QDir::isAbsolutePath(relative))
-        return std::nullopt;
-    const QString clean = QDir::cleanPath(relative);
-    if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
-        return std::nullopt;
-    return QDir(directory).filePath(clean);
-}
 
 }
 
@@ -77,6 +64,8 @@ QStringList CommandLineSolver::cmd_args(Study& study)
     return value.value_or(QString()).split(QLatin1Char(' '));
 }
 
+std::optional<QString> CommandLineSolver::refused_arguments(Study&) const { return std::nullopt; }
+
 QString CommandLineSolver::input_param() const
 {
     throw NotImplementedMethodeError::of(*this, QStringLiteral("input_param"));
@@ -100,7 +89,7 @@ std::vector<QString> CommandLineSolver::export_additional_files(
     for (const AdditionalFileText& file : files) {
         if (!file.enabled || file.path.isEmpty())
             continue;
-        const auto path = inside(directory, file.path);
+        const auto path = path_inside(directory, file.path);
         if (!path) {
             logger::warning(QStringLiteral("Additional file '%1' is outside the working directory: "
                                            "not written")
@@ -186,6 +175,9 @@ std::optional<QString> CommandLineSolver::run_step(const QString& command, const
     }
     if (!_process || !_study)
         return QStringLiteral("[ERROR] No process to run ") + command;
+    if (solver_step)
+        if (auto why = refused_arguments(*_study))
+            return QStringLiteral("[ERROR] ") + *why;
     const QStringList words = _format_command(*_study, command, path);
     const QString exe = words.value(0);
     // QProcess starts a relative path from the working directory.

@@ -38,6 +38,10 @@ public:
 
     // The study's "all_command_line_arguments" split at every single blank.
     virtual QStringList cmd_args(Study& study);
+    // Why the user's extra arguments (the solver parameter
+    // "all_command_line_arguments") cannot be passed, none when they can:
+    // a solver knows which of its options are safe to take from a study.
+    virtual std::optional<QString> refused_arguments(Study& study) const;
     virtual QString input_param() const;
     virtual QString output_param() const;
     virtual QString log_file() const;

@@ -3,14 +3,19 @@
 #include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
 #include "core/model/additional_file/AddFileList.h"
+#include "core/model/solver_parameters/SolverParametersList.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
 #include "core/solver/SolverMessages.h"
 #include "core/solver/orva/OrvaFormat.h"
 #include "core/solver/orva/OrvaInputWriter.h"
 #include "core/solver/orva/OrvaReachFiles.h"
+#include "core/tools/CommandLine.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/Logger.h"
 #include "core/tools/Timers.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -35,6 +40,30 @@ Checkers Orva::checkers_of(const QString& version)
 }
 
 QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(study) << QStringLiteral("-r"); }
+
+std::optional<QString> Orva::refused_arguments(Study& study) const
+{
+    const QString key = QStringLiteral("all_command_line_arguments");
+    const QString text = study.river()->get_params(type())->get_by_key(key).value_or(QString());
+    const QStringList words = parse_command_line(text);
+    static const QRegularExpression coupling(QStringLiteral("^-c=[0-9]+$"));
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (word.isEmpty() || word == QLatin1String("-r") || word == QLatin1String("--steady")
+            || coupling.match(word).hasMatch())
+            continue;
+        if (word == QLatin1String("-o") && i + 1 < words.size()
+            && path_inside(QStringLiteral("."), words[i + 1])) {
+            ++i;
+            continue;
+        }
+        return QStringLiteral("The solver parameter \"%1\" holds '%2', which this solver does not take from a "
+                              "study: its options are -r, -c=N, --steady and -o with a file name inside the working "
+                              "directory")
+            .arg(key, word == QLatin1String("-o") ? word + QLatin1Char(' ') + words.value(i + 1) : word);
+    }
+    return std::nullopt;
+}
 
 QString Orva::file_stem() const { return _study ? orva_format::base_name(_study->name()) : QString(); }
 

@@ -16,6 +16,9 @@ public:
     static Checkers checkers() { return checkers_of(QStringLiteral("orva")); }
 
     QStringList cmd_args(Study& study) override;
+    // The solver's own options only ("-r", "-c=N", "--steady", "-o NAME"),
+    // its output a file name inside the working directory.
+    std::optional<QString> refused_arguments(Study& study) const override;
     QString input_param() const override;
     QString output_param() const override;
     QString log_file() const override;

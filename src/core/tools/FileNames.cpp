@@ -1,5 +1,6 @@
 #include "core/tools/FileNames.h"
 
+#include <QDir>
 #include <QFile>
 
 QString safe_file_name(const QString& name, int reserved_bytes)
@@ -26,4 +27,14 @@ QString safe_file_name(const QString& name, int reserved_bytes)
         safe.chop(last);
     }
     return safe;
+}
+
+std::optional<QString> path_inside(const QString& directory, const QString& relative)
+{
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative))
+        return std::nullopt;
+    const QString clean = QDir::cleanPath(relative);
+    if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
+        return std::nullopt;
+    return QDir(directory).filePath(clean);
 }

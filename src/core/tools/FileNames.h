@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The longest file name the file systems we write on accept, in bytes of
 // their encoding.
 constexpr int max_file_name_bytes = 255;
@@ -13,3 +15,7 @@ constexpr int max_file_name_bytes = 255;
 // limit for what the caller adds to it (an extension, a prefix). Ordinary
 // names only get their blanks replaced.
 QString safe_file_name(const QString& name, int reserved_bytes = 0);
+
+// The place of `relative` in `directory`, or none when it is absolute or
+// would leave the directory: a study's own text never names a file elsewhere.
+std::optional<QString> path_inside(const QString& directory, const QString& relative);

@@ -221,3 +221,63 @@ TEST(OrvaExport, AValueThatIsNoNumberStopsTheExportNamingItsSeriesAndRow)
 }
 
 }
+
+namespace {
+
+// A study received from someone else may carry REP lines that name files
+// anywhere: the export refuses every one that leaves the working directory,
+// naming it, and writes no REP file the solver could follow.
+TEST(OrvaExport, ARepLineNamingAFileOutsideTheWorkingDirectoryStopsTheExport)
+{
+    for (const char* text : { "ERR /tmp/victim.txt", "TRA ../../../../x", "BIN sub/../../x.BIN" }) {
+        auto study = minimal();
+        Builder b { *study };
+        study->river()->rep_lines()->insert(0,
+            std::make_shared<REPLine>(
+                std::nullopt, QStringLiteral("evil"), QString::fromLatin1(text), REPLine::Solvers {}, true, b.status()));
+        QTemporaryDir dir;
+        bool ok = true;
+        const QString log = log_of([&] { ok = export_into(*study, dir.path()).ok; });
+        EXPECT_FALSE(ok) << text;
+        EXPECT_TRUE(log.contains(QStringLiteral("the REP line '%1' names a file outside the working directory")
+                                     .arg(QString::fromLatin1(text))))
+            << log.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Study.REP")))) << text;
+    }
+    // Inside it, a line is written as it stands.
+    auto study = minimal();
+    Builder b { *study };
+    study->river()->rep_lines()->insert(0,
+        std::make_shared<REPLine>(
+            std::nullopt, QStringLiteral("ok"), QStringLiteral("OUT sub/extra.OUT"), REPLine::Solvers {}, true, b.status()));
+    QTemporaryDir dir;
+    EXPECT_TRUE(export_into(*study, dir.path()).ok);
+}
+
+// The solver takes only its own options from a study's arguments, its
+// output a file name inside the working directory; anything else stops the
+// run before the solver starts, naming the parameter.
+TEST(OrvaArguments, OnlyTheSolversOwnOptionsPass)
+{
+    const struct {
+        const char* arguments;
+        bool passes;
+    } cases[] = {
+        { "", true }, { "--steady", true }, { "-c=3 --steady", true }, { "-o other.BIN", true },
+        { "-o /any/file", false }, { "-o ../x.BIN", false }, { "-o", false }, { "-v", false },
+        { "--steady rm", false },
+    };
+    for (const auto& c : cases) {
+        auto study = minimal();
+        study->river()->get_params(QStringLiteral("orva8"))
+            ->set_value(QStringLiteral("all_command_line_arguments"), QString::fromLatin1(c.arguments));
+        const std::optional<QString> why = Orva8(QStringLiteral("default-orva")).refused_arguments(*study);
+        EXPECT_EQ(!why, c.passes) << c.arguments;
+        if (why) {
+            EXPECT_TRUE(why->contains(QStringLiteral("The solver parameter \"all_command_line_arguments\" holds")))
+                << why->toStdString();
+        }
+    }
+}
+
+} // namespace

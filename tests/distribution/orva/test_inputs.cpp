@@ -1,5 +1,7 @@
 #include "Channel.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -196,7 +198,45 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
             },
             "case.RUG", 0, "this is a FIFO, not a regular file" },
         BadInput { "st_is_a_directory", [](OrvaCase& s) { replace_in(s, "case.NET", "net/Reach_001.ST", "net"); },
-            "net", 0, "this is a directory, not a regular file" }),
+            "net", 0, "this is a directory, not a regular file" },
+        // Values no river holds, and numbers that wrap round to another reach.
+        BadInput { "initial_level_of_1e30",
+            [](OrvaCase& s) {
+                s.files["case.INI"] = std::string(OrvaCase::comment) + "1 1 10.0 1e30 0.0\n1 2 10.0 101.0 1000.0\n";
+                replace_in(s, "case.REP", "* OUTPUT", "INI case.INI\n* OUTPUT");
+            },
+            "case.INI", 2, "more than 1000 m above the highest bed" },
+        BadInput { "initial_discharge_of_1e30",
+            [](OrvaCase& s) {
+                s.files["case.INI"] = std::string(OrvaCase::comment) + "1 1 10.0 101.0 0.0\n1 2 1e30 101.0 1000.0\n";
+                replace_in(s, "case.REP", "* OUTPUT", "INI case.INI\n* OUTPUT");
+            },
+            "case.INI", 3, "beyond the 1e8 m3/s" },
+        BadInput { "hydrograph_of_1e30", [](OrvaCase& s) { replace_in(s, "case.HYD", "10.0", "1e30"); }, "case.HYD", 3,
+            "the hydrograph at node xx1: the discharge 1e+30 m3/s" },
+        BadInput { "friction_reach_beyond_int",
+            [](OrvaCase& s) { replace_in(s, "case.RUG", "K  1   ", "K 99999999999 "); }, "case.RUG", 2,
+            "no reach with this number" },
+        BadInput { "lateral_reach_beyond_int",
+            [](OrvaCase& s) {
+                s.files["case.LAT"]
+                    = std::string(OrvaCase::comment) + "$  4294967297     0.0000     1000.0\n       0.0       1.0\n";
+                s.write_inputs();
+            },
+            "case.LAT", 2, "no reach with this number" },
+        // Times so far from 0 that the steps add nothing to them.
+        BadInput { "initial_time_of_1e300",
+            [](OrvaCase& s) {
+                replace_in(s, "case.PAR", "init_time 000:00:00:00", "init_time 1e300");
+                replace_in(s, "case.PAR", "final_time 999:99:00:00", "");
+            },
+            "case.PAR", 0, "below what the times can tell apart" },
+        // Outputs stay in the study's folder.
+        BadInput { "error_file_elsewhere",
+            [](OrvaCase& s) { replace_in(s, "case.REP", "ERR case.ERR", "ERR /tmp/orva_elsewhere.ERR"); },
+            "case.REP", 0, "lies outside the study's folder" },
+        BadInput { "log_file_above", [](OrvaCase& s) { replace_in(s, "case.REP", "TRA case.TRA", "TRA ../../x.TRA"); },
+            "case.REP", 0, "the TRA file '../../x.TRA' lies outside the study's folder" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // -o sends the results to another file than the one the REP file names.
@@ -209,6 +249,34 @@ TEST(Options, OutputOptionNamesTheBinFile)
     EXPECT_FALSE(QFile::exists(study.path("case.BIN")));
     EXPECT_TRUE(BinResult(study.path("other.BIN")).ok);
     EXPECT_TRUE(run.err.isEmpty());
+}
+
+// -o takes a file name inside the study's folder only: a study's arguments
+// must not write anywhere else. The file named is left as it was.
+TEST(Options, OutputOptionOutsideTheFolderIsRefused)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    for (const QString& target : { victim, QStringLiteral("../victim.txt") }) {
+        OrvaCase study;
+        make_valid(study);
+        study.write_inputs();
+        QProcess process;
+        process.setWorkingDirectory(study.path(""));
+        process.start(QStringLiteral(TAVELO_SOLVER_DIST "/orva"),
+            { QStringLiteral("-r"), QStringLiteral("-o"), target, QStringLiteral("case.REP") });
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 2) << target.toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("-o takes a file name inside the study's folder"))
+            << target.toStdString();
+        EXPECT_FALSE(QFile::exists(study.path("case.BIN")));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep me"));
 }
 
 // Without its REP file there is nothing to read: the ERR file beside the

@@ -15,17 +15,16 @@ void make_channel(OrvaCase& study)
 struct Overflow {
     const char* name;
     std::vector<Rows> hydrographs; // at the upstream node, summed
-    double fault_time;
+    int fault_line; // the header line of the hydrograph refused
     const char* reason;
 };
 
 class Overflowing : public ::testing::TestWithParam<Overflow> { };
 
-// A discharge the BIN file cannot hold (beyond single precision, or beyond
-// the doubles once summed) stops the run at the first time it appears,
-// naming that time, the reach and the section; every value written before
-// is finite and nothing reads as a success.
-TEST_P(Overflowing, StopsAtTheFirstUnwritableValue)
+// A hydrograph beyond what the BIN file can hold (single precision, or the
+// doubles once summed) is beyond any river first: the run is refused before
+// it starts, naming the file and the hydrograph's line, and writes no results.
+TEST_P(Overflowing, IsRefusedBeforeTheRun)
 {
     const Overflow& c = GetParam();
     OrvaCase study;
@@ -35,28 +34,20 @@ TEST_P(Overflowing, StopsAtTheFirstUnwritableValue)
     const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
     ASSERT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
-    const QString expected
-        = QStringLiteral("ERROR: time %1 s, reach Reach_001, section 1 (KP 0.000): ").arg(c.fault_time, 0, 'f', 1)
-        + QString::fromUtf8(c.reason);
-    EXPECT_TRUE(run.err.startsWith(expected)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("ERROR: file 'case.HYD', line %1: the hydrograph at node xx1: ")
+                                       .arg(c.fault_line)
+            + QString::fromUtf8(c.reason)))
+        << run.err.toStdString();
     EXPECT_TRUE(run.tra.contains(QStringLiteral("Computation stopped")));
-    EXPECT_FALSE(run.tra.contains(QStringLiteral("Computation finished")));
-    const BinResult bin = study.bin();
-    ASSERT_TRUE(bin.ok);
-    for (std::size_t t = 0; t < bin.times.size(); ++t) {
-        EXPECT_LT(bin.times[t], c.fault_time);
-        for (int i = 0; i < bin.sections; ++i)
-            EXPECT_TRUE(std::isfinite(bin.z[t][i]) && std::isfinite(bin.q[t][i])) << bin.times[t] << " s, " << i;
-    }
+    EXPECT_FALSE(study.bin().ok && !study.bin().times.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Discharges, Overflowing,
     ::testing::Values(
-        // Ten times finite, then 8.3e298 m3/s at 3900 s on the way to 1e300.
-        Overflow { "beyond_single_precision", { { { 0, 10 }, { 3600, 10 }, { 7200, 1e300 } } }, 3900,
-            "the computed discharge 8.33333e+298 m3/s is beyond the range of the results" },
-        Overflow { "infinite_sum", { { { 0, 1e308 } }, { { 0, 1e308 } } }, 0,
-            "the computed discharge inf m3/s is not a finite number" }),
+        Overflow { "beyond_single_precision", { { { 0, 10 }, { 3600, 10 }, { 7200, 1e300 } } }, 3,
+            "the discharge 1e+300 m3/s is beyond the 1e8 m3/s a river carries" },
+        Overflow { "infinite_sum", { { { 0, 1e308 } }, { { 0, 1e308 } } }, 3,
+            "the discharge 1e+308 m3/s is beyond the 1e8 m3/s a river carries" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Grid {
@@ -100,25 +91,32 @@ INSTANTIATE_TEST_SUITE_P(Steps, TimeGrid,
             "least 0.00864 s" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Near 1e15 s the doubles are 0.125 s apart: a TRA step of 0.05 s, well
-// within the bound, must still move on from one time line to the next.
-TEST(TimeGrid, StepBelowTheSpacingOfLateTimesEnds)
+// Near 1e15 s the doubles are 0.125 s apart: a TRA step of 0.05 s would
+// never move the clock on, nor would a 0.5 s time step near 1e16 s. Both are
+// refused at their line before anything runs.
+TEST(TimeGrid, AStepTheLateTimesCannotTellApartIsRefused)
 {
-    OrvaCase study;
-    make_channel(study);
-    const double start = 999999999999960; // a whole number of minutes
-    study.hydrograph("xx1", { { start, 10 }, { start + 3600, 10 } });
-    study.par = { "init_time " + plain(start), "final_time " + plain(start + 3600), "timestep 300.0", "timestep_bin 0",
-        "timestep_tra 0.05" };
-    const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
-    ASSERT_FALSE(run.crashed) << "still running after 30 s";
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const BinResult bin = study.bin();
-    ASSERT_TRUE(bin.ok);
-    ASSERT_EQ(bin.times.size(), 13u) << run.tra.toStdString();
-    EXPECT_EQ(bin.times.back(), start + 3600);
-    // The TRA step is finer than the output step: one time line per output time.
-    EXPECT_EQ(run.tra.count(QRegularExpression(QStringLiteral("^Time "), QRegularExpression::MultilineOption)), 13);
+    const struct {
+        double start;
+        std::string setting;
+        int line;
+    } cases[] = { { 999999999999960, "timestep_tra 0.05", 6 }, { 1e16, "timestep 0.5", 4 } };
+    for (const auto& c : cases) {
+        OrvaCase study;
+        make_channel(study);
+        study.hydrograph("xx1", { { c.start, 10 }, { c.start + 3600, 10 } });
+        study.par = { "init_time " + plain(c.start), "final_time " + plain(c.start + 3600), "timestep 300.0",
+            "timestep_bin 0", "timestep_tra 3600" };
+        for (std::string& line : study.par)
+            if (line.substr(0, line.find(' ')) == c.setting.substr(0, c.setting.find(' ')))
+                line = c.setting;
+        const OrvaRun run = study.run({ QStringLiteral("-r") }, 30000);
+        ASSERT_FALSE(run.crashed) << "still running after 30 s";
+        EXPECT_EQ(run.status, 1) << c.setting;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("ERROR: file 'case.PAR', line %1: the step ").arg(c.line)))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("is below what the times can tell apart"))) << run.err.toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/model/rep_line/REPLineList.h"
 #include "core/solver/orva/OrvaFormat.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/FileWrite.h"
 
 #include <QDir>
@@ -58,8 +59,18 @@ void OrvaInputWriter::write_rep(const REPLineList& lines)
         body += extension + QByteArray(" ") + file_name(extension).toUtf8() + '\n';
     for (const QByteArray& line : sediment)
         body += line;
-    for (const auto& line : lines.lines())
-        if (line->is_enabled())
-            body += line->line().toUtf8() + '\n';
+    for (const auto& line : lines.lines()) {
+        if (!line->is_enabled())
+            continue;
+        // "KIND path": the solver reads or writes that path, which a study
+        // received from someone else must not point anywhere but here.
+        const QStringList fields = line->line().simplified().split(QLatin1Char(' '));
+        if (fields.size() >= 2 && !path_inside(_directory, fields[1]))
+            throw FileWriteError(QDir(_directory).filePath(file_name("REP")),
+                QStringLiteral("the REP line '%1' names a file outside the working directory; the files of a run "
+                               "stay inside it")
+                    .arg(line->line()));
+        body += line->line().toUtf8() + '\n';
+    }
     write(file_name("REP"), body, false);
 }
