@@ -95,6 +95,10 @@ TEST_F(MeshScript, BadArgumentsEndWithTheirStatusAndTheUsage)
         { { QStringLiteral("lib.so"), QStringLiteral("reach.ST"), QStringLiteral("abc") }, 2,
             QStringLiteral("Argument format error: ") },
         { { library, st_path, QStringLiteral("") }, 2, QStringLiteral("Argument format error: ") },
+        { { library, st_path, QStringLiteral("0") }, 2, QStringLiteral("Argument format error: the step '0' must be a positive") },
+        { { library, st_path, QStringLiteral("-1") }, 2, QStringLiteral("Argument format error: the step '-1' must be a positive") },
+        { { library, st_path, QStringLiteral("nan") }, 2, QStringLiteral("Argument format error: ") },
+        { { library, st_path, QStringLiteral("inf") }, 2, QStringLiteral("Argument format error: ") },
         { { home.path() + QStringLiteral("/lib.so"), st_path, QStringLiteral("100") }, 3,
             QStringLiteral("Bindings failed: ") },
         { { qt_core, st_path, QStringLiteral("100") }, 3,
@@ -115,6 +119,30 @@ TEST_F(MeshScript, BadArgumentsEndWithTheirStatusAndTheUsage)
             EXPECT_TRUE(errors[0].startsWith(c.error)) << errors[0].toStdString();
         }
         EXPECT_FALSE(QFile::exists(m_path));
+    }
+}
+
+// An ST file the mesher cannot read ends with status 4 and the reason, and
+// the previous M file stays as it was.
+TEST_F(MeshScript, AnStFileThatCannotBeMeshedKeepsThePreviousResult)
+{
+    write(m_path, "an older result\n");
+    write(dir + QStringLiteral("/garbage.ST"), QByteArray("\x01\xff garbage\n", 12));
+    write(dir + QStringLiteral("/garbage.M"), "an older result\n");
+    QDir(dir).mkpath(QStringLiteral("folder.ST"));
+    for (const QString& st : { QStringLiteral("rivers/missing.ST"), QStringLiteral("rivers/folder.ST"),
+             QStringLiteral("rivers/garbage.ST") }) {
+        SCOPED_TRACE(st.toStdString());
+        const TaveloRun run = mesh({ library, st, QStringLiteral("100") });
+        EXPECT_EQ(run.status, 4);
+        const QStringList errors = messages(run, QStringLiteral("ERROR"));
+        ASSERT_FALSE(errors.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(errors.last().startsWith(QStringLiteral("Cannot mesh "))) << errors.last().toStdString();
+    }
+    for (const QString& m : { m_path, dir + QStringLiteral("/garbage.M") }) {
+        QFile file(m);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("an older result\n"));
     }
 }
 

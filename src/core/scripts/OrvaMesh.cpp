@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -36,6 +37,18 @@ int OrvaMesh::run()
         logger::error(QStringLiteral("Argument format error: the step '%1' is not a number").arg(_args[4]));
         return ARGUMENT_FORMAT;
     }
+    if (!std::isfinite(step) || !(step > 0)) {
+        logger::error(
+            QStringLiteral("Argument format error: the step '%1' must be a positive number of metres").arg(_args[4]));
+        return ARGUMENT_FORMAT;
+    }
+    const QFileInfo given(_args[3]);
+    if (!given.isFile() || !given.isReadable()) {
+        logger::error(QStringLiteral("Cannot mesh '%1': %2")
+                          .arg(_args[3], given.exists() ? QStringLiteral("it is not a readable file")
+                                                        : QStringLiteral("no such file")));
+        return MESHING_FAILED;
+    }
 
     std::unique_ptr<ZezezidLibrary> zezezid;
     try {
@@ -60,6 +73,12 @@ int OrvaMesh::run()
     logger::info(QStringLiteral("! call set_bief_name: '%1'").arg(reach_name));
     zezezid->set_bief_name(reach_name);
     const int sections = zezezid->get_nb_sections();
+    if (sections < 2) {
+        logger::error(QStringLiteral("Cannot mesh '%1': the mesher read %2 cross-sections from it, it needs two at least")
+                          .arg(st_path)
+                          .arg(sections));
+        return MESHING_FAILED;
+    }
     logger::info(QStringLiteral("! call st_to_m_compl: 0"));
     zezezid->st_to_m_compl(0, QStringLiteral(" "), QStringLiteral(" "));
     logger::info(QStringLiteral("! call interpolate_profils_pas_transversal:"));
@@ -68,12 +87,27 @@ int OrvaMesh::run()
     logger::info(QStringLiteral("! call update_pk:"));
     zezezid->update_pk(QStringLiteral("un"));
 
+    // Written beside it first: the previous M file stays until a new one is whole.
     const QString m_path = base + QStringLiteral(".M");
-    QFile older(m_path);
-    if (older.exists() && !older.remove())
-        logger::error(QStringLiteral("Cannot remove %1: %2").arg(m_path, older.errorString()));
+    const QString written = m_path + QStringLiteral(".new");
+    QFile::remove(written);
     logger::info(QStringLiteral("Saved meshing geometry to ") + m_path);
     logger::info(QStringLiteral("! call output_bief:"));
-    zezezid->output_bief(m_path);
+    zezezid->output_bief(written);
+    if (!(QFileInfo(written).size() > 0)) {
+        QFile::remove(written);
+        logger::error(QStringLiteral("Cannot mesh '%1': the mesher wrote no geometry").arg(st_path));
+        return MESHING_FAILED;
+    }
+    QFile older(m_path);
+    if (older.exists() && !older.remove()) {
+        logger::error(QStringLiteral("Cannot replace %1: %2").arg(m_path, older.errorString()));
+        QFile::remove(written);
+        return MESHING_FAILED;
+    }
+    if (!QFile::rename(written, m_path)) {
+        logger::error(QStringLiteral("Cannot write %1").arg(m_path));
+        return MESHING_FAILED;
+    }
     return 0;
 }

@@ -14,6 +14,7 @@ public:
         MISSING_ARGUMENT = 1,
         ARGUMENT_FORMAT = 2,
         BINDINGS_FAILED = 3,
+        MESHING_FAILED = 4, // the ST file cannot be read or meshed: the previous M file is kept
     };
 
     using AScript::AScript;

@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/solver/SolverMessages.h"
+#include "core/tools/CommandLine.h"
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
 
@@ -69,7 +70,12 @@ void SolverLogFileWindow::revert()
 
 QStringList SolverLogFileWindow::editor_words(const QString& command, const QString& file)
 {
-    QStringList words = command.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // Split as the solver commands are: quotes keep an editor's path with
+    // blanks in it one word.
+    QStringList words;
+    for (const QString& word : parse_command_line(command))
+        if (!word.isEmpty())
+            words << word;
     for (QString& word : words)
         word.replace(QStringLiteral("@file"), file);
     return words;

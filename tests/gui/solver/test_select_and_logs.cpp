@@ -73,6 +73,17 @@ TEST_F(SolverWindowTest, TheSolverChoiceListsTheSolversAndRecordsTheChosenOne)
     EXPECT_EQ(empty.solver(), nullptr);
 }
 
+// The editor command is split as the solver commands are: an editor whose
+// path holds blanks, quoted, stays one word.
+TEST(EditorCommand, QuotesKeepAPathWithBlanksOneWord)
+{
+    EXPECT_EQ(SolverLogFileWindow::editor_words(
+                  QStringLiteral("\"/opt/my editor/bin/ed\"  --line=1 @file"), QStringLiteral("/data/a b/run.TRA")),
+        (QStringList { "/opt/my editor/bin/ed", "--line=1", "/data/a b/run.TRA" }));
+    EXPECT_EQ(SolverLogFileWindow::editor_words(QStringLiteral("gedit @file"), QStringLiteral("x.TRA")),
+        (QStringList { "gedit", "x.TRA" }));
+}
+
 TEST_F(SolverWindowTest, TheLogFileWindowShowsTheFileAndHandsItToTheEditor)
 {
     QDir().mkpath(path(QStringLiteral("with blank")));
