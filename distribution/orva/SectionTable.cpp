@@ -122,53 +122,65 @@ SectionTable::SectionTable(const CrossSection& section, double minor, double med
 
     _floor = _lowest_level = _levels.front();
     _bands.resize(_levels.size() * _parts);
-    for (std::size_t k = 0; k < _levels.size(); ++k) {
-        const double z0 = _levels[k];
-        const double dz = k + 1 < _levels.size() ? _levels[k + 1] - z0 : 1.0;
-        for (int p = 0; p < _parts; ++p) {
-            double area = 0, width = 0, perimeter = 0;
-            wetted(_part[p], z0, area, width, perimeter);
-            double area_a, width_a, perimeter_a, area_b, width_b, perimeter_b;
-            wetted(_part[p], z0 + 0.25 * dz, area_a, width_a, perimeter_a);
-            wetted(_part[p], z0 + 0.75 * dz, area_b, width_b, perimeter_b);
-            Band& band = _bands[k * _parts + p];
-            band.area = area;
-            band.dwidth = (width_b - width_a) / (0.5 * dz);
-            band.width = width_a - band.dwidth * 0.25 * dz;
-            band.dperimeter = (perimeter_b - perimeter_a) / (0.5 * dz);
-            band.perimeter = perimeter_a - band.dperimeter * 0.25 * dz;
-        }
-    }
+    for (int p = 0; p < _parts; ++p)
+        sweep_bands(p);
     _least_conveyance.assign(_levels.size(), 0.0);
     for (std::size_t k = 1; k < _levels.size(); ++k)
         _least_conveyance[k] = std::max(_least_conveyance[k - 1], in_band(k - 1, _levels[k]).conveyance);
 }
 
-void SectionTable::wetted(const Part& part, double z, double& area, double& width, double& perimeter) const
+void SectionTable::sweep_bands(int p)
 {
-    area = width = perimeter = 0;
-    for (const auto& segment : part.segments) {
-        const double low = std::min(segment.z1, segment.z2);
-        const double high = std::max(segment.z1, segment.z2);
-        if (z <= low)
-            continue;
+    // Between two point elevations each segment's wetted width and length
+    // grow linearly or not at all: what changes at an elevation is only the
+    // slopes of the segments starting or ending there (and the steps of the
+    // flat ones), so one sweep up the elevations fills every band, in
+    // n log n for n points where evaluating each band afresh took n^2.
+    struct Change {
+        double width = 0, perimeter = 0; // steps just above the elevation
+        double dwidth = 0, dperimeter = 0; // slope changes there
+    };
+    std::vector<Change> changes(_levels.size());
+    const auto at = [&](double z) {
+        return static_cast<std::size_t>(std::lower_bound(_levels.begin(), _levels.end(), z) - _levels.begin());
+    };
+    const Part& part = _part[p];
+    for (const Segment& segment : part.segments) {
+        const double low = std::min(segment.z1, segment.z2), high = std::max(segment.z1, segment.z2);
         const double ds = std::fabs(segment.s2 - segment.s1);
         const double length = std::hypot(ds, high - low);
-        if (z >= high) {
-            width += ds;
-            area += ds * (z - 0.5 * (low + high));
-            perimeter += length;
+        if (high > low) {
+            const double rise = high - low;
+            changes[at(low)].dwidth += ds / rise;
+            changes[at(low)].dperimeter += length / rise;
+            changes[at(high)].dwidth -= ds / rise;
+            changes[at(high)].dperimeter -= length / rise;
         } else {
-            const double fraction = (z - low) / (high - low);
-            width += fraction * ds;
-            area += 0.5 * fraction * ds * (z - low);
-            perimeter += fraction * length;
+            changes[at(low)].width += ds;
+            changes[at(low)].perimeter += length;
         }
     }
-    if ((part.walls & 1) && z > part.wall_left)
-        perimeter += z - part.wall_left;
-    if ((part.walls & 2) && z > part.wall_right)
-        perimeter += z - part.wall_right;
+    if (part.walls & 1)
+        changes[at(part.wall_left)].dperimeter += 1;
+    if (part.walls & 2)
+        changes[at(part.wall_right)].dperimeter += 1;
+    double area = 0, width = 0, perimeter = 0, dwidth = 0, dperimeter = 0;
+    for (std::size_t k = 0; k < _levels.size(); ++k) {
+        width += changes[k].width;
+        perimeter += changes[k].perimeter;
+        dwidth += changes[k].dwidth;
+        dperimeter += changes[k].dperimeter;
+        Band& band = _bands[k * _parts + p];
+        band.area = area;
+        band.width = width;
+        band.dwidth = dwidth;
+        band.perimeter = perimeter;
+        band.dperimeter = dperimeter;
+        const double dz = k + 1 < _levels.size() ? _levels[k + 1] - _levels[k] : 1.0;
+        area += (width + 0.5 * dwidth * dz) * dz;
+        width += dwidth * dz;
+        perimeter += dperimeter * dz;
+    }
 }
 
 void SectionTable::set_floor(double height)

@@ -92,7 +92,8 @@ private:
         double wall_right = 0; // likewise for the right wall, when walls & 2
         double strickler = 0;
     };
-    void wetted(const Part& part, double z, double& area, double& width, double& perimeter) const;
+    // Fills the bands of part p.
+    void sweep_bands(int p);
     Hydraulics geometry_at(double z) const;
     // The hydraulics of band k's formulas at z, which may lie at its top.
     Hydraulics in_band(std::size_t k, double z) const;

@@ -2,7 +2,9 @@
 #include "UnsteadyCase.h"
 #include "support/NaturalRiver.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -174,6 +176,52 @@ TEST(SectionTables, NearDuplicatesAndFlatBenchesChangeNothing)
         EXPECT_NEAR(bin.z[t].back(), normal, 0.005) << q << " m3/s";
         EXPECT_LT(bin.z[t].back(), bed + 2) << q << " m3/s";
     }
+}
+
+// Sections derived from a terrain model hold tens of thousands of points:
+// two of 99,999 (a noisy valley 100 m wide, its banks named) run in well
+// under a second each, and the outlet's normal depth is the one the test
+// finds by its own reckoning of the same points.
+TEST(SectionTables, DenseSectionsAreBuiltInTime)
+{
+    constexpr int count = 99999; // the most an ST header's six-wide count holds
+    constexpr double discharge = 60, dense_strickler = 25;
+    ReachSpec dense { "xx1", "xx2", {} };
+    natural::Section outlet;
+    for (const double kp : { 0.0, 500.0 }) {
+        const double bed = 100 - slope * kp;
+        std::vector<natural::Point> points;
+        for (int i = 0; i < count; ++i) {
+            const double x = 100.0 * i / (count - 1), u = (x - 50) / 50;
+            points.push_back({ x, kp, bed + 5 * u * u + 0.02 * std::sin(37 * x),
+                i == 1000 ? "rg" : i == count - 1001 ? "rd" : "" });
+        }
+        std::vector<Pt> pts;
+        for (const natural::Point& p : points)
+            pts.push_back({ p.x, p.y, p.z, p.name });
+        dense.sections.push_back({ kp, pts, "" });
+        outlet = { kp, points };
+    }
+    OrvaCase study;
+    study.add_reach(dense);
+    study.friction(1, 0, 500, dense_strickler, dense_strickler);
+    study.hydrograph("xx1", { { 0, discharge } });
+    QElapsedTimer clock;
+    clock.start();
+    const OrvaRun run = study.run(steady_arguments());
+    const double seconds = clock.elapsed() / 1000.0;
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    std::cout << "two sections of " << count << " points: run in " << seconds << " s\n";
+    EXPECT_LT(seconds, 2.0);
+    const BinResult bin = study.bin();
+    ASSERT_TRUE(bin.ok);
+    double bed = HUGE_VAL;
+    for (const natural::Point& p : outlet.points)
+        bed = std::min(bed, p.z);
+    const double normal = bisect(bed + 1e-3, bed + 5, [&](double z) {
+        return natural::wetted(outlet, z, dense_strickler, dense_strickler).conveyance * std::sqrt(slope) - discharge;
+    });
+    EXPECT_NEAR(bin.z.back().back(), normal, 0.002);
 }
 
 struct BackwaterCase {
