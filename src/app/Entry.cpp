@@ -16,15 +16,50 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMessageBox>
+
+#include <unistd.h>
 
 namespace {
 
-// A study file handed over by the desktop (or typed) opens in the window;
-// a directory or a missing file of that name stays an unknown script key.
-bool is_study_file(const QString& arg)
+// The exit status for a study named on the command line that cannot be
+// opened, as the run script's.
+constexpr int study_not_opened = 5;
+
+bool names_a_study(const QString& arg)
+{
+    return QFileInfo(arg).suffix().compare(QLatin1String("tavelo"), Qt::CaseInsensitive) == 0;
+}
+
+// A study file handed over by the desktop (or typed) opens in the window.
+bool is_study_file(const QString& arg) { return names_a_study(arg) && QFileInfo(arg).isFile(); }
+
+// Why a study named on the command line cannot be opened.
+QString why_not_a_study(const QString& arg)
 {
     const QFileInfo file(arg);
-    return file.isFile() && file.suffix().compare(QLatin1String("tavelo"), Qt::CaseInsensitive) == 0;
+    if (file.isSymLink() && !file.exists())
+        return QStringLiteral("it is a link to nothing (%1)").arg(file.symLinkTarget());
+    if (!file.exists())
+        return QStringLiteral("no such file");
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Said on the console, and in a box when the desktop started the program
+// (its launchers hand a startup token to an entry with StartupNotify, and
+// there is no terminal to read the console in).
+void refuse_study(const QString& arg, int& argc, char** argv)
+{
+    const QString text = QStringLiteral("Cannot open the study '%1': %2").arg(arg, why_not_a_study(arg));
+    logger::error(logger_color_red() + text + logger_color_reset());
+    const bool desktop = !::isatty(STDERR_FILENO)
+        && (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    if (!desktop)
+        return;
+    QApplication app(argc, argv);
+    QMessageBox::critical(nullptr, QStringLiteral("Tavelo"), text);
 }
 
 int start_gui(int& argc, char** argv, Config& conf, bool debug, const QString& study = {})
@@ -102,6 +137,9 @@ int tavelo_main(const QStringList& args, int argc, char** argv)
         status = start_gui(argc, argv, conf, key == QLatin1String("debug"));
     } else if (is_study_file(key)) {
         status = start_gui(argc, argv, conf, false, key);
+    } else if (names_a_study(key) && !find_script(key)) {
+        refuse_study(key, argc, argv);
+        return study_not_opened;
     } else {
         const ScriptKind* kind = find_script(key);
         if (!kind) {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <memory>
 #include <vector>
 
@@ -205,8 +206,10 @@ TEST_F(Entry, StudyFileArgumentOpensTheStudyInTheWindow)
     EXPECT_TRUE(gui.wait_for(QStringLiteral("Open Study - Lower Vire"))) << gui.err.toStdString();
 }
 
-// Only an existing file with the study extension opens: anything else is
-// still a script key, unknown here.
+// Only an existing file with the study extension opens. A name with that
+// extension that is no study file says why and ends with status 5 (the run
+// script's "study file not opened"); anything else is still a script key,
+// unknown here.
 TEST_F(Entry, ArgumentsThatAreNoStudyFileStayUnknownScripts)
 {
     QDir(home.path()).mkpath(QStringLiteral("folder.tavelo"));
@@ -214,9 +217,23 @@ TEST_F(Entry, ArgumentsThatAreNoStudyFileStayUnknownScripts)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("SQLite format 3");
     text.close();
-    for (const QString& arg : { home.filePath(QStringLiteral("missing.tavelo")),
-             home.filePath(QStringLiteral("folder.tavelo")), home.filePath(QStringLiteral("notes.txt")),
-             QStringLiteral("tavelo") }) {
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("gone")), home.filePath(QStringLiteral("broken.tavelo"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.filePath(QStringLiteral("pipe.tavelo"))).constData(), 0600), 0);
+    const struct {
+        QString name;
+        QString reason;
+    } studies[] = { { QStringLiteral("missing.tavelo"), QStringLiteral("no such file") },
+        { QStringLiteral("folder.tavelo"), QStringLiteral("it is a folder") },
+        { QStringLiteral("broken.tavelo"), QStringLiteral("it is a link to nothing (%1)").arg(home.filePath(QStringLiteral("gone"))) },
+        { QStringLiteral("pipe.tavelo"), QStringLiteral("it is not a regular file") } };
+    for (const auto& study : studies) {
+        const QString arg = home.filePath(study.name);
+        const TaveloRun run = run_tavelo(home.path(), { arg });
+        EXPECT_EQ(run.status, 5) << arg.toStdString();
+        EXPECT_EQ(messages(run, QStringLiteral("ERROR")),
+            QStringList { QStringLiteral("Cannot open the study '%1': %2").arg(arg, study.reason) });
+    }
+    for (const QString& arg : { home.filePath(QStringLiteral("notes.txt")), QStringLiteral("tavelo") }) {
         const TaveloRun run = run_tavelo(home.path(), { arg });
         EXPECT_EQ(run.status, 255) << arg.toStdString();
         EXPECT_EQ(messages(run, QStringLiteral("ERROR")), QStringList { QStringLiteral("Invalid script name '%1'").arg(arg) });

@@ -1,6 +1,7 @@
 #include "core/solver/WorkingDirectoryLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,15 +29,21 @@ TEST(WorkingDirectoryLock, OneHolderAtATimeAndFreeOnceItEnds)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "the lock is no file of the export";
 }
 
-TEST(WorkingDirectoryLock, ADirectoryThatCannotBeLockedIsNotBusy)
+// A missing directory is made; one that cannot be made says why (here a
+// file stands where a folder should), not that the lock failed.
+TEST(WorkingDirectoryLock, ADirectoryThatCannotBeMadeSaysWhyAndIsNotBusy)
 {
     QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("missing"));
-    const WorkingDirectoryLock lock(missing);
+    const QString missing = dir.filePath(QStringLiteral("missing/deeper"));
+    EXPECT_TRUE(WorkingDirectoryLock(missing).held());
+    QFile in_the_way(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+    const QString impossible = dir.filePath(QStringLiteral("file/sub"));
+    const WorkingDirectoryLock lock(impossible);
     EXPECT_FALSE(lock.held());
     EXPECT_FALSE(lock.busy());
-    EXPECT_EQ(
-        lock.error(), QStringLiteral("Cannot lock the working directory '%1': No such file or directory").arg(missing));
+    EXPECT_EQ(lock.error(), QStringLiteral("Cannot create the working directory '%1': Not a directory").arg(impossible));
 }
 
 }
