@@ -67,10 +67,25 @@ bool sync_to_disk(const QString& path)
 
 }
 
+namespace {
+
+// The file a path names once its symbolic links are followed, the path
+// itself when it is none.
+QString file_behind(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+}
+
 bool StudySave::back_up_previous()
 {
-    const QString directory = Study::old_directory(_path);
-    const QString file = QFileInfo(_path).fileName();
+    const QString directory = Study::old_directory(_target);
+    const QString file = QFileInfo(_target).fileName();
     if (_new_series) {
         // The directory is shared by every study beside this one: only this
         // study's own copies start a new series.
@@ -83,12 +98,12 @@ bool StudySave::back_up_previous()
             if (own.match(name).hasMatch() && !QFile::remove(old.filePath(name)))
                 logger::error(QStringLiteral("Cannot remove the old copy '%1'").arg(old.filePath(name)));
     }
-    if (!_copy_id || !QFileInfo::exists(_path) || _path.contains(QLatin1String(".backup")))
+    if (!_copy_id || !QFileInfo::exists(_target) || _target.contains(QLatin1String(".backup")))
         return true;
     const QString copy = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(*_copy_id));
     QFile::remove(copy);
-    if (!QFile::copy(_path, copy)) {
-        logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(_path, copy));
+    if (!QFile::copy(_target, copy)) {
+        logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(_target, copy));
         return false;
     }
     logger::debug(QStringLiteral("Backup previous version copy: ") + copy);
@@ -102,9 +117,10 @@ bool StudySave::write(const Progress& progress)
         logger::error(QStringLiteral("Failed to save the study to '%1'").arg(_path));
         return false;
     }
+    _target = file_behind(_path);
     if (!back_up_previous())
         return false;
-    const QFileInfo info(_path);
+    const QFileInfo info(_target);
     QTemporaryFile temporary(info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
     temporary.setAutoRemove(false);
     if (!temporary.open()) {
@@ -139,20 +155,21 @@ bool StudySave::write_file(const QString& written, const Progress& progress)
         }
     }
     // Whoever could read or write the study before still can.
-    if (QFileInfo::exists(_path))
-        QFile::setPermissions(written, QFile::permissions(_path));
+    if (QFileInfo::exists(_target))
+        QFile::setPermissions(written, QFile::permissions(_target));
     if (!sync_to_disk(written)) {
         logger::error(QStringLiteral("Cannot write '%1' to the disk: %2").arg(written, qt_error_string()));
         return false;
     }
-    if (!replace_file(written, _path)) {
-        logger::error(QStringLiteral("Cannot replace '%1': %2").arg(_path, qt_error_string()));
+    // Through a link the file it names is replaced, and the link stays.
+    if (!replace_file(written, _target)) {
+        logger::error(QStringLiteral("Cannot replace '%1': %2").arg(_target, qt_error_string()));
         return false;
     }
 #if !defined(Q_OS_WIN)
     // The new name lasts only once the directory that holds it is synced.
-    if (!sync_to_disk(QFileInfo(_path).absolutePath()))
-        logger::warning(QStringLiteral("Cannot sync the directory of '%1'").arg(_path));
+    if (!sync_to_disk(QFileInfo(_target).absolutePath()))
+        logger::warning(QStringLiteral("Cannot sync the directory of '%1'").arg(_target));
 #endif
     return true;
 }

@@ -35,6 +35,9 @@ private:
     bool write_file(const QString& written, const Progress& progress);
 
     QString _path;
+    // The file `_path` names, through any symbolic links: the one replaced,
+    // beside which the temporary file and the old copies go.
+    QString _target;
     SqlBatch _schema;
     SqlBatch _rows;
     // Whether this file's old copies are removed before the first new one.

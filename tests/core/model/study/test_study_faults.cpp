@@ -98,3 +98,26 @@ TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile)
 }
 
 }
+
+namespace {
+
+// A study opened through a symbolic link is saved into the file the link
+// names: the link stays a link, and the temporary file and the old copies
+// go beside the real file.
+TEST_F(StudyFaultTest, SavingThroughALinkWritesTheFileItNames)
+{
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("shortcut.tavelo"));
+    ASSERT_TRUE(QFile::link(path, link));
+    auto study = Study::open(link);
+    change(*study);
+    ASSERT_TRUE(study->save());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(Study::open(path)->name(), QStringLiteral("after"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({ "shortcut.tavelo" }));
+    EXPECT_TRUE(study->save()) << "and again";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+} // namespace
