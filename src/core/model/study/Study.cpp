@@ -128,6 +128,30 @@ void Study::_update()
     const QString stored = version->at(0).toString();
     if (stored == _version)
         return;
+    // Only an older study is brought up to date: a newer one holds what this
+    // program cannot know and would lose by rewriting it, and a version that
+    // is no version is a damaged file.
+    const auto parts = [](const QString& text) -> std::optional<std::array<long long, 3>> {
+        const QStringList fields = text.split(QLatin1Char('.'));
+        if (fields.size() != 3)
+            return std::nullopt;
+        std::array<long long, 3> numbers {};
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            numbers[size_t(i)] = fields[i].toLongLong(&ok);
+            if (!ok || numbers[size_t(i)] < 0 || fields[i].trimmed() != fields[i])
+                return std::nullopt;
+        }
+        return numbers;
+    };
+    const auto found = parts(stored);
+    if (!found)
+        throw FileFormatError(path(), QStringLiteral("its version '%1' is no version: the study file is damaged").arg(stored));
+    if (*found > *parts(_version))
+        throw FileFormatError(path(),
+            QStringLiteral("This study was written by a newer Tavelo (version %1): this one (version %2) does not "
+                           "open it, so that it cannot lose what it does not know")
+                .arg(stored, _version));
     logger::debug(QStringLiteral("Update database"));
     _update_submodel(stored, _sub_classes());
     execute(QStringLiteral("UPDATE info SET value = ? WHERE key = 'version'"), { _version });

@@ -20,7 +20,6 @@ TEST(HydraulicMigrations, OlderFilesGetTheTablesTheirReleaseLacked)
         { "0.0.5", structures + QStringList { "additional_files", "rep_lines" } },
         { "0.0.7", { "additional_files", "rep_lines" } },
         { "0.0.8", { "rep_lines" } },
-        { "0.1.0", {} },
     };
     const QStringList all = reservoirs + structures + QStringList { "additional_files", "rep_lines" };
     for (const MigrationCase& c : cases) {

@@ -223,12 +223,6 @@ TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)
     EXPECT_TRUE(has_table(path, QStringLiteral("sedimentary_layer_layer")));
     EXPECT_EQ(stored_info(path, QStringLiteral("version")), QStringLiteral("0.0.9"));
 
-    // A newer file runs no migration but is relabelled all the same.
-    const QString newer = file("newer.tavelo");
-    write_old_study(newer, QStringLiteral("0.1.0"));
-    Study::open(newer);
-    EXPECT_FALSE(has_table(newer, QStringLiteral("sedimentary_layer")));
-    EXPECT_EQ(stored_info(newer, QStringLiteral("version")), QStringLiteral("0.0.9"));
 }
 
 struct BadFile {
@@ -276,6 +270,16 @@ TEST_F(StudyTest, BadFilesFailToOpenAndStayUntouched)
                 f.run("ALTER TABLE river_node RENAME COLUMN x TO east");
             },
             "nodes of the study cannot be read" },
+        // A newer study is not rewritten with today's version; a version that
+        // is no version is damage.
+        { "newer release", [](const QString& p) { write_old_study(p, QStringLiteral("0.0.12")); },
+            "This study was written by a newer Tavelo (version 0.0.12)" },
+        { "newer major", [](const QString& p) { write_old_study(p, QStringLiteral("1.0.0")); },
+            "This study was written by a newer Tavelo (version 1.0.0)" },
+        { "garbage version", [](const QString& p) { write_old_study(p, QStringLiteral("garbage")); },
+            "its version 'garbage' is no version: the study file is damaged" },
+        { "empty version", [](const QString& p) { write_old_study(p, QString()); },
+            "its version '' is no version" },
         { "unreadable reaches",
             [](const QString& p) {
                 write_old_study(p, QStringLiteral("0.0.9"));
