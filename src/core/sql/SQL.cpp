@@ -312,7 +312,7 @@ bool SQL::_unjournaled()
     return true;
 }
 
-bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progress)
+bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progress, bool stop_at_failure)
 {
     if (!_db) {
         log_error(QStringLiteral("batch"), QStringLiteral("no database is open"));
@@ -362,8 +362,17 @@ bool SQL::_run_batch(const SqlBatch& batch, const std::function<void()>& progres
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) { }
         if (rc != SQLITE_DONE) {
-            log_error(statement, QString::fromUtf8(sqlite3_errmsg(_db)));
+            QString error = QString::fromUtf8(sqlite3_errmsg(_db));
+            if (const int system = sqlite3_system_errno(_db))
+                error += QStringLiteral(" (") + qt_error_string(system) + QLatin1Char(')');
+            log_error(statement, error);
             ok = false;
+            if (stop_at_failure) {
+                for (sqlite3_stmt* other : statements)
+                    if (other)
+                        sqlite3_reset(other);
+                return false;
+            }
         }
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);

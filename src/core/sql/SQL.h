@@ -46,8 +46,11 @@ public:
 
     // Runs every statement of `batch` in order, in the open transaction (or
     // a new one), calling `progress` (when set) after each; a failing
-    // statement is logged and the others still run. False when one failed.
-    bool _run_batch(const SqlBatch& batch, const std::function<void()>& progress);
+    // statement is logged (with the system's reason when it gave one) and
+    // the others still run, unless `stop_at_failure`: a file the batch makes
+    // whole is lost at the first failure anyway, and on a full disk every
+    // later row would fail alike. False when one failed.
+    bool _run_batch(const SqlBatch& batch, const std::function<void()>& progress, bool stop_at_failure = false);
     // For a file nobody reads before it is complete, as a save's temporary
     // file: its journal stays in memory and SQLite syncs nothing; whoever
     // finishes the file syncs it once.

@@ -530,7 +530,9 @@ bool ApplicationWindow::save_with_progress(const QString& path)
     progress.setValue(progress.maximum());
     if (!ok) {
         // The previous file is still there; the user must know this one is not.
-        message_box(this, QCoreApplication::translate("MainWindow", "The study could not be saved"), path);
+        const QString why = running.save().failure();
+        message_box(this, QCoreApplication::translate("MainWindow", "The study could not be saved"),
+            why.isEmpty() ? path : path + QStringLiteral("\n\n") + why);
         return false;
     }
     status_message(message + QStringLiteral(" Done"));

@@ -82,6 +82,20 @@ QString file_behind(const QString& path)
 
 }
 
+void StudySave::remove_stale_temporaries() const
+{
+    // A save killed midway leaves its temporary file behind; one untouched
+    // for a minute is no save still running.
+    const QFileInfo info(_target);
+    const QRegularExpression own(
+        QStringLiteral("^") + QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[^.]{6}\\.saving$"));
+    const QDir folder = info.absoluteDir();
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (own.match(file.fileName()).hasMatch() && file.lastModified() < stale && QFile::remove(file.filePath()))
+            logger::info(QStringLiteral("Removed the temporary file of an unfinished save: ") + file.filePath());
+}
+
 bool StudySave::back_up_previous()
 {
     const QString directory = Study::old_directory(_target);
@@ -118,13 +132,16 @@ bool StudySave::write(const Progress& progress)
         return false;
     }
     _target = file_behind(_path);
+    _failure.clear();
+    remove_stale_temporaries();
     if (!back_up_previous())
         return false;
     const QFileInfo info(_target);
     QTemporaryFile temporary(info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX.saving")));
     temporary.setAutoRemove(false);
     if (!temporary.open()) {
-        logger::error(QStringLiteral("Cannot write beside '%1': %2").arg(_path, temporary.errorString()));
+        _failure = temporary.errorString();
+        logger::error(QStringLiteral("Cannot write beside '%1': %2").arg(_path, _failure));
         return false;
     }
     const QString written = temporary.fileName();
@@ -146,11 +163,12 @@ bool StudySave::write_file(const QString& written, const Progress& progress)
         // The temporary file is seen by nobody until it is renamed, so it
         // needs no journal on disk; the one sync below makes it durable.
         TemporaryStore store;
-        const bool ok = store.open(written) && store._unjournaled() && store._run_batch(_schema, {})
-            && store._run_batch(_rows, progress) && store.commit();
+        const bool ok = store.open(written) && store._unjournaled() && store._run_batch(_schema, {}, true)
+            && store._run_batch(_rows, progress, true) && store.commit();
         if (!ok) {
+            _failure = store.last_error();
             store.rollback();
-            logger::error(QStringLiteral("Failed to save the study to '%1'").arg(_path));
+            logger::error(QStringLiteral("Failed to save the study to '%1': %2").arg(_path, _failure));
             return false;
         }
     }
@@ -158,12 +176,14 @@ bool StudySave::write_file(const QString& written, const Progress& progress)
     if (QFileInfo::exists(_target))
         QFile::setPermissions(written, QFile::permissions(_target));
     if (!sync_to_disk(written)) {
-        logger::error(QStringLiteral("Cannot write '%1' to the disk: %2").arg(written, qt_error_string()));
+        _failure = qt_error_string();
+        logger::error(QStringLiteral("Cannot write '%1' to the disk: %2").arg(written, _failure));
         return false;
     }
     // Through a link the file it names is replaced, and the link stays.
     if (!replace_file(written, _target)) {
-        logger::error(QStringLiteral("Cannot replace '%1': %2").arg(_target, qt_error_string()));
+        _failure = qt_error_string();
+        logger::error(QStringLiteral("Cannot replace '%1': %2").arg(_target, _failure));
         return false;
     }
 #if !defined(Q_OS_WIN)

@@ -27,17 +27,21 @@ public:
     // (logged) when it could not: the previous file is left as it was.
     // Throws what `progress` throws, once its half-written file is gone.
     bool write(const Progress& progress = {});
+    // Why the last write failed, in the system's words where it gave them.
+    const QString& failure() const { return _failure; }
 
 private:
     friend class Study;
 
     bool back_up_previous();
+    void remove_stale_temporaries() const;
     bool write_file(const QString& written, const Progress& progress);
 
     QString _path;
     // The file `_path` names, through any symbolic links: the one replaced,
     // beside which the temporary file and the old copies go.
     QString _target;
+    QString _failure;
     SqlBatch _schema;
     SqlBatch _rows;
     // Whether this file's old copies are removed before the first new one.

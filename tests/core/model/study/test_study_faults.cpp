@@ -1,7 +1,9 @@
 // A save that fails half-way must leave the previous study file as it was.
 #include "StudyFixtures.h"
+#include "support/LogOf.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -70,10 +72,38 @@ TEST_F(StudyFaultTest, AFailingStatementFailsTheSave)
     const auto set = study->river()->sediment_layers()->new_(0);
     set->insert(0, std::make_shared<Layer>(Layer::_id_cnt().value() + 5));
     set->insert(1, std::make_shared<Layer>(set->get(0)->id()));
-    EXPECT_FALSE(study->save());
+    const QString log = log_of([&] { EXPECT_FALSE(study->save()); });
     EXPECT_FALSE(study->is_saved());
     expect_previous_study();
     EXPECT_EQ(files_beside(), QStringList({ "study.tavelo" }));
+    // The save stops at the first statement that fails: it and the save's
+    // failure, with its reason, are the only errors.
+    EXPECT_EQ(log.count(QStringLiteral("[ERROR]")), 2) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to save the study to '%1': UNIQUE constraint failed").arg(path)))
+        << log.toStdString();
+}
+
+// The temporary file a killed save left behind goes at the next save; one
+// still being written (touched in the last minute) stays.
+TEST_F(StudyFaultTest, TheNextSaveRemovesTheTemporaryFileOfAKilledOne)
+{
+    const QString stale = dir.filePath(QStringLiteral("study.tavelo.AbC123.saving"));
+    const QString fresh = dir.filePath(QStringLiteral("study.tavelo.XyZ789.saving"));
+    for (const QString& name : { stale, fresh }) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a study");
+    }
+    {
+        QFile file(stale);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    auto study = Study::open(path);
+    change(*study);
+    ASSERT_TRUE(study->save());
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
 }
 
 TEST_F(StudyFaultTest, AProcessKilledDuringTheSaveKeepsThePreviousFile)
