@@ -138,6 +138,13 @@ public:
                         .arg(crs)
                         .toStdString());
             _srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        } else if (!_geojson) {
+            // A GeoPackage layer without a reference system gets the
+            // "undefined geographic" one, in degrees, and a GIS would place
+            // metres as such: the undefined Cartesian one says no more than
+            // the coordinates do.
+            _srs.emplace();
+            _srs->SetFromUserInput("LOCAL_CS[\"Undefined cartesian SRS\"]");
         }
     }
     ~Output()

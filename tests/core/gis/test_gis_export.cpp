@@ -170,6 +170,27 @@ TEST_F(GisExport, AGeoPackageHoldsEveryLayerWithThePeaksAndTheReferenceSystem)
     EXPECT_TRUE(flood->IsValid());
 }
 
+// Without a reference system the layers of a GeoPackage are in the
+// undefined Cartesian one (srs_id -1), not the undefined geographic one
+// (srs_id 0) that would read the metres as degrees.
+TEST_F(GisExport, AGeoPackageWithoutAReferenceSystemIsInUndefinedCartesianUnits)
+{
+    const auto results = results_of_a_run();
+    const QString path = dir.filePath(QStringLiteral("plain.gpkg"));
+    export_gis(gis_reaches(*results), path);
+    const Dataset map(path);
+    ASSERT_NE(map.ds, nullptr);
+    OGRLayer* ids = map.ds->ExecuteSQL("SELECT table_name, srs_id FROM gpkg_geometry_columns", nullptr, nullptr);
+    ASSERT_NE(ids, nullptr);
+    int layers = 0;
+    for (auto& feature : *ids) {
+        ++layers;
+        EXPECT_EQ(feature->GetFieldAsInteger("srs_id"), -1) << feature->GetFieldAsString("table_name");
+    }
+    map.ds->ReleaseResultSet(ids);
+    EXPECT_EQ(layers, 5);
+}
+
 TEST_F(GisExport, GeoJsonWritesAFilePerLayerAndWithoutResultsOnlyTheGeometry)
 {
     const QString path = dir.filePath(QStringLiteral("my map.geojson"));
