@@ -63,7 +63,7 @@ QStringList ValueTableModel::pasted_keys(const QStringList& header) const
 {
     const QStringList own = _table->header();
     QStringList keys;
-    bool any = false;
+
     for (const QString& cell : header) {
         const QString text = cell.trimmed();
         QString key = text;
@@ -75,10 +75,12 @@ QStringList ValueTableModel::pasted_keys(const QStringList& header) const
                 key = k;
         if (key == QLatin1String("date"))
             key = QStringLiteral("time");
-        any = any || own.contains(key);
         keys << key;
     }
-    return any ? keys : QStringList();
+    // Only a header that names every column places them: under any other
+    // the columns are read in order, and none is left at its zeros.
+    const bool all = std::all_of(own.begin(), own.end(), [&](const QString& key) { return keys.contains(key); });
+    return all ? keys : QStringList();
 }
 
 std::vector<Row> ValueTableModel::pasted(const ParsedTable& table) const

@@ -122,8 +122,11 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
     QStringList header;
     for (const QString& cell : pasted.header)
         header << cell.trimmed();
-    const bool named
-        = std::any_of(header.begin(), header.end(), [&](const QString& cell) { return keys.contains(cell); });
+    // A header that names both columns places them; any other header (its
+    // cells are no numbers, whatever they say) is only skipped, and the
+    // columns are read in order: a column it does not name is never left
+    // at the model's zeros.
+    const bool named = keys.size() >= 2 && header.contains(keys[0]) && header.contains(keys[1]);
     // The model's defaults: what a column without a pasted cell keeps.
     const ValueTable::Row defaults = table.new_from_data({ QString() }, {});
     int source[2] = { 0, 1 };
@@ -141,8 +144,8 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
                 throw std::invalid_argument("fewer than two cells");
             ValueTable::Row row = defaults;
             for (int column = 0; column < 2; ++column) {
-                if (source[column] < 0 || source[column] >= cells.size())
-                    continue;
+                if (source[column] >= cells.size())
+                    throw std::invalid_argument("no cell for the column " + keys.value(column).toStdString());
                 const QString& text = cells[source[column]];
                 const std::optional<double> date
                     = is_time_column(table, column) ? clock.timestamp(text.trimmed()) : std::nullopt;

@@ -183,7 +183,10 @@ TEST_F(EditBC, AddDeleteAndSortAreUndoneAndThePlotFollows)
     EXPECT_EQ(plotted(), as_points(before));
 }
 
-TEST_F(EditBC, CopiedRowsPasteIntoAnotherTypeByHeaderKey)
+// A header that does not name both columns of the series pasted into is
+// skipped and the columns read in order: the level series takes the copied
+// values, never zeros for the column the header did not name.
+TEST_F(EditBC, CopiedRowsPasteIntoAnotherTypeInTheirOrder)
 {
     open("TD", { { qint64(0), 5.0 }, { qint64(3600), 7.5 } });
     select_rows(view(), { 0, 1 });
@@ -194,7 +197,7 @@ TEST_F(EditBC, CopiedRowsPasteIntoAnotherTypeByHeaderKey)
     open("TZ", { { qint64(100), 1.0 } });
     select_rows(view(), { 0 });
     window->_paste();
-    EXPECT_EQ(condition->data(), (Rows { { qint64(0), 0.0 }, { qint64(3600), 0.0 }, { qint64(100), 1.0 } }));
+    EXPECT_EQ(condition->data(), (Rows { { qint64(0), 5.0 }, { qint64(3600), 7.5 }, { qint64(100), 1.0 } }));
     EXPECT_EQ(stack()->count(), 1);
     EXPECT_EQ(plotted(), as_points(condition->data()));
     window->_undo();
@@ -214,8 +217,9 @@ TEST_F(EditBC, ASpreadsheetHydrographPastesWithOrWithoutHeader)
         { "0\t1.5\n3600\t2\n", { { qint64(0), 1.5 }, { qint64(3600), 2.0 } } },
         // A single row is no header.
         { "7200\t4\n", { { qint64(7200), 4.0 } } },
-        // A header naming none of the columns is read positionally.
+        // A header naming none of the columns, or only one, is read positionally.
         { "t\tQ\n60\t1\n", { { qint64(60), 1.0 } } },
+        { "time\tQ (m3/s)\n60\t1\n120\t2\n", { { qint64(60), 1.0 }, { qint64(120), 2.0 } } },
         { "t;Q\r\n60;1\r\n120;3\r\n", { { qint64(60), 1.0 }, { qint64(120), 3.0 } } },
     };
     open("TD");

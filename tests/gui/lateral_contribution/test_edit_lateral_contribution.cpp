@@ -124,8 +124,9 @@ TEST_F(EditWindow, HydrographsFromASpreadsheetPasteWithOrWithoutHeader)
         { "0:00:00\t3\n1:30:00\t4\n", { { qint64(0), 3.0 }, { qint64(5400), 4.0 } } },
         // Our own copy: keys as header, discharge first.
         { "discharge\ttime\n7.5\t120\n", { { qint64(120), 7.5 } } },
-        // A header of keys without the discharge keeps its default.
-        { "time\tz\n120\t7.5\n", { { qint64(120), 0.0 } } },
+        // A header that does not name the discharge is read in order: its
+        // second column is the discharge, never a zero in its place.
+        { "time\tz\n120\t7.5\n", { { qint64(120), 7.5 } } },
     };
     for (const auto& [text, rows] : cases) {
         open(QStringLiteral("LC"));
