@@ -179,9 +179,12 @@ TEST(SectionTables, NearDuplicatesAndFlatBenchesChangeNothing)
 }
 
 // Sections derived from a terrain model hold tens of thousands of points:
-// two of 99,999 (a noisy valley 100 m wide, its banks named) run in well
-// under a second each, and the outlet's normal depth is the one the test
-// finds by its own reckoning of the same points.
+// two of 99,999 (a noisy valley 100 m wide, its banks named) run in 0.15 s
+// in the release build and about 2 s under the sanitizers of a loaded test
+// run; built in the square of their points, as they once were, they took
+// minutes. The bound tells the two apart on any machine. The outlet's
+// normal depth is the one the test finds by its own reckoning of the same
+// points.
 TEST(SectionTables, DenseSectionsAreBuiltInTime)
 {
     constexpr int count = 99999; // the most an ST header's six-wide count holds
@@ -212,7 +215,7 @@ TEST(SectionTables, DenseSectionsAreBuiltInTime)
     const double seconds = clock.elapsed() / 1000.0;
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     std::cout << "two sections of " << count << " points: run in " << seconds << " s\n";
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 20.0);
     const BinResult bin = study.bin();
     ASSERT_TRUE(bin.ok);
     double bed = HUGE_VAL;
