@@ -365,6 +365,7 @@
     <message><source>Check if exists geometry for each reach of study</source><translation>Vérifie que chaque bief de l&apos;étude a une géométrie</translation></message>
     <message><source>Orva geometry guide line checker</source><translation>Vérification Orva des lignes directrices</translation></message>
     <message><source>Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry editor</source><translation>La section en travers %2 du bief %1 a une coordonnée ou un PK qui n&apos;est pas un nombre : corrigez-la dans l&apos;éditeur de géométrie</translation></message>
+    <message><source>Reach %1, cross-section %2 (KP %3) is out of the order of the KPs after cross-section %4 (KP %5): sort or correct the reach&apos;s cross-sections in the geometry editor</source><translation>La section en travers %2 (PK %3) du bief %1 sort de l&apos;ordre des PK après la section en travers %4 (PK %5) : triez ou corrigez les sections en travers du bief dans l&apos;éditeur de géométrie</translation></message>
     <message><source>Check if exists geometry guide line is correctly defined for each reaches of the study</source><translation>Vérifie que les lignes directrices de la géométrie sont correctement définies pour chaque bief de l&apos;étude</translation></message>
 </context>
 <context>

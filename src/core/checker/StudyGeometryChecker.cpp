@@ -61,6 +61,25 @@ bool StudyGeometryChecker::run(const Study* study)
             return false;
         }
     }
+    // The KPs run one way along a reach, up or down: a section out of that
+    // order (an ST file imported twice, a typing slip) would give the solver
+    // intervals of no length or running back.
+    for (const RiverReachPtr& reach : study->river()->enable_edges()) {
+        const auto& profiles = reach->reach()->profiles();
+        const double direction = profiles.back()->kp() < profiles.front()->kp() ? -1.0 : 1.0;
+        for (size_t i = 1; i < profiles.size(); ++i) {
+            if ((profiles[i]->kp() - profiles[i - 1]->kp()) * direction > 0)
+                continue;
+            const QString message = QCoreApplication::translate("Checker",
+                "Reach %1, cross-section %2 (KP %3) is out of the order of the KPs after cross-section %4 (KP %5): "
+                "sort or correct the reach's cross-sections in the geometry editor")
+                                        .arg(quoted_name(reach->name()), QString::number(i + 1),
+                                            QString::number(profiles[i]->kp()), QString::number(i),
+                                            QString::number(profiles[i - 1]->kp()));
+            set(checker::STATUS::ERROR, QStringLiteral("kp_out_of_order"), message);
+            return false;
+        }
+    }
     set_ok();
     return true;
 }

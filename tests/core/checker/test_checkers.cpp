@@ -267,6 +267,7 @@ void add_sections(const RiverReachPtr& reach, const std::vector<QStringList>& se
 {
     for (const QStringList& names : sections) {
         const ProfileXYZPtr profile = reach->reach()->insert(reach->reach()->number_profiles());
+        profile->set_kp(100.0 * (reach->reach()->number_profiles() - 1));
         for (const QString& name : names) {
             const PointXYZPtr point = profile->insert(profile->number_points());
             point->set(QStringLiteral("x"), double(profile->number_points()));
@@ -293,7 +294,7 @@ TEST(GuideLineChecks, NamedPointsAlongTheReaches)
             "cross-section of the reach, or on none, in the geometry editor" },
         // The section check comes after the guide-line check and has the last word.
         { "one section lacks a bank", { { banks, { "a", "rg", "b" } } }, "WARNING no_standard_guileline_defined",
-            "Reach “R1”: the cross-section at KP 0.0 lacks the bank points named “rg” and “rd”: name them in the "
+            "Reach “R1”: the cross-section at KP 100.0 lacks the bank points named “rg” and “rd”: name them in the "
             "cross-section editor" },
         { "complete but not the standard names", { { { "x", "y" }, { "x", "y" } } },
             "WARNING no_standard_guileline_defined",
@@ -324,6 +325,49 @@ TEST(GuideLineChecks, NamedPointsAlongTheReaches)
             << c.what;
         EXPECT_EQ(passed, check.is_ok()) << c.what;
         EXPECT_EQ(check.message(), QString::fromUtf8(c.message)) << c.what;
+    }
+}
+
+// The KPs of a reach run one way, up or down: a section out of that order
+// (an ST file imported twice, two sections at one KP) fails the geometry
+// check, naming the reach and the first section out of order.
+TEST_F(NetworkChecks, KpsOutOfOrderFailTheGeometryCheck)
+{
+    const struct {
+        std::vector<double> kps;
+        int out_of_order; // 1-based, 0 when in order
+    } cases[] = {
+        { { 0, 100, 200 }, 0 },
+        { { 200, 100, 0 }, 0 },
+        { { 0, 100, 200, 0, 100, 200 }, 4 },
+        { { 0, 100, 100, 200 }, 3 },
+    };
+    for (const auto& c : cases) {
+        study = Study::new_(QStringLiteral("s"), QString());
+        const RiverReachPtr reach = river().add_edge(node(), node());
+        reach->set(QStringLiteral("name"), QStringLiteral("Main"));
+        for (size_t i = 0; i < c.kps.size(); ++i) {
+            const ProfileXYZPtr profile = reach->reach()->insert(int(i));
+            profile->set_kp(c.kps[i]);
+            for (int p = 0; p < 3; ++p)
+                profile->insert(profile->number_points())->set(QStringLiteral("x"), double(p));
+        }
+        StudyGeometryChecker geometry;
+        EXPECT_EQ(geometry.run(study.get()), c.out_of_order == 0);
+        if (c.out_of_order == 0) {
+            EXPECT_EQ(geometry.summary(), QStringLiteral("ok"));
+            continue;
+        }
+        EXPECT_EQ(geometry.status().name(), QStringLiteral("ERROR"));
+        EXPECT_EQ(geometry.summary(), QStringLiteral("kp_out_of_order"));
+        const int i = c.out_of_order - 1;
+        EXPECT_EQ(geometry.message(),
+            QStringLiteral("Reach “Main”, cross-section %1 (KP %2) is out of the order of the KPs after cross-section "
+                           "%3 (KP %4): sort or correct the reach's cross-sections in the geometry editor")
+                .arg(c.out_of_order)
+                .arg(c.kps[size_t(i)])
+                .arg(c.out_of_order - 1)
+                .arg(c.kps[size_t(i) - 1]));
     }
 }
 

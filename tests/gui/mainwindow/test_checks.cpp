@@ -39,6 +39,7 @@ void add_banked_sections(const RiverReachPtr& reach)
 {
     for (int i = 0; i < 2; ++i) {
         const ProfileXYZPtr profile = reach->reach()->insert(i);
+        profile->set_kp(100.0 * i);
         for (const char* name : { "", "rg", "rd", "" }) {
             const PointXYZPtr point = profile->insert(profile->number_points());
             point->set(QStringLiteral("x"), double(profile->number_points()));

@@ -156,6 +156,7 @@ TEST_F(SolverWindowTest, TheCheckListOpensTheRunWhenTheChecksPass)
         study->river()->init_default();
         for (int i = 0; i < 2; ++i) {
             const ProfileXYZPtr profile = study->river()->edges()[0]->reach()->insert(i);
+            profile->set_kp(100.0 * i);
             for (const char* name : { "", "rg", "rd", "" }) {
                 const PointXYZPtr point = profile->insert(profile->number_points());
                 point->set(QStringLiteral("x"), double(profile->number_points()));
