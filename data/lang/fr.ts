@@ -202,6 +202,7 @@
 </context>
 <context>
     <name>Study</name>
+    <message><source>Cannot copy the previous file to &apos;%1&apos;: %2</source><translation>Impossible de copier le fichier précédent vers « %1 » : %2</translation></message>
     <message><source>Edit study - %1</source><translation>Modifier l&apos;étude - %1</translation></message>
     <message><source>New study</source><translation>Nouvelle étude</translation></message>
 </context>

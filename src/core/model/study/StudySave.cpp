@@ -4,6 +4,7 @@
 #include "core/sql/SQL.h"
 #include "core/tools/Logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,8 +117,11 @@ bool StudySave::back_up_previous()
         return true;
     const QString copy = QDir(directory).filePath(file + QLatin1Char('.') + QString::number(*_copy_id));
     QFile::remove(copy);
-    if (!QFile::copy(_target, copy)) {
-        logger::error(QStringLiteral("Cannot copy '%1' to '%2'").arg(_target, copy));
+    QFile previous(_target);
+    if (!previous.copy(copy)) {
+        _failure = QCoreApplication::translate("Study", "Cannot copy the previous file to '%1': %2")
+                       .arg(copy, previous.errorString());
+        logger::error(_failure);
         return false;
     }
     logger::debug(QStringLiteral("Backup previous version copy: ") + copy);
