@@ -106,6 +106,7 @@ ExplicitScheme::ExplicitScheme(const Model& model)
     _outflow.resize(_cells.size());
     _rate.resize(_cells.size());
     _laterals.resize(model.reaches.size());
+    _inside.resize(model.reaches.size());
     _u_next.resize(_faces.size());
 }
 
@@ -397,6 +398,7 @@ void ExplicitScheme::store(double dt, double time, StepVolumes& volumes)
             _rate[_cell_of[reach.first + i + 1]] += 0.5 * _laterals[r][i];
             inside += _laterals[r][i];
         }
+        _inside[r] = inside;
         volumes.network_in += dt * (entering + inside);
     }
     // The end sections' areas before, for the flow through them.
@@ -429,9 +431,6 @@ void ExplicitScheme::store(double dt, double time, StepVolumes& volumes)
         const Face& first_face = _faces[_first_face[r]];
         const Face& last_face = _faces[_first_face[r] + n - 2];
         const double first_length = 0.5 * reach.distance.front(), last_length = 0.5 * reach.distance.back();
-        double inside = 0;
-        for (double lateral : _laterals[r])
-            inside += lateral;
         // Through the first section: what filled its half of the cell and
         // went on through the first face, less the lateral inflow there.
         const double in
@@ -439,7 +438,7 @@ void ExplicitScheme::store(double dt, double time, StepVolumes& volumes)
         const double out = last_face.q + 0.5 * _laterals[r].back() - last_length * (_h[last].area - _last_out[r]) / dt;
         _last_in[r] = in;
         _last_out[r] = out;
-        volumes.reach_in[r] += dt * (in + inside);
+        volumes.reach_in[r] += dt * (in + _inside[r]);
         volumes.reach_out[r] += dt * out;
     }
 }

@@ -95,6 +95,7 @@ private:
     std::vector<std::size_t> _first_face; // per reach
     std::vector<Face> _kept; // as the step started, for a step that fails
     std::vector<std::vector<double>> _laterals; // per reach, between its sections, at the sub-step's time
+    std::vector<double> _inside; // per reach, the sum of those
     std::vector<double> _level, _volume, _surface; // per cell
     std::vector<double> _outflow; // per cell, leaving through its outlet
     std::vector<double> _rate; // per cell, a sub-step's working sums
