@@ -316,6 +316,9 @@
     <message><source>Add nodes (click on the canvas) and reaches (click a node, then another)</source><translation>Ajouter des nœuds (clic sur le dessin) et des biefs (clic sur un nœud, puis sur un autre)</translation></message>
     <message><source>Delete</source><translation>Supprimer</translation></message>
     <message><source>Delete the node or reach you click</source><translation>Supprimer le nœud ou le bief cliqué</translation></message>
+    <message><source>the network has no node named “%1”</source><translation>le réseau n&apos;a aucun nœud nommé « %1 »</translation></message>
+    <message><source>a reach cannot start and end at one node</source><translation>un bief ne peut pas commencer et finir au même nœud</translation></message>
+    <message><source>a reach between these nodes exists already</source><translation>un bief relie déjà ces nœuds</translation></message>
 </context>
 <context>
     <name>CheckList</name>
@@ -334,6 +337,38 @@
 </context>
 <context>
     <name>Checker</name>
+    <message><source>Study boundary condition checker</source><translation>Vérification des conditions aux limites de l&apos;étude</translation></message>
+    <message><source>Check that every boundary condition is attached to a node and holds a usable table</source><translation>Vérifie que chaque condition aux limites est attachée à un nœud et porte un tableau utilisable</translation></message>
+    <message><source>Boundary condition %1 is attached to no node, so it is ignored: attach it to a node in the boundary condition editor, or delete it</source><translation>La condition aux limites %1 n&apos;est attachée à aucun nœud, elle est donc ignorée : attachez-la à un nœud dans l&apos;éditeur de conditions aux limites, ou supprimez-la</translation></message>
+    <message><source>Boundary condition %1 is attached to node %2, which no enabled reach touches, so it is ignored: attach it to another node in the boundary condition editor, or enable a reach there</source><translation>La condition aux limites %1 est attachée au nœud %2, qu&apos;aucun bief actif ne touche, elle est donc ignorée : attachez-la à un autre nœud dans l&apos;éditeur de conditions aux limites, ou activez un bief à cet endroit</translation></message>
+    <message><source>Boundary condition %1 at node %2 has no rows: give it at least two rows in the boundary condition editor</source><translation>La condition aux limites %1 au nœud %2 n&apos;a aucune ligne : donnez-lui au moins deux lignes dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Boundary condition %1 at node %2 has a single row, so its value holds for the whole run: give it at least two rows in the boundary condition editor</source><translation>La condition aux limites %1 au nœud %2 n&apos;a qu&apos;une ligne, sa valeur vaut donc pour tout le calcul : donnez-lui au moins deux lignes dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Boundary condition %1 at node %2: the time of row %3 comes before that of row %4: sort or correct the rows in the boundary condition editor</source><translation>Condition aux limites %1 au nœud %2 : le temps de la ligne %3 précède celui de la ligne %4 : triez ou corrigez les lignes dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Boundary condition %1 at node %2 is a rating curve whose discharge falls from %3 to %4 as the level rises from %5 to %6: correct its rows in the boundary condition editor</source><translation>La condition aux limites %1 au nœud %2 est une courbe de tarage dont le débit baisse de %3 à %4 quand la cote monte de %5 à %6 : corrigez ses lignes dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Study friction checker</source><translation>Vérification des frottements de l&apos;étude</translation></message>
+    <message><source>Check that friction zones cover every reach with Strickler coefficients above 0</source><translation>Vérifie que des zones de frottement couvrent chaque bief avec des coefficients de Strickler supérieurs à 0</translation></message>
+    <message><source>Reach %1, friction zone %2 uses the Strickler coefficients %3 (%4, %5), which must be above 0: correct them in the Strickler editor</source><translation>Bief %1, la zone de frottement %2 utilise les coefficients de Strickler %3 (%4, %5), qui doivent être supérieurs à 0 : corrigez-les dans l&apos;éditeur de Stricklers</translation></message>
+    <message><source>Reach %1: the cross-section at KP %2 lies in no friction zone with Strickler coefficients, so its friction is not given: add or widen a friction zone in the friction editor</source><translation>Bief %1 : la section en travers au PK %2 n&apos;est dans aucune zone de frottement munie de coefficients de Strickler, son frottement n&apos;est donc pas donné : ajoutez ou élargissez une zone de frottement dans l&apos;éditeur de frottements</translation></message>
+    <message><source>Reach %1: %3 cross-sections, the first at KP %2, lie in no friction zone with Strickler coefficients, so their friction is not given: add or widen a friction zone in the friction editor</source><translation>Bief %1 : %3 sections en travers, la première au PK %2, ne sont dans aucune zone de frottement munie de coefficients de Strickler, leur frottement n&apos;est donc pas donné : ajoutez ou élargissez une zone de frottement dans l&apos;éditeur de frottements</translation></message>
+    <message><source>Study initial conditions checker</source><translation>Vérification des conditions initiales de l&apos;étude</translation></message>
+    <message><source>Check that the initial conditions lie on their reach with depths of 0 or more</source><translation>Vérifie que les conditions initiales sont sur leur bief avec des hauteurs d&apos;eau de 0 ou plus</translation></message>
+    <message><source>Reach %1, initial condition row %2 (KP %3) has a depth of %4 m, below 0: correct the depth in the initial conditions editor</source><translation>Bief %1, la ligne %2 des conditions initiales (PK %3) a une hauteur d&apos;eau de %4 m, inférieure à 0 : corrigez la hauteur dans l&apos;éditeur de conditions initiales</translation></message>
+    <message><source>Reach %1, initial condition row %2 is at KP %3, outside the reach (KP %4 to %5), so it is ignored: correct its KP in the initial conditions editor</source><translation>Bief %1, la ligne %2 des conditions initiales est au PK %3, hors du bief (PK %4 à %5), elle est donc ignorée : corrigez son PK dans l&apos;éditeur de conditions initiales</translation></message>
+    <message><source>Study hydraulic structures checker</source><translation>Vérification des ouvrages hydrauliques de l&apos;étude</translation></message>
+    <message><source>Check that every hydraulic structure lies on its reach with its crest above the bed</source><translation>Vérifie que chaque ouvrage hydraulique est sur son bief avec sa crête au-dessus du fond</translation></message>
+    <message><source>Hydraulic structure %1 is at KP %2, outside reach %3 (KP %4 to %5): correct its KP in the hydraulic structures editor</source><translation>L&apos;ouvrage hydraulique %1 est au PK %2, hors du bief %3 (PK %4 à %5) : corrigez son PK dans l&apos;éditeur d&apos;ouvrages hydrauliques</translation></message>
+    <message><source>Hydraulic structure %1, part %2 has its crest at %3 m, below the bed of reach %4 there (%5 m): raise the crest in the hydraulic structures editor</source><translation>Ouvrage hydraulique %1, l&apos;ouvrage élémentaire %2 a sa crête à %3 m, sous le fond du bief %4 à cet endroit (%5 m) : relevez la crête dans l&apos;éditeur d&apos;ouvrages hydrauliques</translation></message>
+    <message><source>Orva boundary condition checker</source><translation>Vérification Orva des conditions aux limites</translation></message>
+    <message><source>Check that every boundary condition stands at a node where the solver uses it, and that every upstream node and outlet has its condition</source><translation>Vérifie que chaque condition aux limites est à un nœud où le solveur l&apos;utilise, et que chaque nœud amont et chaque exutoire a sa condition</translation></message>
+    <message><source>Boundary condition %1 (%2) is attached to node %3, an outlet where no reach starts, so the solver ignores it: a hydrograph enters the network only where a reach starts; attach it to an upstream or internal node in the boundary condition editor</source><translation>La condition aux limites %1 (%2) est attachée au nœud %3, un exutoire d&apos;où ne part aucun bief, le solveur l&apos;ignore donc : un hydrogramme n&apos;entre dans le réseau que là où part un bief ; attachez-la à un nœud amont ou intérieur dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Boundary condition %1 (%2) is attached to node %3, which is not an outlet, so the solver ignores it and computes the outlet with normal depth instead: a level or a rating curve applies only where the water leaves the network; attach it to an outlet node in the boundary condition editor</source><translation>La condition aux limites %1 (%2) est attachée au nœud %3, qui n&apos;est pas un exutoire, le solveur l&apos;ignore donc et calcule l&apos;exutoire en hauteur normale à la place : une cote ou une courbe de tarage ne s&apos;applique que là où l&apos;eau quitte le réseau ; attachez-la à un nœud exutoire dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Upstream node %1 has no hydrograph, so no discharge enters reach %2 there: attach a Q(t) condition to the node in the boundary condition editor</source><translation>Le nœud amont %1 n&apos;a pas d&apos;hydrogramme, aucun débit n&apos;entre donc dans le bief %2 à cet endroit : attachez une condition Q(t) au nœud dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Outlet node %1 has no level and no rating curve, and the bed of reach %2 does not fall towards it, so the solver cannot use normal depth there and falls back on critical depth: attach a Z(t) or Q(Z) condition to the node in the boundary condition editor</source><translation>Le nœud exutoire %1 n&apos;a ni cote ni courbe de tarage, et le fond du bief %2 ne descend pas vers lui, le solveur ne peut donc pas y utiliser la hauteur normale et se rabat sur la hauteur critique : attachez une condition Z(t) ou Q(Z) au nœud dans l&apos;éditeur de conditions aux limites</translation></message>
+    <message><source>Solver parameters checker</source><translation>Vérification des paramètres du solveur</translation></message>
+    <message><source>Check that the times of the solver parameters can be read and that the final time does not come before the initial time</source><translation>Vérifie que les temps des paramètres du solveur se lisent et que le temps final ne précède pas le temps initial</translation></message>
+    <message><source>Solver parameter %1 of %2 is %3, which is not a duration: type it as DDD:HH:MM:SS in the solver parameters window</source><translation>Le paramètre %1 de %2 vaut %3, qui n&apos;est pas une durée : saisissez-le sous la forme JJJ:HH:MM:SS dans la fenêtre des paramètres du solveur</translation></message>
+    <message><source>Solver parameter %1 of %2 is %3, which is not a number of seconds: correct it in the solver parameters window</source><translation>Le paramètre %1 de %2 vaut %3, qui n&apos;est pas un nombre de secondes : corrigez-le dans la fenêtre des paramètres du solveur</translation></message>
+    <message><source>The final time %1 of %2 comes before its initial time %3: correct them in the solver parameters window</source><translation>Le temps final %1 de %2 précède son temps initial %3 : corrigez-les dans la fenêtre des paramètres du solveur</translation></message>
     <message><source>“%1”</source><translation>« %1 »</translation></message>
     <message><source>%1: %2</source><translation>%1 : %2</translation></message>
     <message><source>Not checked yet</source><translation>Pas encore vérifié</translation></message>
@@ -447,6 +482,8 @@
 </context>
 <context>
     <name>SolverParameters</name>
+    <message><source>“%1” is not a duration: type days, hours, minutes and seconds as DDD:HH:MM:SS, such as 000:01:30:00 for an hour and a half</source><translation>« %1 » n&apos;est pas une durée : saisissez les jours, heures, minutes et secondes sous la forme JJJ:HH:MM:SS, par exemple 000:01:30:00 pour une heure et demie</translation></message>
+    <message><source>“%1” is not a number of seconds: type a number, such as 300.0</source><translation>« %1 » n&apos;est pas un nombre de secondes : saisissez un nombre, par exemple 300.0</translation></message>
     <message><source>Solver parameters</source><translation>Paramètres du solveur</translation></message>
     <message><source>Name</source><translation>Nom</translation></message>
     <message><source>Value</source><translation>Valeur</translation></message>
@@ -623,6 +660,27 @@
     <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
     <message><source>upstream</source><translation>amont</translation></message>
     <message><source>downstream</source><translation>aval</translation></message>
+    <message><source>Import cross-sections</source><translation>Importer des sections en travers</translation></message>
+    <message><source>Reach “%1” already has cross-sections. Replace them with those of %2, or append these after them?</source><translation>Le bief « %1 » a déjà des sections en travers. Les remplacer par celles de %2, ou ajouter celles-ci à leur suite ?</translation></message>
+    <message><source>Cross-sections in the reach: %1, KP %2 to %3.</source><translation>Sections en travers du bief : %1, PK %2 à %3.</translation></message>
+    <message><source>Cross-sections in the file: %1, KP %2 to %3; appended, they take KP %4 to %5.</source><translation>Sections en travers du fichier : %1, PK %2 à %3 ; ajoutées à la suite, elles prennent les PK %4 à %5.</translation></message>
+    <message><source>Either choice can be undone.</source><translation>L&apos;un ou l&apos;autre choix peut être annulé.</translation></message>
+    <message><source>Replace</source><translation>Remplacer</translation></message>
+    <message><source>Append</source><translation>Ajouter à la suite</translation></message>
+    <message><source>The file %1 cannot be imported: %2</source><translation>Le fichier %1 ne peut pas être importé : %2</translation></message>
+    <message><source>Reach “%1” is unchanged. Choose an ST or M file of cross-sections, or correct this one and import it again.</source><translation>Le bief « %1 » n&apos;est pas modifié. Choisissez un fichier ST ou M de sections en travers, ou corrigez celui-ci et importez-le à nouveau.</translation></message>
+</context>
+<context>
+    <name>StFile</name>
+    <message><source>the file is not UTF-8 text</source><translation>le fichier n&apos;est pas du texte UTF-8</translation></message>
+    <message><source>line %1: %2</source><translation>ligne %1 : %2</translation></message>
+    <message><source>“%1” is not a whole number (cross-section number or code)</source><translation>« %1 » n&apos;est pas un nombre entier (numéro ou code de section en travers)</translation></message>
+    <message><source>the KP “%1” is not a number</source><translation>le PK « %1 » n&apos;est pas un nombre</translation></message>
+    <message><source>the coordinate “%1” is not a number</source><translation>la coordonnée « %1 » n&apos;est pas un nombre</translation></message>
+    <message><source>it holds no cross-section (a header line, point lines, then the end line “999.999 999.999 999.999”)</source><translation>il ne contient aucune section en travers (une ligne d&apos;en-tête, des lignes de points, puis la ligne de fin « 999.999 999.999 999.999 »)</translation></message>
+    <message><source>a cross-section header (number, two codes, point count, KP, name) is expected here</source><translation>un en-tête de section en travers (numéro, deux codes, nombre de points, PK, nom) est attendu ici</translation></message>
+    <message><source>the cross-section that starts here has no end line “999.999 999.999 999.999”: the file is cut short</source><translation>la section en travers qui commence ici n&apos;a pas de ligne de fin « 999.999 999.999 999.999 » : le fichier est tronqué</translation></message>
+    <message><source>it could not be read whole</source><translation>il n&apos;a pas pu être lu en entier</translation></message>
 </context>
 <context>
     <name>GeometryReach</name>
@@ -990,6 +1048,7 @@
     <message><source>Date</source><translation>Date</translation></message>
     <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
     <message><source>Elevation (m)</source><translation>Cote (m)</translation></message>
+    <message><source>KP %1 is outside reach “%2”, which runs from KP %3 to KP %4</source><translation>Le PK %1 est hors du bief « %2 », qui va du PK %3 au PK %4</translation></message>
 </context>
 <context>
     <name>LateralContributions</name>
@@ -1025,5 +1084,36 @@
     <message><source>the name must end in .gpkg or .geojson</source><translation>le nom doit finir par .gpkg ou .geojson</translation></message>
     <message><source>the GIS library has no driver for this format</source><translation>la bibliothèque SIG n&apos;a pas de pilote pour ce format</translation></message>
     <message><source>Unknown coordinate reference system &apos;%1&apos;</source><translation>Système de coordonnées de référence inconnu « %1 »</translation></message>
+    <message><source>No coordinate reference system is known as &apos;%1&apos;: type a code such as EPSG:2154, pick one in the list, or empty the line for none.</source><translation>Aucun système de coordonnées de référence n&apos;est connu sous le nom « %1 » : tapez un code comme EPSG:2154, choisissez-en un dans la liste, ou videz la ligne pour n&apos;en déclarer aucun.</translation></message>
+    <message><source>No reference system: a GIS shows the layers in metres, but not over its maps.</source><translation>Aucun système de référence : un SIG affiche les couches en mètres, mais pas sur ses cartes.</translation></message>
+</context>
+<context>
+    <name>GisCrs</name>
+    <message><source>Coordinate reference system of the map</source><translation>Système de coordonnées de référence de la carte</translation></message>
+    <message><source>Reference system of the coordinates, as a code such as EPSG:2154; leave empty for none:</source><translation>Code du système de référence des coordonnées, comme EPSG:2154 ; laissez vide pour aucun :</translation></message>
+    <message><source>Known systems (click one to use it):</source><translation>Systèmes connus (cliquez sur l&apos;un d&apos;eux pour l&apos;utiliser) :</translation></message>
+    <message><source>Search by code or name, e.g. lambert 93</source><translation>Rechercher par code ou par nom, p. ex. lambert 93</translation></message>
+</context>
+<context>
+    <name>Table</name>
+    <message><source>“%1” is not a number (type 1.5 or 1,5)</source><translation>« %1 » n&apos;est pas un nombre (tapez 1,5 ou 1.5)</translation></message>
+    <message><source>“%1” is not a whole number</source><translation>« %1 » n&apos;est pas un nombre entier</translation></message>
+    <message><source>“%1” is not a finite number</source><translation>« %1 » n&apos;est pas un nombre fini</translation></message>
+    <message><source>Not changed: %1</source><translation>Non modifié : %1</translation></message>
+    <message><source>“%1” has two decimal marks: type one and a half as 1.5 or 1,5, without a thousands separator</source><translation>« %1 » a deux séparateurs décimaux : tapez un et demi sous la forme 1,5 ou 1.5, sans séparateur de milliers</translation></message>
+    <message><source>%1 is outside %2 to %3</source><translation>%1 est hors de l&apos;intervalle de %2 à %3</translation></message>
+    <message><source>Not done: %1</source><translation>Non fait : %1</translation></message>
+</context>
+<context>
+    <name>Series</name>
+    <message><source>line %1 “%2”: %3</source><translation>ligne %1 « %2 » : %3</translation></message>
+    <message><source>no numbers</source><translation>aucun nombre</translation></message>
+    <message><source>Nothing pasted: the clipboard holds no rows</source><translation>Rien n&apos;est collé : le presse-papiers ne contient aucune ligne</translation></message>
+    <message><source>Rows pasted: %1; lines skipped: %2 (the first, %3)</source><translation>Lignes collées : %1 ; lignes ignorées : %2 (la première, %3)</translation></message>
+    <message><source>Nothing pasted; lines that could not be read: %1 (the first, %2)</source><translation>Rien n&apos;est collé ; lignes illisibles : %1 (la première, %2)</translation></message>
+    <message><source>one cell where two are needed</source><translation>une seule cellule là où il en faut deux</translation></message>
+    <message><source>a value that is not finite</source><translation>une valeur qui n&apos;est pas finie</translation></message>
+    <message><source>no cell for the column “%1”</source><translation>aucune cellule pour la colonne « %1 »</translation></message>
+    <message><source>“%1” is not a time or a number</source><translation>« %1 » n&apos;est ni un temps ni un nombre</translation></message>
 </context>
 </TS>

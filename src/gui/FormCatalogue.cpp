@@ -22,6 +22,7 @@
 #include "gui/geometry/GeometryWindow.h"
 #include "gui/geometry/MeshingDialog.h"
 #include "gui/geometry/ProfileWindow.h"
+#include "gui/gis/GisCrsDialog.h"
 #include "gui/lateral_contribution/EditLateralContributionWindow.h"
 #include "gui/lateral_contribution/LateralContributionWindow.h"
 #include "gui/mainwindow/ApplicationWindow.h"
@@ -83,6 +84,7 @@ QVector<FormTable> form_catalogue()
         form_table_of<BasicHydraulicStructuresWindow>(),
         form_table_of<GeometryWindow>(),
         form_table_of<MeshingDialog>(),
+        form_table_of<GisCrsDialog>(),
         form_table_of<ProfileWindow>(),
         form_table_of<BoundaryConditionWindow>(),
         form_table_of<EditBoundaryConditionWindow>(),

@@ -99,6 +99,10 @@ TEST_F(MeshScript, BadArgumentsEndWithTheirStatusAndTheUsage)
         { { library, st_path, QStringLiteral("-1") }, 2, QStringLiteral("Argument format error: the step '-1' must be a positive") },
         { { library, st_path, QStringLiteral("nan") }, 2, QStringLiteral("Argument format error: ") },
         { { library, st_path, QStringLiteral("inf") }, 2, QStringLiteral("Argument format error: ") },
+        { { library, st_path, QStringLiteral("1.000,5") }, 2, QStringLiteral("Argument format error: the step '1.000,5' is not a number") },
+        // Either decimal mark reads: the step is taken, the bad library then fails.
+        { { home.path() + QStringLiteral("/lib.so"), st_path, QStringLiteral("100,5") }, 3,
+            QStringLiteral("Bindings failed: ") },
         { { home.path() + QStringLiteral("/lib.so"), st_path, QStringLiteral("100") }, 3,
             QStringLiteral("Bindings failed: ") },
         { { qt_core, st_path, QStringLiteral("100") }, 3,

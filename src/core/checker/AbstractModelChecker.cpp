@@ -43,6 +43,12 @@ void AbstractModelChecker::set_ok()
     set(checker::STATUS::OK, QStringLiteral("ok"), QCoreApplication::translate("Checker", "No problem found"));
 }
 
+void AbstractModelChecker::note(checker::STATUS status, const QString& summary, const QString& message)
+{
+    if (status.value() > _status.value())
+        set(status, summary, message);
+}
+
 bool AbstractModelChecker::check_study(const Study* study)
 {
     if (!study) {

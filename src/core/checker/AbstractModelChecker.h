@@ -23,6 +23,9 @@ public:
     const QString& message() const { return _message; }
     const QString& solver() const { return _solver; }
     Modules modules() const { return _modules; }
+    // Every area whose change can change this check's outcome: its own, the
+    // network every check walks, and what else it reads.
+    Modules inputs() const { return _modules | Modules::NETWORK | _reads; }
     checker::STATUS status() const { return _status; }
 
     bool is_unknown() const { return _status == checker::STATUS::UNKNOWN; }
@@ -45,11 +48,17 @@ protected:
     // A warning or an error is logged with its code and message.
     void set(checker::STATUS status, const QString& summary, const QString& message);
     void set_ok();
+    // After set_ok(), for checks that look at everything before telling:
+    // the first finding of the worst status met stands, an error before
+    // any warning.
+    void note(checker::STATUS status, const QString& summary, const QString& message);
 
     QString _name;
     QString _description;
     QString _solver = QStringLiteral("study");
     Modules _modules = Modules::NONE;
+    // The areas it reads besides its own and the network.
+    Modules _reads = Modules::NONE;
     checker::STATUS _status = checker::STATUS::UNKNOWN;
     QString _summary = QStringLiteral("Unknown");
     QString _message = not_run_message();

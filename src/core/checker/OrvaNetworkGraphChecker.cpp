@@ -67,10 +67,12 @@ void OrvaNetworkGraphChecker::_connectivity(const River& river)
         nodes.insert(r->node1().get());
         nodes.insert(r->node2().get());
     }
+    // The start in the order of the reaches, not of the node addresses: the
+    // reach named apart must not depend on where the nodes happen to live.
     const Node* start = nullptr;
-    for (const Node* n : nodes)
-        if (river.is_upstream_node(*n)) {
-            start = n;
+    for (const RiverReachPtr& r : reaches)
+        if (river.is_upstream_node(*r->node1())) {
+            start = r->node1().get();
             break;
         }
     if (!start) {

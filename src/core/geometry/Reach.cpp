@@ -8,6 +8,8 @@
 #include "core/tools/Exceptions.h"
 #include "core/tools/Timers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -20,6 +22,7 @@ Timer sort_indexes_timer("geometry", "Reach::sort_with_indexes");
 Timer guidelines_timer("geometry", "Reach::compute_guidelines");
 Timer import_timer("geometry", "Reach::import_geometry");
 Timer read_timer("geometry", "Reach::read_file_st");
+Timer read_geometry_timer("geometry", "Reach::read_geometry");
 
 QString numbers(const std::vector<double>& values)
 {
@@ -29,20 +32,59 @@ QString numbers(const std::vector<double>& values)
     return QLatin1Char('[') + texts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-int to_int(const QString& text)
+// Conversions of an imported file's fields; the reason names the line.
+FileFormatError refused(const QString& path, int line, const QString& what)
+{
+    return FileFormatError(path, QCoreApplication::translate("StFile", "line %1: %2").arg(line).arg(what));
+}
+
+int whole_number(const QString& path, const StRow& row, int field)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const int value = row.fields[field].trimmed().toInt(&ok);
     if (!ok)
-        throw std::invalid_argument("not an integer: '" + text.left(64).toStdString() + "'");
+        throw refused(path, row.line,
+            QCoreApplication::translate("StFile", "“%1” is not a whole number (cross-section number or code)")
+                .arg(row.fields[field].left(64)));
     return value;
 }
 
-// A conversion fault in an imported file names its place for the user.
-[[noreturn]] void fault_at(const QString& path, int line, const std::exception& e)
+double number(const QString& path, const StRow& row, int field, const char* what)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(QString::fromUtf8(e.what())).toStdString());
+    try {
+        return PointXYZ::to_float(row.fields[field]);
+    } catch (const std::invalid_argument&) {
+        throw refused(path, row.line, QCoreApplication::translate("StFile", what).arg(row.fields[field].left(64)));
+    }
+}
+
+const char* const kp_not_number = QT_TRANSLATE_NOOP("StFile", "the KP “%1” is not a number");
+const char* const coordinate_not_number = QT_TRANSLATE_NOOP("StFile", "the coordinate “%1” is not a number");
+const char* const no_section = QT_TRANSLATE_NOOP(
+    "StFile", "it holds no cross-section (a header line, point lines, then the end line “999.999 999.999 999.999”)");
+const char* const no_header
+    = QT_TRANSLATE_NOOP("StFile", "a cross-section header (number, two codes, point count, KP, name) is expected here");
+const char* const no_end = QT_TRANSLATE_NOOP(
+    "StFile", "the cross-section that starts here has no end line “999.999 999.999 999.999”: the file is cut short");
+
+double direction_of(const std::vector<double>& kps)
+{
+    if (kps.size() < 2 || kps.back() == kps.front())
+        return 0.0;
+    return kps.back() > kps.front() ? 1.0 : -1.0;
+}
+
+// The length of the first interval that has one, from the start or from
+// the end of the list; 0 when there is none.
+double interval_from(const std::vector<double>& kps, bool from_end)
+{
+    for (size_t i = 1; i < kps.size(); ++i) {
+        const double a = from_end ? kps[kps.size() - i] : kps[i - 1];
+        const double b = from_end ? kps[kps.size() - i - 1] : kps[i];
+        if (a != b)
+            return std::fabs(b - a);
+    }
+    return 0.0;
 }
 
 }
@@ -281,50 +323,124 @@ std::optional<std::vector<ProfileXYZPtr>> Reach::import_geometry(const QString& 
 {
     return import_timer([&] {
         std::vector<ProfileXYZPtr> imported;
-        const auto placed = [&] {
-            _profiles.insert(_profiles.begin(), imported.begin(), imported.end());
-            renumber();
-            return imported;
-        };
-        const std::optional<StContent> content = read_file_st(path);
-        if (!content)
-            return placed();
         try {
-            const size_t count = content->headers.empty() ? 0 : content->profiles.size();
-            for (size_t i = 0; i < count; ++i) {
-                if (i >= content->headers.size())
-                    throw std::runtime_error(
-                        QStringLiteral("%1: no header for cross-section %2").arg(path).arg(i + 1).toStdString());
-                const StRow& header = content->headers[i];
-                const QStringList& h = header.fields;
-                std::shared_ptr<ProfileXYZ> profile;
-                try {
-                    profile = std::make_shared<ProfileXYZ>(std::nullopt, h[5], PointXYZ::to_float(h[4]), to_int(h[0]),
-                        to_int(h[1]), to_int(h[2]), this, _status);
-                } catch (const std::exception& e) {
-                    fault_at(path, header.line, e);
-                }
+            imported = read_geometry(path);
+        } catch (const FileFormatError& e) {
+            logger::error(QStringLiteral("Import of '%1' refused: %2").arg(path, e.reason()));
+            return imported;
+        }
+        place_profiles(imported, Placement::Front);
+        return imported;
+    });
+}
+
+std::vector<ProfileXYZPtr> Reach::read_geometry(const QString& path)
+{
+    // The timer logs and swallows what it times; the reason goes on to the
+    // caller, who shows it.
+    std::optional<FileFormatError> refusal;
+    const auto built = read_geometry_timer([&] {
+        std::vector<ProfileXYZPtr> sections;
+        try {
+            const StContent content = st_file::read(path);
+            if (content.profiles.empty())
+                throw FileFormatError(path, QCoreApplication::translate("StFile", no_section));
+            if (!content.headerless.empty())
+                throw refused(path, content.headerless.front(), QCoreApplication::translate("StFile", no_header));
+            if (content.unclosed)
+                throw refused(path, *content.unclosed, QCoreApplication::translate("StFile", no_end));
+            // Every closed cross-section has its header: they pair one to one.
+            for (size_t i = 0; i < content.profiles.size(); ++i) {
+                const StRow& header = content.headers[i];
+                // Field by field, so that the first fault of a line is the one named.
+                const int num = whole_number(path, header, 0);
+                const int code1 = whole_number(path, header, 1);
+                const int code2 = whole_number(path, header, 2);
+                const double kp = number(path, header, 4, kp_not_number);
+                auto profile = std::make_shared<ProfileXYZ>(
+                    std::nullopt, header.fields[5], kp, num, code1, code2, this, _status);
                 std::vector<PointXYZPtr> points;
-                points.reserve(content->profiles[i].size());
-                for (const StRow& row : content->profiles[i]) {
-                    const QStringList& f = row.fields;
-                    try {
-                        points.push_back(std::make_shared<PointXYZ>(PointXYZ::to_float(f[0]), PointXYZ::to_float(f[1]),
-                            PointXYZ::to_float(f[2]), f.size() > 3 ? f[3] : QString(), profile.get(), _status));
-                    } catch (const std::exception& e) {
-                        fault_at(path, row.line, e);
-                    }
+                points.reserve(content.profiles[i].size());
+                for (const StRow& row : content.profiles[i]) {
+                    const double x = number(path, row, 0, coordinate_not_number);
+                    const double y = number(path, row, 1, coordinate_not_number);
+                    const double z = number(path, row, 2, coordinate_not_number);
+                    points.push_back(std::make_shared<PointXYZ>(
+                        x, y, z, row.fields.size() > 3 ? row.fields[3] : QString(), profile.get(), _status));
                 }
                 profile->set_points(std::move(points));
-                imported.push_back(std::move(profile));
+                sections.push_back(std::move(profile));
             }
-            if (count > 0)
-                modified();
-        } catch (const std::exception& e) {
-            logger::error(QStringLiteral("Import of '%1' stopped: %2").arg(path, QString::fromUtf8(e.what())));
+        } catch (const FileFormatError& e) {
+            refusal = e;
+            sections.clear();
         }
-        return placed();
+        return sections;
     });
+    if (refusal)
+        throw *refusal;
+    if (!built)
+        throw FileFormatError(path, QCoreApplication::translate("StFile", "it could not be read whole"));
+    return *built;
+}
+
+void Reach::place_profiles(std::vector<ProfileXYZPtr> sections, Placement where)
+{
+    if (where == Placement::Append) {
+        const std::vector<double> kps = appended_kps(sections);
+        for (size_t i = 0; i < sections.size(); ++i)
+            sections[i]->set_kp(kps[i]);
+    }
+    if (where == Placement::Replace)
+        _profiles.clear();
+    for (const ProfileXYZPtr& p : sections)
+        p->set_reach(this);
+    _profiles.insert(where == Placement::Front ? _profiles.begin() : _profiles.end(), sections.begin(), sections.end());
+    renumber();
+    modified();
+}
+
+// Appending chains a second surveyed stretch after the reach, the way a
+// river engineer joins two surveys:
+// - the KPs run the reach's way: up or down as its first and last ones do
+//   (a reach of one KP takes the file's way, increasing when neither has
+//   one);
+// - a file that already runs that way beyond the reach's last KP was
+//   surveyed in the same reckoning: its KPs stay as they are;
+// - otherwise the file's first cross-section goes one interval past the
+//   reach's last, and every other keeps its distance from the first, turned
+//   the reach's way when the file runs the other. The interval is the
+//   reach's last one: it is the spacing the reach ends with at the join,
+//   and it exists even for a file of one cross-section. A reach without
+//   one (a single cross-section, or all at one KP) takes the file's first
+//   interval. When neither has one nothing tells the distance: the first
+//   imported KP is the reach's last, for the user to set, and the geometry
+//   check names it until then.
+std::vector<double> Reach::appended_kps(const std::vector<ProfileXYZPtr>& sections) const
+{
+    std::vector<double> file;
+    file.reserve(sections.size());
+    for (const ProfileXYZPtr& p : sections)
+        file.push_back(p->kp());
+    if (_profiles.empty() || file.empty())
+        return file;
+    const std::vector<double> reach = get_kp();
+    const double file_way = direction_of(file);
+    double way = direction_of(reach);
+    if (way == 0.0)
+        way = file_way != 0.0 ? file_way : 1.0;
+    const double last = reach.back();
+    if (file_way != -way && (file.front() - last) * way > 0)
+        return file;
+    double step = interval_from(reach, true);
+    if (step == 0.0)
+        step = interval_from(file, false);
+    const double turn = file_way == -way ? -1.0 : 1.0;
+    std::vector<double> kps;
+    kps.reserve(file.size());
+    for (double kp : file)
+        kps.push_back(last + way * step + turn * (kp - file.front()));
+    return kps;
 }
 
 void Reach::export_reach(const QString& path) const { st_file::write(path, _profiles, st_file::Variant::Mesher); }

@@ -72,8 +72,27 @@ public:
     std::vector<std::vector<double>> get_guidelines_z();
 
     // Timed; the cross-sections read, in front of the existing ones; an
-    // empty list when the file cannot be opened or decoded.
+    // empty list, the reach unchanged and the reason logged, when the file
+    // is not wholly read (see read_geometry).
     std::optional<std::vector<ProfileXYZPtr>> import_geometry(const QString& path);
+    // Timed; the cross-sections of an ST or M file, built for this reach but
+    // not placed in it. FileFormatError, its reason naming the line where
+    // there is one, for a file that cannot be read whole: not UTF-8 text,
+    // no cross-section, a cross-section without its header or its end line,
+    // a field that is no number. Half a file is never taken for the reach.
+    std::vector<ProfileXYZPtr> read_geometry(const QString& path);
+
+    enum class Placement {
+        Front, // in front of the reach's own
+        Replace, // in their stead
+        Append, // after the last, their KPs moved on (appended_kps)
+    };
+    // Cross-sections read for this reach (read_geometry) take their place;
+    // all are renumbered.
+    void place_profiles(std::vector<ProfileXYZPtr> sections, Placement where);
+    // The KPs `sections` take when appended, in their order: see the rule
+    // in the source.
+    std::vector<double> appended_kps(const std::vector<ProfileXYZPtr>& sections) const;
     // Timed; none when the file cannot be read.
     std::optional<StContent> read_file_st(const QString& path) const;
     // The mesher's layout; FileWriteError when the file cannot be written.

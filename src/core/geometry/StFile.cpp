@@ -4,6 +4,7 @@
 #include "core/tools/FileWrite.h"
 #include "core/tools/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -121,6 +122,8 @@ StContent parse(const QString& text)
     if (p < end && p->unicode() == 0xFEFF)
         ++p;
     int line = 0;
+    int section_start = 0;
+    bool has_header = false;
     while (p < end) {
         const QChar* eol = p;
         while (eol < end && *eol != QLatin1Char('\n'))
@@ -136,6 +139,8 @@ StContent parse(const QString& text)
 
         QStringList fields = fields_of(begin, eol);
         if (state == State::Header) {
+            section_start = line;
+            has_header = fields.size() >= 5;
             if (fields.size() >= 6) {
                 content.headers.push_back({ fields.mid(0, 6), line });
             } else if (fields.size() == 5) {
@@ -145,6 +150,8 @@ StContent parse(const QString& text)
             state = State::Points;
         } else if (fields.size() == 3 || fields.size() == 4) {
             if (is_end_marker(fields)) {
+                if (!has_header)
+                    content.headerless.push_back(section_start);
                 content.profiles.push_back(std::move(points));
                 points.clear();
                 state = State::Header;
@@ -153,6 +160,9 @@ StContent parse(const QString& text)
             }
         }
     }
+    // A blank line after the last end marker opens nothing.
+    if (state == State::Points && (has_header || !points.empty()))
+        content.unclosed = section_start;
     return content;
 }
 
@@ -167,7 +177,7 @@ StContent read(const QString& path)
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0 || state.remainingChars > 0)
-        throw FileFormatError(path, QStringLiteral("the file is not UTF-8 text"));
+        throw FileFormatError(path, QCoreApplication::translate("StFile", "the file is not UTF-8 text"));
     return parse(text);
 }
 

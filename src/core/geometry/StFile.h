@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // One record of an ST file: its blank-separated fields and its line number
@@ -19,6 +20,11 @@ struct StRow {
 struct StContent {
     std::vector<std::vector<StRow>> profiles;
     std::vector<StRow> headers;
+    // What the lenient reading passes over, for a reader that refuses it:
+    // the line where each closed cross-section without a header began, and
+    // the line where a cross-section left open at the end of the text began.
+    std::vector<int> headerless;
+    std::optional<int> unclosed;
 };
 
 namespace st_file {

@@ -1,5 +1,6 @@
 #include "core/gis/GisExport.h"
 
+#include "core/gis/Crs.h"
 #include "core/model/river/River.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
@@ -130,9 +131,7 @@ public:
                 _path, QCoreApplication::translate("GisExport", "the GIS library has no driver for this format"));
         if (!crs.isEmpty()) {
             _srs.emplace();
-            if (_srs->SetFromUserInput(
-                    crs.toUtf8().constData(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS_get())
-                != OGRERR_NONE)
+            if (!read_crs(crs, *_srs))
                 throw std::invalid_argument(
                     QCoreApplication::translate("GisExport", "Unknown coordinate reference system '%1'")
                         .arg(crs)

@@ -1,6 +1,7 @@
 #include "core/scripts/OrvaMesh.h"
 
 #include "core/meshing/ZezezidLibrary.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
 
 #include <QDir>
@@ -31,13 +32,13 @@ int OrvaMesh::run()
 {
     if (_args.size() < 5)
         return MISSING_ARGUMENT;
-    bool is_number = false;
-    const double step = _args[4].toDouble(&is_number);
-    if (!is_number) {
+    // "100,5" is the step a French engineer types, as in the meshing dialog.
+    const std::optional<double> step = read_decimal(_args[4]);
+    if (!step) {
         logger::error(QStringLiteral("Argument format error: the step '%1' is not a number").arg(_args[4]));
         return ARGUMENT_FORMAT;
     }
-    if (!std::isfinite(step) || !(step > 0)) {
+    if (!std::isfinite(*step) || !(*step > 0)) {
         logger::error(
             QStringLiteral("Argument format error: the step '%1' must be a positive number of metres").arg(_args[4]));
         return ARGUMENT_FORMAT;
@@ -83,7 +84,7 @@ int OrvaMesh::run()
     zezezid->st_to_m_compl(0, QStringLiteral(" "), QStringLiteral(" "));
     logger::info(QStringLiteral("! call interpolate_profils_pas_transversal:"));
     zezezid->interpolate_profils_pas_transversal(
-        1, sections, QStringLiteral("un"), QStringLiteral("np"), step, false, 3, false);
+        1, sections, QStringLiteral("un"), QStringLiteral("np"), *step, false, 3, false);
     logger::info(QStringLiteral("! call update_pk:"));
     zezezid->update_pk(QStringLiteral("un"));
 

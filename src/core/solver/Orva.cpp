@@ -1,7 +1,9 @@
 #include "core/solver/Orva.h"
 
+#include "core/checker/OrvaBoundaryConditionChecker.h"
 #include "core/checker/OrvaGeometryGuideLineChecker.h"
 #include "core/checker/OrvaNetworkGraphChecker.h"
+#include "core/checker/SolverParametersChecker.h"
 #include "core/model/additional_file/AddFileList.h"
 #include "core/model/solver_parameters/SolverParametersList.h"
 #include "core/model/study/Study.h"
@@ -36,7 +38,8 @@ Checkers Orva::checkers_of(const QString& version)
 {
     return { std::make_shared<OrvaNetworkGraphChecker>(true, version),
         std::make_shared<OrvaNetworkGraphChecker>(false, version),
-        std::make_shared<OrvaGeometryGuideLineChecker>(version) };
+        std::make_shared<OrvaGeometryGuideLineChecker>(version),
+        std::make_shared<OrvaBoundaryConditionChecker>(version), std::make_shared<SolverParametersChecker>(version) };
 }
 
 QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(study) << QStringLiteral("-r"); }

@@ -1,6 +1,10 @@
 #include "core/solver/ParameterTable.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtGlobal>
+#include <cmath>
 
 namespace {
 
@@ -92,5 +96,72 @@ std::optional<QString> parameter_label(const QString& name)
     for (const Row& row : rows)
         if (name == QLatin1String(row.name))
             return QString::fromLatin1(row.label);
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<double> plain_seconds(const QString& text)
+{
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
+}
+
+}
+
+ParameterKind parameter_kind(const QString& name)
+{
+    if (name == QLatin1String("all_init_time") || name == QLatin1String("all_final_time"))
+        return ParameterKind::Duration;
+    static const char* const steps[]
+        = { "all_timestep", "orva_min_timestep", "orva_timestep_tra", "orva_timestep_bin" };
+    for (const char* step : steps)
+        if (name == QLatin1String(step))
+            return ParameterKind::Seconds;
+    return ParameterKind::Text;
+}
+
+std::optional<double> duration_seconds(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.contains(QLatin1Char(':')))
+        return plain_seconds(trimmed);
+    const QStringList fields = trimmed.split(QLatin1Char(':'));
+    if (fields.size() != 4)
+        return std::nullopt;
+    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,12}$"));
+    static const double factors[4] = { 86400.0, 3600.0, 60.0, 1.0 };
+    double seconds = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        if (!whole.match(fields[i]).hasMatch())
+            return std::nullopt;
+        seconds += fields[i].toDouble() * factors[i];
+    }
+    return seconds;
+}
+
+std::optional<QString> parameter_refusal(const QString& name, const QString& text)
+{
+    const QString shown = text.trimmed().left(40);
+    switch (parameter_kind(name)) {
+    case ParameterKind::Duration:
+        if (duration_seconds(text))
+            return std::nullopt;
+        return QCoreApplication::translate("SolverParameters",
+            "“%1” is not a duration: type days, hours, minutes and seconds as DDD:HH:MM:SS, such as 000:01:30:00 "
+            "for an hour and a half")
+            .arg(shown);
+    case ParameterKind::Seconds:
+        if (plain_seconds(text.trimmed()))
+            return std::nullopt;
+        return QCoreApplication::translate(
+            "SolverParameters", "“%1” is not a number of seconds: type a number, such as 300.0")
+            .arg(shown);
+    case ParameterKind::Text:
+        break;
+    }
     return std::nullopt;
 }

@@ -22,3 +22,17 @@ ParameterDefaults parameter_defaults(ParameterLevel level);
 // The source text the parameter editor shows instead of the name
 // (translation context "SolverParameters").
 std::optional<QString> parameter_label(const QString& name);
+
+// How a parameter's text is read: a duration (the initial and final
+// times), a number of seconds (the time steps), or as it is.
+enum class ParameterKind { Text, Duration, Seconds };
+ParameterKind parameter_kind(const QString& name);
+
+// The seconds of a duration as the solver reads it: "DDD:HH:MM:SS" with
+// whole, possibly signed fields of any size ("999:99:00:00"), or a plain
+// number of seconds. None for any other text, the empty one included.
+std::optional<double> duration_seconds(const QString& text);
+
+// Why `text` cannot be the value of the parameter `name`, in the user's
+// words (context "SolverParameters"); none when it can.
+std::optional<QString> parameter_refusal(const QString& name, const QString& text);

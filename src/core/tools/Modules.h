@@ -24,6 +24,9 @@ public:
         ADDITIONAL_FILES = 1u << 11,
         RESULTS = 1u << 12,
         WINDOW_LIST = 1u << 13,
+        // The solver parameters of a study: not a modelling area, but
+        // their checks rerun when they change.
+        SOLVER_PARAMETERS = 1u << 14,
     };
 
     constexpr Modules(unsigned value = NONE)

@@ -1,5 +1,7 @@
 #include "core/tools/TableText.h"
 
+#include "core/tools/DecimalText.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -49,13 +51,8 @@ bool reads_as_integer(const QString& text)
     return integer.match(text).hasMatch();
 }
 
-bool reads_as_real(const QString& text)
-{
-    static const QRegularExpression real(
-        QStringLiteral("^\\s*[+-]?((\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?|inf|infinity|nan)\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return real.match(text).hasMatch();
-}
+// Either decimal mark: a column of French numbers is a column of numbers.
+bool reads_as_real(const QString& text) { return read_decimal(text).has_value(); }
 
 // A column's kind: integer, real, or text of a given length.
 enum class Numeric { Integer, Real };

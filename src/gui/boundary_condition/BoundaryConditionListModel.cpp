@@ -35,11 +35,14 @@ QStringList BoundaryConditionListModel::type_choices() const
     return names;
 }
 
-QStringList BoundaryConditionListModel::node_choices() const
+QStringList BoundaryConditionListModel::node_choices(int row) const
 {
     QStringList names { not_associated() };
+    const BoundaryConditionPtr condition = row >= 0 && row < rowCount() ? element(row) : nullptr;
     for (const RiverNodePtr& node : _river->nodes())
-        names << node->name();
+        if (!condition || node == condition->node()
+            || BoundaryCondition::applies_at(condition->bctype(), BoundaryCondition::place_of(*_river, *node)))
+            names << node->name();
     return names;
 }
 
@@ -101,11 +104,11 @@ std::unique_ptr<QUndoCommand> BoundaryConditionListModel::make_set_command(
 
 BoundaryConditionDelegate::BoundaryConditionDelegate(Choices choices, QObject* parent)
     : TaveloComboBoxDelegate(parent)
-    , _choices(choices)
+    , _choices(std::move(choices))
 {
 }
 
-QStringList BoundaryConditionDelegate::choices(const QModelIndex&) const
+QStringList BoundaryConditionDelegate::choices(const QModelIndex& index) const
 {
-    return _model ? (_model->*_choices)() : QStringList();
+    return _model ? _choices(*_model, index.row()) : QStringList();
 }

@@ -5,8 +5,11 @@
 #include "gui/framework/table/TaveloComboBoxDelegate.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
 
+#include <functional>
+
 // The conditions of one sub-list with their names, types and nodes. Types
-// are chosen among those the sub-list allows, nodes among all the river's.
+// are chosen among those the sub-list allows, nodes among those where the
+// type applies.
 class BoundaryConditionListModel : public TaveloTableModelOf<BoundaryConditionTab> {
 public:
     BoundaryConditionListModel(std::shared_ptr<River> river, const QString& tab, QTableView* view, QUndoStack* undo,
@@ -16,8 +19,10 @@ public:
     const QString& tab() const { return _data->tab; }
     // The long names of the sub-list's types, in the types' order.
     QStringList type_choices() const;
-    // "Not associated", then the nodes in network order.
-    QStringList node_choices() const;
+    // "Not associated", then, in network order, the nodes where the type of
+    // the condition in `row` applies (BoundaryCondition::applies_at), and
+    // its own node wherever it is, so that no edit drops it unasked.
+    QStringList node_choices(int row) const;
     // Rows may come and go through other windows.
     void refresh();
 
@@ -33,11 +38,12 @@ private:
     std::shared_ptr<River> _river;
 };
 
-// The choices of a type or node cell, asked of the model it serves.
+// The choices of a type or node cell, asked of the model it serves for
+// the cell's row.
 class BoundaryConditionDelegate : public TaveloComboBoxDelegate {
     Q_OBJECT
 public:
-    using Choices = QStringList (BoundaryConditionListModel::*)() const;
+    using Choices = std::function<QStringList(const BoundaryConditionListModel& model, int row)>;
     BoundaryConditionDelegate(Choices choices, QObject* parent);
     void set_model(const BoundaryConditionListModel* model) { _model = model; }
     QStringList choices(const QModelIndex& index) const override;

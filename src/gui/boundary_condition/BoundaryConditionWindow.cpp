@@ -44,8 +44,10 @@ BoundaryConditionWindow::BoundaryConditionWindow(Study* study, QWidget* parent)
     _set_title();
     for (const QString& tab : tab_keys()) {
         auto* stack = new QUndoStack(this);
-        auto* types = new BoundaryConditionDelegate(&BoundaryConditionListModel::type_choices, this);
-        auto* nodes = new BoundaryConditionDelegate(&BoundaryConditionListModel::node_choices, this);
+        auto* types = new BoundaryConditionDelegate(
+            [](const BoundaryConditionListModel& m, int) { return m.type_choices(); }, this);
+        auto* nodes = new BoundaryConditionDelegate(
+            [](const BoundaryConditionListModel& m, int row) { return m.node_choices(row); }, this);
         auto* model = make_table_model<BoundaryConditionListModel>(study->river(), tab,
             find<QTableView>(QStringLiteral("tableView_") + tab), stack, _trad, types, nodes);
         types->set_model(model);

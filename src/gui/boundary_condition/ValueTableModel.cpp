@@ -6,6 +6,7 @@
 #include "gui/framework/table/ValueConversion.h"
 #include "gui/series/SeriesLabels.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,6 @@ using Row = ValueTable::Row;
 bool finite(const Row& row)
 {
     return std::isfinite(row.first.toDouble()) && std::isfinite(row.second.toDouble());
-}
-
-bool blank(const QStringList& cells)
-{
-    return std::all_of(cells.begin(), cells.end(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
 }
 
 }
@@ -50,10 +46,10 @@ QString ValueTableModel::display(int column, const QVariant& value) const
 QVariant ValueTableModel::convert(int column, const QVariant& value) const
 {
     const ValueTable::Conversion conversion = _table->get_type_column(column);
-    // A typed "12,5" is a French engineer's 12.5, as in every other table.
-    const QVariant converted = conversion(conversion == &to_float_value ? to_real(value) : value);
+    const QVariant converted = conversion(value);
     if (!std::isfinite(converted.toDouble()))
-        throw std::invalid_argument(QStringLiteral("'%1' is no finite value").arg(value.toString()).toStdString());
+        throw std::invalid_argument(
+            QCoreApplication::translate("Table", "“%1” is not a finite number").arg(value.toString()).toStdString());
     return converted;
 }
 
@@ -83,36 +79,30 @@ QStringList ValueTableModel::pasted_keys(const QStringList& header) const
     return all ? keys : QStringList();
 }
 
-std::vector<Row> ValueTableModel::pasted(const ParsedTable& table) const
+Pasted<Row> ValueTableModel::pasted(const ParsedTable& table) const
 {
-    const QStringList keys = pasted_keys(table.header);
-    std::vector<Row> rows;
-    rows.reserve(size_t(table.rows.size()) + 1);
-    int skipped = 0;
-    QString first_skipped;
-    auto take = [&](const QStringList& cells) {
-        if (blank(cells))
-            return;
+    Pasted<Row> result;
+    const PastedLines lines = pasted_lines(table, result.skipped);
+    const QStringList keys = pasted_keys(lines.header);
+    result.rows.reserve(size_t(lines.records.size()));
+    for (const auto& [line, cells] : lines.records) {
         try {
-            // Without a header a row gives both values or none.
+            // Without a header that names the columns a row gives both
+            // values or none.
             if (keys.isEmpty() && cells.size() < 2)
-                throw std::invalid_argument("one cell where two are needed");
+                throw std::invalid_argument(
+                    QCoreApplication::translate("Series", "one cell where two are needed").toStdString());
             const Row values = _table->new_from_data(keys, cells);
             if (!finite(values))
-                throw std::invalid_argument("a value that is not finite");
-            rows.push_back(values);
+                throw std::invalid_argument(
+                    QCoreApplication::translate("Series", "a value that is not finite").toStdString());
+            result.rows.push_back(values);
         } catch (const std::exception& error) {
-            if (skipped++ == 0)
-                first_skipped = QStringLiteral("'%1' (%2)")
-                                    .arg(cells.join(QLatin1Char('\t')).left(80), QString::fromUtf8(error.what()).left(120));
+            result.skipped.add(line, cells, QString::fromUtf8(error.what()));
         }
-    };
-    if (keys.isEmpty() && !table.header.isEmpty())
-        take(table.header);
-    for (const QStringList& cells : table.rows)
-        take(cells);
-    if (skipped)
-        logger::warning(
-            QStringLiteral("Paste: %1 row(s) skipped, the first %2").arg(QString::number(skipped), first_skipped));
-    return rows;
+    }
+    if (result.skipped.count)
+        logger::warning(QStringLiteral("Paste: %1 line(s) skipped, the first %2")
+                            .arg(QString::number(result.skipped.count), result.skipped.first));
+    return result;
 }

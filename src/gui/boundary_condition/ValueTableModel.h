@@ -21,7 +21,7 @@ protected:
     // The rows that convert; the others are skipped and logged. A header
     // names the columns by key or label; one naming none of this table's
     // columns is read as a first data row.
-    std::vector<ValueTable::Row> pasted(const ParsedTable& table) const override;
+    Pasted<ValueTable::Row> pasted(const ParsedTable& table) const override;
     ValueTable::Less sort_order() const override;
 
 private:

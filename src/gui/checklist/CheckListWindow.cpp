@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QThread>
-#include <QTimer>
 
 using checker::STATUS;
 
@@ -85,9 +84,12 @@ void CheckListWindow::closeEvent(QCloseEvent* event)
 void CheckListWindow::start_worker()
 {
     _running = true;
-    const std::optional<QString>& file = _study ? _study->filename() : std::nullopt;
-    const bool has_file = file && !file->isEmpty();
-    auto* worker = new CheckListWorker(_checkers, has_file ? file : std::nullopt, _study);
+    // Recorded here, in the thread that owns the study, between two events:
+    // exactly what the run will export. Each retry takes a new copy.
+    std::shared_ptr<StudySave> snapshot;
+    if (_study && _copies.isValid())
+        snapshot = _study->begin_snapshot(_copies.filePath(QStringLiteral("checked.tavelo")));
+    auto* worker = new CheckListWorker(_checkers, std::move(snapshot));
     _worker = worker;
     // Messages of a worker stopped for a retry may still be queued: only the
     // current worker's count.
@@ -108,13 +110,6 @@ void CheckListWindow::start_worker()
             _rows[index].message = message;
         },
         Qt::QueuedConnection);
-    if (!has_file) {
-        // A study never saved has no file to copy: it is checked as it is, in
-        // this thread, so no edit can happen meanwhile.
-        worker->setParent(this);
-        QTimer::singleShot(0, worker, [worker] { worker->process(); });
-        return;
-    }
     _thread = new QThread(this);
     worker->moveToThread(_thread);
     connect(_thread, &QThread::started, worker, &CheckListWorker::process);
@@ -131,8 +126,6 @@ void CheckListWindow::stop_worker()
         _thread->wait();
         delete _thread;
         _thread = nullptr;
-    } else if (_worker) {
-        delete _worker;
     }
     _worker = nullptr;
 }

@@ -5,6 +5,8 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 
+#include <QTemporaryDir>
+
 class ApplicationWindow;
 class CheckListWorker;
 class QLabel;
@@ -55,6 +57,8 @@ private:
     QVector<Row> _rows;
     QStandardItemModel* _model;
     QLabel* _status_label;
+    // Where the copies of the study the checks read are written.
+    QTemporaryDir _copies;
     QThread* _thread = nullptr;
     CheckListWorker* _worker = nullptr;
     bool _running = false;

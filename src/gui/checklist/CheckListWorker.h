@@ -5,18 +5,18 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
-#include <optional>
+#include <memory>
 
-class Study;
+class StudySave;
 
-// Runs the checks of a check list once, in order. With a study file each
-// check runs on its own copy read from that file, so the worker may live in
-// a thread of its own; without one it checks the live study and must run
-// in the GUI thread.
+// Runs the checks of a check list once, in order, on a copy of the study as
+// it was in memory when the list opened (unsaved edits included: what the
+// run will export). The copy is written and read in the worker's own
+// thread, so the study being edited is never touched.
 class CheckListWorker : public QObject {
     Q_OBJECT
 public:
-    CheckListWorker(Checkers checkers, std::optional<QString> path, const Study* live);
+    CheckListWorker(Checkers checkers, std::shared_ptr<StudySave> snapshot);
 
     void process();
     // Honoured between two checks.
@@ -30,7 +30,6 @@ signals:
 
 private:
     Checkers _checkers;
-    std::optional<QString> _path;
-    const Study* _live;
+    std::shared_ptr<StudySave> _snapshot;
     std::atomic<bool> _stop { false };
 };

@@ -91,7 +91,7 @@ void WidgetChecker::update(Modules modules)
         update_errors();
     } else {
         for (const CheckerPtr& check : _checkers) {
-            if (!(check->modules() & modules))
+            if (!(check->inputs() & modules))
                 continue;
             check->reset();
             _queue.enqueue(check);

@@ -1,5 +1,7 @@
 #include "gui/framework/TaveloDialog.h"
 
+#include "gui/framework/DecimalSpinBox.h"
+
 #include <QCloseEvent>
 
 TaveloDialog::TaveloDialog(const WindowClass& cls, const QString& title, Study* study, Config* config,
@@ -24,4 +26,20 @@ void TaveloDialog::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
     leave_registry();
+}
+
+bool TaveloDialog::entries_readable()
+{
+    for (DecimalSpinBox* box : findChildren<DecimalSpinBox*>()) {
+        if (box->readable()) {
+            // A button clicked without taking the focus leaves the typed
+            // text uncommitted.
+            box->interpretText();
+            continue;
+        }
+        box->setFocus();
+        box->say_unreadable();
+        return false;
+    }
+    return true;
 }

@@ -18,6 +18,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Commits what the number boxes hold; false, said at the first box, when
+    // one holds a text that is no number: an accept then keeps the dialog
+    // open.
+    bool entries_readable();
 
 private:
     void leave_registry();

@@ -3,6 +3,7 @@
 #include "core/tools/Environment.h"
 #include "core/tools/Logger.h"
 #include "core/tools/RegularFile.h"
+#include "gui/framework/DecimalSpinBox.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 
 #include <QDir>
@@ -26,6 +27,11 @@ QWidget* UiLoader::createWidget(const QString& class_name, QWidget* parent, cons
         auto* canvas = new TaveloCanvas(5, 4, 100, parent);
         canvas->setObjectName(name);
         return canvas;
+    }
+    if (class_name == QLatin1String("QDoubleSpinBox")) {
+        auto* box = new DecimalSpinBox(parent);
+        box->setObjectName(name);
+        return box;
     }
     return QUiLoader::createWidget(class_name, parent, name);
 }

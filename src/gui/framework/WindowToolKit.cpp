@@ -2,6 +2,7 @@
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/Refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,8 +44,12 @@ bool WindowToolKit::run_action(const std::function<void()>& action)
     try {
         action();
         return true;
+    } catch (const ExeceptionWithMessageBox& error) {
+        logger_exception(error);
     } catch (const std::exception& error) {
         logger_exception(error);
+        show_refusal(QApplication::activeWindow(),
+            QCoreApplication::translate("Table", "Not done: %1").arg(QString::fromUtf8(error.what())));
     }
     return false;
 }

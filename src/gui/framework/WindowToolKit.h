@@ -28,8 +28,9 @@ public:
         const QString& directory = QString());
 
     // Runs one user action so that no failure escapes it: the failure is
-    // logged (the error types that carry a box have shown it when raised).
-    // True when the action ran through.
+    // logged, and said in the status bar of the window the user acted in
+    // (the error types that carry a box have shown it when raised). True
+    // when the action ran through.
     static bool run_action(const std::function<void()>& action);
 
     // Centres a window over the window of its owner, within the owner's

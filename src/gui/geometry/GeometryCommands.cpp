@@ -2,25 +2,32 @@
 
 #include "core/tools/Logger.h"
 
-ImportCommand::ImportCommand(ReachPtr reach, QString path)
+ImportCommand::ImportCommand(ReachPtr reach, std::vector<ProfileXYZPtr> sections, Reach::Placement where)
     : _reach(std::move(reach))
-    , _path(std::move(path))
+    , _imported(std::move(sections))
+    , _where(where)
 {
 }
 
 void ImportCommand::redo()
 {
-    if (_done) {
-        for (size_t i = 0; i < _imported.size(); ++i)
-            _reach->insert_profile(int(i), _imported[i]);
+    if (_after) {
+        show(*_after);
         return;
     }
-    _done = true;
-    _imported = _reach->import_geometry(_path).value_or(std::vector<ProfileXYZPtr>());
-    setObsolete(_imported.empty());
+    _before = _reach->profiles();
+    _reach->place_profiles(_imported, _where);
+    _after = _reach->profiles();
 }
 
-void ImportCommand::undo() { _reach->delete_profiles(_imported); }
+void ImportCommand::undo() { show(_before); }
+
+// Each list keeps the numbers it had in the reach.
+void ImportCommand::show(const std::vector<ProfileXYZPtr>& profiles)
+{
+    _reach->purge();
+    _reach->set_profiles(profiles);
+}
 
 MeshingCommand::MeshingCommand(
     ReachPtr reach, std::shared_ptr<MeshingWithOrvaZuvazadaDO> mesher, MeshingOptions options)

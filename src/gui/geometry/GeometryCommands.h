@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-// An ST or M file read into the front of the reach. Redo after undo puts
-// back the same cross-sections without reading the file again; a file that
-// gave nothing leaves no command on the stack.
+// Cross-sections read from an ST or M file take their place in the reach
+// (Reach::Placement). Undo gives back the reach's list as it was; redo the
+// list the first placing made, the same objects with the same KPs.
 class ImportCommand : public QUndoCommand {
 public:
-    ImportCommand(ReachPtr reach, QString path);
+    ImportCommand(ReachPtr reach, std::vector<ProfileXYZPtr> sections, Reach::Placement where);
 
     void redo() override;
     void undo() override;
@@ -21,10 +21,13 @@ public:
     const std::vector<ProfileXYZPtr>& imported() const { return _imported; }
 
 private:
+    void show(const std::vector<ProfileXYZPtr>& profiles);
+
     ReachPtr _reach;
-    QString _path;
-    bool _done = false;
     std::vector<ProfileXYZPtr> _imported;
+    Reach::Placement _where;
+    std::vector<ProfileXYZPtr> _before;
+    std::optional<std::vector<ProfileXYZPtr>> _after;
 };
 
 // The reach meshed by the mesher program. The mesher runs once; undo and

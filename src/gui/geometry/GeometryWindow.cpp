@@ -19,11 +19,16 @@
 #include "gui/geometry/PlotKPZ.h"
 #include "gui/geometry/PlotXY.h"
 #include "gui/geometry/ProfileWindow.h"
+#include "gui/gis/GisCrsDialog.h"
 #include "gui/gis/GisFileDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -248,7 +253,77 @@ void GeometryWindow::open_import_dialog()
         import_file(path);
 }
 
-void GeometryWindow::import_file(const QString& path) { _model->push_reset(new ImportCommand(_reach, path)); }
+// A file is read whole before anything is asked: a file that cannot be is
+// refused, and the reach is not touched.
+void GeometryWindow::import_file(const QString& path)
+{
+    std::vector<ProfileXYZPtr> sections;
+    try {
+        sections = _reach->read_geometry(path);
+    } catch (const FileFormatError& error) {
+        logger::error(QStringLiteral("Import of '%1' refused: %2").arg(path, error.reason()));
+        refuse_import(path, error.reason());
+        return;
+    }
+    Reach::Placement where = Reach::Placement::Front;
+    if (_reach->number_profiles() > 0) {
+        const std::optional<Reach::Placement> answer = ask_placement(path, sections);
+        if (!answer)
+            return;
+        where = *answer;
+    }
+    _model->push_reset(new ImportCommand(_reach, std::move(sections), where));
+}
+
+// Both choices show what they give, the KPs an append takes among them.
+std::optional<Reach::Placement> GeometryWindow::ask_placement(
+    const QString& path, const std::vector<ProfileXYZPtr>& sections)
+{
+    const std::vector<double> own = _reach->get_kp();
+    std::vector<double> read;
+    for (const ProfileXYZPtr& p : sections)
+        read.push_back(p->kp());
+    const std::vector<double> appended = _reach->appended_kps(sections);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Geometry", "Import cross-sections"),
+        QCoreApplication::translate("Geometry",
+            "Reach “%1” already has cross-sections. Replace them with those of %2, or append these after them?")
+            .arg(_reach->name(), QFileInfo(path).fileName()),
+        QMessageBox::NoButton, this);
+    box.setInformativeText(QCoreApplication::translate("Geometry", "Cross-sections in the reach: %1, KP %2 to %3.")
+                               .arg(QString::number(own.size()), real_to_text(own.front()), real_to_text(own.back()))
+        + QLatin1Char('\n')
+        + QCoreApplication::translate(
+            "Geometry", "Cross-sections in the file: %1, KP %2 to %3; appended, they take KP %4 to %5.")
+              .arg(QString::number(read.size()), real_to_text(read.front()), real_to_text(read.back()),
+                  real_to_text(appended.front()), real_to_text(appended.back()))
+        + QLatin1Char('\n') + QCoreApplication::translate("Geometry", "Either choice can be undone."));
+    QPushButton* replace
+        = box.addButton(QCoreApplication::translate("Geometry", "Replace"), QMessageBox::DestructiveRole);
+    replace->setObjectName(QStringLiteral("button_replace"));
+    QPushButton* append = box.addButton(QCoreApplication::translate("Geometry", "Append"), QMessageBox::AcceptRole);
+    append->setObjectName(QStringLiteral("button_append"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(append);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return Reach::Placement::Replace;
+    if (box.clickedButton() == append)
+        return Reach::Placement::Append;
+    return std::nullopt;
+}
+
+void GeometryWindow::refuse_import(const QString& path, const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Geometry", "Import cross-sections"),
+        QCoreApplication::translate("Geometry", "The file %1 cannot be imported: %2")
+            .arg(QDir::toNativeSeparators(path), reason),
+        QMessageBox::Ok, this);
+    box.setInformativeText(QCoreApplication::translate("Geometry",
+        "Reach “%1” is unchanged. Choose an ST or M file of cross-sections, or correct this one and import it again.")
+                               .arg(_reach->name()));
+    box.exec();
+}
 
 void GeometryWindow::open_export_dialog()
 {
@@ -272,15 +347,16 @@ void GeometryWindow::export_file(const QString& path) const
 void GeometryWindow::open_export_gis_dialog()
 {
     const QString path = ask_gis_file(this, study());
-    if (!path.isEmpty())
+    if (!path.isEmpty() && ask_gis_crs(this, study(), *this))
         export_gis_file(path);
 }
 
-// The map of what the editor shows: its reach, without results.
+// The map of what the editor shows: its reach, without results, in the
+// study's reference system.
 void GeometryWindow::export_gis_file(const QString& path) const
 {
     try {
-        export_gis({ { _reach, nullptr, nullptr } }, path);
+        export_gis({ { _reach, nullptr, nullptr } }, path, study() ? study()->gis_crs() : QString());
     } catch (const ExeceptionWithMessageBox& error) {
         error.alert();
         throw;

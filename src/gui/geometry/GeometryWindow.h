@@ -60,6 +60,9 @@ public:
 
 private:
     void open_import_dialog();
+    // Replace, Append, or none for Cancel.
+    std::optional<Reach::Placement> ask_placement(const QString& path, const std::vector<ProfileXYZPtr>& sections);
+    void refuse_import(const QString& path, const QString& reason);
     void open_export_dialog();
     void open_export_gis_dialog();
     void open_meshing();

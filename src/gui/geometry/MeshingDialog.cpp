@@ -70,6 +70,8 @@ MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent)
 
 void MeshingDialog::accept()
 {
+    if (!entries_readable())
+        return;
     const auto position = [this](const char* combo) {
         auto* box = find<QComboBox>(QString::fromLatin1(combo));
         return box->findText(box->currentText()) + 1;

@@ -22,6 +22,8 @@ GeneratorDialog::GeneratorDialog(
 
 void GeneratorDialog::accept()
 {
+    if (!entries_readable())
+        return;
     _value = get_double_spin_box(QStringLiteral("doubleSpinBox"));
     TaveloDialog::accept();
 }

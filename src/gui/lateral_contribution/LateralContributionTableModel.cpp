@@ -1,8 +1,12 @@
 #include "gui/lateral_contribution/LateralContributionTableModel.h"
 
+#include "core/geometry/Reach.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/TableText.h"
+
 #include "gui/lateral_contribution/LCTranslate.h"
 #include "gui/lateral_contribution/SeriesValues.h"
+#include <QCoreApplication>
 
 #include <QHeaderView>
 #include <QTableView>
@@ -86,6 +90,19 @@ std::unique_ptr<QUndoCommand> LateralContributionTableModel::make_set_command(
         if (reach == contribution->edge())
             return nullptr;
         return std::make_unique<SetEdgeCommand>(contribution, std::move(reach));
+    }
+    if ((key == QLatin1String("begin_kp") || key == QLatin1String("end_kp")) && contribution->has_edge()) {
+        // The model keeps its KP for one outside the reach: say so here, or
+        // the cell would seem to take the value and show the old one.
+        const double kp = to_finite_real(value).toDouble();
+        if (!contribution->in_range(kp)) {
+            const ReachPtr& reach = contribution->edge()->reach();
+            throw std::invalid_argument(QCoreApplication::translate(
+                "LateralContribution", "KP %1 is outside reach “%2”, which runs from KP %3 to KP %4")
+                                            .arg(decimal_text(kp), contribution->edge()->name(),
+                                                decimal_text(reach->get_kp_min()), decimal_text(reach->get_kp_max()))
+                                            .toStdString());
+        }
     }
     return TaveloTableModelOf::make_set_command(row, key, value);
 }

@@ -21,13 +21,9 @@ QVariant SeriesTableModel::convert(int column, const QVariant& value) const
     return series_cell(*_table, column, value.toString());
 }
 
-std::vector<ValueTable::Row> SeriesTableModel::pasted(const ParsedTable& table) const
+Pasted<ValueTable::Row> SeriesTableModel::pasted(const ParsedTable& table) const
 {
-    if (table.rows.isEmpty()) {
-        logger::info(QStringLiteral("Paste: the clipboard holds no rows"));
-        return {};
-    }
-    return series_rows(*_table, table).rows;
+    return series_rows(*_table, table);
 }
 
 ValueTable::Less SeriesTableModel::sort_order() const { return series::by_column_0; }

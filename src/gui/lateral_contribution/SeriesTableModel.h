@@ -19,7 +19,7 @@ protected:
     QString display(int column, const QVariant& value) const override;
     QVariant convert(int column, const QVariant& value) const override;
     // Nothing, logged, for a clipboard without rows.
-    std::vector<ValueTable::Row> pasted(const ParsedTable& table) const override;
+    Pasted<ValueTable::Row> pasted(const ParsedTable& table) const override;
     ValueTable::Less sort_order() const override;
 
 private:

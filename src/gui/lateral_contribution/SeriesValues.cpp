@@ -1,8 +1,10 @@
 #include "gui/lateral_contribution/SeriesValues.h"
 
+#include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
@@ -13,14 +15,12 @@
 
 namespace {
 
-// The rows logged one by one before the count alone.
-constexpr int logged_rows = 5;
-
 void refuse_non_finite(const QVariant& value, const QString& text)
 {
     if ((value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
         && !std::isfinite(value.toDouble()))
-        throw std::invalid_argument(QStringLiteral("'%1' is no finite number").arg(text).toStdString());
+        throw std::invalid_argument(
+            QCoreApplication::translate("Table", "“%1” is not a finite number").arg(text).toStdString());
 }
 
 // "31/12/2024 23:00" as "2024-12-31 23:00:00"; other texts unchanged.
@@ -84,11 +84,10 @@ private:
 
 QVariant to_finite_real(const QVariant& value)
 {
-    bool ok = false;
-    const double real = value.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(real))
+    const double real = decimal_value(value.toString());
+    if (!std::isfinite(real))
         throw std::invalid_argument(
-            QStringLiteral("could not convert '%1' to a real").arg(value.toString()).toStdString());
+            QCoreApplication::translate("Table", "“%1” is not a finite number").arg(value.toString()).toStdString());
     return real;
 }
 
@@ -97,7 +96,7 @@ QVariant series_cell(const ValueTable& table, int column, const QString& text)
     const ValueTable::Conversion convert = table.get_type_column(column);
     if (!convert)
         throw std::invalid_argument("no column " + std::to_string(column));
-    const QString cell = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    const QString cell = text.trimmed();
     const QVariant value = convert(is_time_column(table, column) ? four_digit_year_date(cell) : cell);
     refuse_non_finite(value, text);
     return value;
@@ -116,36 +115,38 @@ QString series_display(const ValueTable& table, int column, const QVariant& valu
     return value.toString();
 }
 
-PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
+Pasted<ValueTable::Row> series_rows(const ValueTable& table, const ParsedTable& pasted)
 {
     const QStringList keys = table.header();
+    Pasted<ValueTable::Row> result;
+    const PastedLines lines = pasted_lines(pasted, result.skipped);
     QStringList header;
-    for (const QString& cell : pasted.header)
+    for (const QString& cell : lines.header)
         header << cell.trimmed();
     // A header that names both columns places them; any other header (its
     // cells are no numbers, whatever they say) is only skipped, and the
     // columns are read in order: a column it does not name is never left
     // at the model's zeros.
     const bool named = keys.size() >= 2 && header.contains(keys[0]) && header.contains(keys[1]);
-    // The model's defaults: what a column without a pasted cell keeps.
-    const ValueTable::Row defaults = table.new_from_data({ QString() }, {});
+    const ValueTable::Row defaults = table.default_row();
     int source[2] = { 0, 1 };
     if (named)
         for (int column = 0; column < 2; ++column)
             source[column] = header.lastIndexOf(keys.value(column));
 
     LocalClock clock;
-    PastedRows result;
-    result.rows.reserve(size_t(pasted.rows.size()));
-    for (int r = 0; r < pasted.rows.size(); ++r) {
-        const QStringList& cells = pasted.rows[r];
+    result.rows.reserve(size_t(lines.records.size()));
+    for (const auto& [line, cells] : lines.records) {
         try {
             if (!named && cells.size() < 2)
-                throw std::invalid_argument("fewer than two cells");
+                throw std::invalid_argument(
+                    QCoreApplication::translate("Series", "one cell where two are needed").toStdString());
             ValueTable::Row row = defaults;
             for (int column = 0; column < 2; ++column) {
                 if (source[column] >= cells.size())
-                    throw std::invalid_argument("no cell for the column " + keys.value(column).toStdString());
+                    throw std::invalid_argument(QCoreApplication::translate("Series", "no cell for the column “%1”")
+                                                    .arg(keys.value(column))
+                                                    .toStdString());
                 const QString& text = cells[source[column]];
                 const std::optional<double> date
                     = is_time_column(table, column) ? clock.timestamp(text.trimmed()) : std::nullopt;
@@ -153,12 +154,12 @@ PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted)
             }
             result.rows.push_back(std::move(row));
         } catch (const std::exception& error) {
-            if (++result.skipped <= logged_rows)
-                logger::info(
-                    QStringLiteral("Paste: row %1 skipped: %2").arg(r + 1).arg(QString::fromUtf8(error.what())));
+            result.skipped.add(line, cells, QString::fromUtf8(error.what()));
         }
     }
-    if (result.skipped > 0)
-        logger::info(QStringLiteral("Paste: %1 of %2 rows skipped").arg(result.skipped).arg(pasted.rows.size()));
+    if (result.skipped.count)
+        logger::info(QStringLiteral("Paste: %1 of %2 lines skipped, the first %3")
+                         .arg(QString::number(result.skipped.count), QString::number(lines.records.size()),
+                             result.skipped.first));
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/tools/ValueTable.h"
 #include "core/tools/TableText.h"
+#include "gui/series/SeriesModel.h"
 
 #include <QString>
 #include <QVariant>
@@ -25,13 +26,8 @@ QVariant series_cell(const ValueTable& table, int column, const QString& text);
 // "yyyy-MM-dd HH:mm:ss".
 QString series_display(const ValueTable& table, int column, const QVariant& value, bool durations);
 
-// The rows of a pasted table that convert, in order. A header that names
-// none of the table's column keys (a spreadsheet's own titles) is read as no
-// header, so the first two cells are taken. Each row that does not convert
-// is counted in `skipped`; the first few are logged with their reason, then
-// the count.
-struct PastedRows {
-    std::vector<ValueTable::Row> rows;
-    int skipped = 0;
-};
-PastedRows series_rows(const ValueTable& table, const ParsedTable& pasted);
+// The rows of a pasted table that convert, in order. A header that does not
+// name both of the table's column keys (a spreadsheet's own titles) places
+// nothing: the first two cells are taken. Each line that does not convert
+// is counted with the first one's reason.
+Pasted<ValueTable::Row> series_rows(const ValueTable& table, const ParsedTable& pasted);

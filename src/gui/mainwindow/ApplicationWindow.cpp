@@ -409,6 +409,7 @@ void ApplicationWindow::set_model(std::unique_ptr<Study> study)
     if (_study)
         _conf->set_last_study(_study->filename());
     set_title();
+    _propagated_changes = _study ? _study->status()->changes() : 0;
     _tab_widget_info->set_study(_study.get());
     _tab_widget_checker->set_study(_study.get());
     _tab_widget_checker->update(Modules::STUDY);
@@ -674,6 +675,11 @@ void ApplicationWindow::_do_propagate_update()
     if (_tab_widget_checker->study() != _study.get()) {
         _tab_widget_checker->set_study(_study.get());
         _tab_widget_checker->update(Modules::STUDY);
+    }
+    if (_study && _study->status()->changes() != _propagated_changes) {
+        _propagated_changes = _study->status()->changes();
+        if (!(_propagation_keys & Modules::modelling()))
+            _propagation_keys |= Modules::modelling();
     }
     if (!_propagation_keys)
         return;

@@ -177,6 +177,9 @@ private:
     std::shared_ptr<Results> _tmp_results;
     bool _close_question = false;
     Modules _propagation_keys;
+    // The study's change count at the last propagation: an edit no window
+    // announced still changes what the checks see.
+    quint64 _propagated_changes = 0;
     QTimer* _propagation_timer;
     QTimer* _backup_timer;
     QMutex _save_mutex;

@@ -2,6 +2,7 @@
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/Refusal.h"
 #include "gui/framework/table/Commands.h"
 #include "gui/network/NetworkCommands.h"
 
@@ -33,8 +34,9 @@ bool NetworkTableModel::setData(const QModelIndex& index, const QVariant& value,
             _undo->push(command.release());
             emit edited();
         }
+        clear_refusal(_table_view);
     } catch (const std::exception& error) {
-        logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
+        show_refused_edit(_table_view, error);
         logger::debug(current_stack_trace());
     }
     emit dataChanged(index, index);
@@ -120,19 +122,23 @@ std::unique_ptr<QUndoCommand> EdgeTableModel::make_set_command(int row, const QS
     }
     const RiverNodePtr node = _graph->node(value.toString());
     if (!node)
-        throw std::invalid_argument("no node of that name");
+        throw std::invalid_argument(QCoreApplication::translate("Network", "the network has no node named “%1”")
+                                        .arg(value.toString())
+                                        .toStdString());
     const bool source = key == QLatin1String("node1");
     if ((source ? edge->node1() : edge->node2()) == node)
         return nullptr;
     // The rules of the drawing hold in the table too.
     const NodePtr other = source ? edge->node2() : edge->node1();
     if (other == node)
-        throw std::invalid_argument("a reach cannot start and end at one node");
+        throw std::invalid_argument(
+            QCoreApplication::translate("Network", "a reach cannot start and end at one node").toStdString());
     const NodePtr from = source ? NodePtr(node) : other;
     const NodePtr to = source ? other : NodePtr(node);
     for (const RiverReachPtr& e : _graph->edges())
         if (e->node1() == from && e->node2() == to)
-            throw std::invalid_argument("a reach between these nodes exists already");
+            throw std::invalid_argument(
+                QCoreApplication::translate("Network", "a reach between these nodes exists already").toStdString());
     return std::make_unique<SetNodeCommand>(edge, key, node);
 }
 

@@ -13,14 +13,15 @@ QString ReservoirRowsModel::display(int, const double& value) const { return QSt
 
 double ReservoirRowsModel::convert(int, const QVariant& value) const { return to_real(value).toDouble(); }
 
-std::vector<Reservoir::Row> ReservoirRowsModel::pasted(const ParsedTable& table) const
+Pasted<Reservoir::Row> ReservoirRowsModel::pasted(const ParsedTable& table) const
 {
-    std::vector<Reservoir::Row> values;
-    for (const QStringList& cells : table.rows) {
-        const auto pair = Reservoir::new_from_data(cells);
-        if (!pair)
-            return {};
-        values.push_back(*pair);
+    Pasted<Reservoir::Row> result;
+    for (const auto& [line, cells] : pasted_lines(table, result.skipped).records) {
+        try {
+            result.rows.push_back(Reservoir::new_from_data(cells));
+        } catch (const std::exception& error) {
+            result.skipped.add(line, cells, QString::fromUtf8(error.what()));
+        }
     }
-    return values;
+    return result;
 }

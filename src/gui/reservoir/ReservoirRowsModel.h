@@ -16,5 +16,5 @@ protected:
     // A text that is not a number throws.
     double convert(int column, const QVariant& value) const override;
     // Nothing when a row is not two numbers.
-    std::vector<Reservoir::Row> pasted(const ParsedTable& table) const override;
+    Pasted<Reservoir::Row> pasted(const ParsedTable& table) const override;
 };

@@ -9,6 +9,7 @@
 #include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
+#include "gui/gis/GisCrsDialog.h"
 #include "gui/gis/GisFileDialog.h"
 #include "gui/results/CustomPlot.h"
 #include "gui/results/CustomPlotValuesSelectionDialog.h"
@@ -402,7 +403,7 @@ void ResultsWindow::export_to(const QString& directory)
 void ResultsWindow::open_export_gis_dialog()
 {
     const QString path = ask_gis_file(this, study());
-    if (!path.isEmpty())
+    if (!path.isEmpty() && ask_gis_crs(this, study(), *this))
         export_gis_file(path);
 }
 
@@ -412,11 +413,12 @@ void ResultsWindow::open_export_gis_dialog()
 void ResultsWindow::export_gis_file(const QString& path)
 {
     auto reaches = std::make_shared<const std::vector<GisReach>>(gis_reaches(*_results));
+    const QString crs = study() ? study()->gis_crs() : QString();
     auto failure = std::make_shared<std::exception_ptr>();
     auto files = std::make_shared<QStringList>();
-    QThread* thread = QThread::create([reaches, path, failure, files] {
+    QThread* thread = QThread::create([reaches, path, crs, failure, files] {
         try {
-            *files = export_gis(*reaches, path);
+            *files = export_gis(*reaches, path, crs);
         } catch (...) {
             *failure = std::current_exception();
         }

@@ -68,8 +68,9 @@ public:
 
     // What the actions do once their dialogs have answered.
     void export_to(const QString& directory);
-    // Writes the map of the results in the background; `gis_exported` tells
-    // when it is done, after an alert of what failed.
+    // Writes the map of the results in the background, in the study's
+    // reference system; `gis_exported` tells when it is done, after an alert
+    // of what failed.
     void export_gis_file(const QString& path);
     void add_custom_plot(const QString& x, const QStringList& y);
     void _reload();

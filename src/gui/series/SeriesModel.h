@@ -14,6 +14,31 @@
 
 struct ParsedTable;
 
+// The lines of a paste that could not become rows: how many, and the first
+// one with its reason, for the word the window says about them.
+struct PasteSkips {
+    int count = 0;
+    QString first;
+    // `line` counts from 1 in the clipboard, its header line included.
+    void add(int line, const QStringList& cells, const QString& reason);
+};
+
+// The rows of a paste that go in, and the lines that do not.
+template <class Row> struct Pasted {
+    std::vector<Row> rows;
+    PasteSkips skipped;
+};
+
+// A paste's header and the records that are data, each with its line in the
+// clipboard. The first line is a header when none of its cells is a number,
+// whatever they say and whatever the parser guessed; a header alone is
+// counted in `skipped`.
+struct PastedLines {
+    QStringList header;
+    QVector<std::pair<int, QStringList>> records;
+};
+PastedLines pasted_lines(const ParsedTable& table, PasteSkips& skipped);
+
 // The two columns of one value series, as its edit window drives them.
 class SeriesModel : public TaveloTableModel {
     Q_OBJECT
@@ -42,6 +67,8 @@ public:
 protected:
     // The column keys and the rows' stored values, as the clipboard gets them.
     void copy_rows(const QStringList& keys, const QVector<QVariantList>& rows) const;
+    // Says in the window how many rows a paste took and what it skipped.
+    void report_paste(int taken, const PasteSkips& skipped) const;
 };
 
 namespace series {
@@ -158,7 +185,9 @@ public:
 
     int paste(int row, const ParsedTable& table) override
     {
-        std::vector<Row> rows = pasted(table);
+        Pasted<Row> result = pasted(table);
+        report_paste(int(result.rows.size()), result.skipped);
+        std::vector<Row>& rows = result.rows;
         if (rows.empty())
             return 0;
         const int count = int(rows.size());
@@ -175,8 +204,8 @@ protected:
     // A typed value for `column`; throws std::invalid_argument for a text
     // the column cannot take.
     virtual Cell convert(int column, const QVariant& value) const = 0;
-    // The rows of a pasted table that go in, in order.
-    virtual std::vector<Row> pasted(const ParsedTable& table) const = 0;
+    // The rows of a pasted table that go in, in order, and the lines skipped.
+    virtual Pasted<Row> pasted(const ParsedTable& table) const = 0;
     // Without an order, the table's own.
     virtual typename Table::Less sort_order() const { return {}; }
     virtual QStringList copied_keys() const { return _headers; }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 
@@ -67,6 +68,15 @@ QVariant SolverParametersTableModel::display(const Element& element, const QStri
     return QVariant();
 }
 
+std::unique_ptr<QUndoCommand> SolverParametersTableModel::make_set_command(
+    int row, const QString& key, const QVariant& value)
+{
+    if (key == QLatin1String("value"))
+        if (const auto refusal = parameter_refusal(element(row)->name(), value.toString()))
+            throw std::invalid_argument(refusal->toStdString());
+    return TaveloTableModelOf::make_set_command(row, key, value);
+}
+
 QVector<FormObject> SolverParametersWindow::form_objects()
 {
     return { { &QTabWidget::staticMetaObject, QStringLiteral("tabWidget") } };
@@ -87,10 +97,18 @@ SolverParametersWindow::SolverParametersWindow(Study* study, QWidget* parent)
         auto* layout = new QVBoxLayout(tab);
         layout->addWidget(view);
         auto* stack = _stacks.insert(type, new QUndoStack(this)).value();
+        // Every edit, undo and redo: the checks of the times run again.
+        connect(stack, &QUndoStack::indexChanged, this, [this] { _propagate_update(Modules::SOLVER_PARAMETERS); });
         _models.insert(
             type, make_table_model<SolverParametersTableModel>(study->river()->get_params(type), view, stack, _trad));
         tabs->addTab(tab, solver_long_name().value(type, type));
     }
+}
+
+SolverParametersWindow::~SolverParametersWindow()
+{
+    for (QUndoStack* stack : _stacks)
+        stack->disconnect(this);
 }
 
 SolverParametersTableModel* SolverParametersWindow::current_model() const

@@ -29,6 +29,9 @@ public:
 
 protected:
     QVariant display(const Element& element, const QString& key) const override;
+    // A time that is no duration, or a time step that is no number, is
+    // refused here with its reason, before any command is built.
+    std::unique_ptr<QUndoCommand> make_set_command(int row, const QString& key, const QVariant& value) override;
 };
 
 // One tab per registered solver type, each with its own table and undo
@@ -41,6 +44,9 @@ public:
     static QVector<FormObject> form_objects();
 
     SolverParametersWindow(Study* study, QWidget* parent = nullptr);
+    // The stacks, children of the window, clear themselves as they go,
+    // after this object is gone: they must no longer tell it.
+    ~SolverParametersWindow() override;
 
     // The table model of a solver type, or null.
     SolverParametersTableModel* model(const QString& type) const { return _models.value(type); }

@@ -80,13 +80,20 @@ TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry)
 {
     river().init_default();
     const auto outcomes = run_all(study.get());
-    ASSERT_EQ(outcomes.size(), 5u);
+    ASSERT_EQ(outcomes.size(), 11u);
     const QStringList expected = {
         QStringLiteral("Study network reach checker|OK ok"),
         QStringLiteral("Study geometry checker|ERROR no_geometry_defined"),
+        QStringLiteral("Study boundary condition checker|OK ok"),
+        QStringLiteral("Study friction checker|OK ok"),
+        QStringLiteral("Study initial conditions checker|OK ok"),
+        QStringLiteral("Study hydraulic structures checker|OK ok"),
         connectivity + QStringLiteral("|OK ok"),
         cycle + QStringLiteral("|OK ok"),
         QStringLiteral("Orva geometry guide line checker|ERROR no_geometry_defined"),
+        // Nothing enters the new river yet.
+        QStringLiteral("Orva boundary condition checker|WARNING no_upstream_hydrograph"),
+        QStringLiteral("Solver parameters checker|OK ok"),
     };
     for (size_t i = 0; i < outcomes.size(); ++i) {
         const Outcome& o = outcomes[i];
@@ -226,17 +233,20 @@ TEST_F(NetworkChecks, MessagesNameTheReachOrNodeAndWhatToDo)
 TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea)
 {
     const Checkers solver_checks = Orva8::checkers();
-    ASSERT_EQ(solver_checks.size(), 3u);
-    const Modules areas[] = { Modules::NETWORK, Modules::NETWORK, Modules::GEOMETRY };
+    ASSERT_EQ(solver_checks.size(), 5u);
+    const Modules areas[] = { Modules::NETWORK, Modules::NETWORK, Modules::GEOMETRY, Modules::BOUNDARY_CONDITION,
+        Modules::SOLVER_PARAMETERS };
     for (size_t i = 0; i < solver_checks.size(); ++i) {
         EXPECT_EQ(solver_checks[i]->solver(), QStringLiteral("orva8"));
         EXPECT_EQ(solver_checks[i]->modules(), areas[i]);
     }
     EXPECT_TRUE(AbstractSolver::checkers().empty());
     const Checkers study_checks = Study::checkers();
-    ASSERT_EQ(study_checks.size(), 2u);
-    EXPECT_EQ(study_checks[0]->modules(), Modules(Modules::NETWORK));
-    EXPECT_EQ(study_checks[1]->modules(), Modules(Modules::GEOMETRY));
+    const Modules study_areas[] = { Modules::NETWORK, Modules::GEOMETRY, Modules::BOUNDARY_CONDITION,
+        Modules::FRICTION, Modules::INITIAL_CONDITION, Modules::HYDRAULIC_STRUCTURES };
+    ASSERT_EQ(study_checks.size(), std::size(study_areas));
+    for (size_t i = 0; i < study_checks.size(); ++i)
+        EXPECT_EQ(study_checks[i]->modules(), study_areas[i]) << study_checks[i]->name().toStdString();
     for (const CheckerPtr& c : study_checks)
         EXPECT_EQ(c->solver(), QStringLiteral("study"));
 }

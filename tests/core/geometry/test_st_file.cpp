@@ -259,42 +259,75 @@ TEST(StImport, GoesInFrontAndRenumbers)
     EXPECT_FALSE(status->is_saved());
 }
 
-TEST(StImport, StopsAtTheFirstFault)
+// Half a file is never taken for the reach: the reading is refused with
+// the line of the first fault, and an import leaves the reach as it was.
+TEST(StImport, AFileNotReadWholeIsRefusedWithItsLine)
 {
+    const char* const good = "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n";
     struct Case {
         const char* what;
-        const char* text;
-        QStringList kept;
-        const char* logged;
+        QByteArray text;
+        const char* reason;
     };
     const std::vector<Case> cases = {
         { "a header that does not convert",
-            "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\nx 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n"
-            "3 0 0 1 7.0 C\n0 0 3\n999.999 999.999 0\n",
-            { "A" }, "in.st:4: not an integer: 'x'" },
-        { "a point that does not convert",
-            "1 0 0 1 5.0 A\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n0 1,5 3\n"
-            "999.999 999.999 0\n",
-            { "A" }, "in.st:6: not a number: '1,5'" },
-        { "headers run out after a four-field header",
-            "1 0 0 1\n0 0 1\n999.999 999.999 0\n2 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n", { "B" },
-            "no header for cross-section 2" },
+            QByteArray(good) + "x 0 0 1 6.0 B\n0 0 2\n999.999 999.999 0\n3 0 0 1 7.0 C\n0 0 3\n999.999 999.999 0\n",
+            "line 4: “x” is not a whole number (cross-section number or code)" },
+        { "a KP that does not convert", QByteArray(good) + "2 0 0 1 six B\n0 0 2\n999.999 999.999 0\n",
+            "line 4: the KP “six” is not a number" },
+        { "the first bad field of a line is named", QByteArray(good) + "2 0 0 1 6.0 B\n0 1,5 3,5\n999.999 999.999 0\n",
+            "line 5: the coordinate “1,5” is not a number" },
+        { "a four-field header", QByteArray(good) + "2 0 0 1\n0 0 2\n999.999 999.999 0\n",
+            "line 4: a cross-section header (number, two codes, point count, KP, name) is expected here" },
+        { "a blank line where a header is expected", QByteArray(good) + "\n0 0 2\n999.999 999.999 0\n",
+            "line 4: a cross-section header (number, two codes, point count, KP, name) is expected here" },
+        { "a last cross-section cut short", QByteArray(good) + "2 0 0 2 6.0 B\n0 0 2\n",
+            "line 4: the cross-section that starts here has no end line “999.999 999.999 999.999”: the file is cut "
+            "short" },
+        { "a header alone at the end", QByteArray(good) + "2 0 0 2 6.0 B\n",
+            "line 4: the cross-section that starts here has no end line “999.999 999.999 999.999”: the file is cut "
+            "short" },
+        { "an empty file", QByteArray(),
+            "it holds no cross-section (a header line, point lines, then the end line “999.999 999.999 999.999”)" },
+        { "text that is not ST",
+            "Survey notes, not a geometry file.\nThe banks were measured in March\nby two teams.\n",
+            "it holds no cross-section (a header line, point lines, then the end line “999.999 999.999 999.999”)" },
+        { "binary bytes", QByteArray("1 0 0 1 5.0 A\n\xff\xfe\x00\x01\n", 19), "the file is not UTF-8 text" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = write_file(dir, c.text);
         Reach reach;
+        const ProfileXYZPtr existing = reach.insert(0);
+        try {
+            reach.read_geometry(path);
+            ADD_FAILURE() << "read";
+        } catch (const FileFormatError& e) {
+            EXPECT_EQ(e.filename(), path);
+            EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
+        }
         std::optional<std::vector<ProfileXYZPtr>> imported;
         const QString log = log_of([&] { imported = reach.import_geometry(path); });
         ASSERT_TRUE(imported);
-        QStringList names;
-        for (const ProfileXYZPtr& p : reach.profiles())
-            names << p->name();
-        EXPECT_EQ(names, c.kept);
-        EXPECT_EQ(int(imported->size()), c.kept.size());
-        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.toStdString();
+        EXPECT_TRUE(imported->empty());
+        EXPECT_EQ(reach.profiles(), std::vector<ProfileXYZPtr> { existing });
+        EXPECT_TRUE(log.contains(QStringLiteral("[ERROR]"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.reason))) << log.toStdString();
     }
+}
+
+// What the lenient reading still passes over: blank lines after the last
+// end marker, and lines of other field counts among the points.
+TEST(StImport, TrailingBlankLinesAndIgnoredLinesAreNoFault)
+{
+    QTemporaryDir dir;
+    const QString path = write_file(dir, "1 0 0 1 5.0 A\n0 0 1\nnote here\n999.999 999.999 0\n\n\n");
+    Reach reach;
+    const auto read = reach.read_geometry(path);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->number_points(), 1);
+    EXPECT_EQ(reach.number_profiles(), 0) << "read, not placed";
 }
 
 TEST(StImport, UnreadableFilesImportNothing)

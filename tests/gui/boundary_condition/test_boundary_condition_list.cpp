@@ -87,6 +87,42 @@ TEST_F(BCList, EachTabOffersItsOwnTypesAndEveryNode)
     EXPECT_EQ(window->current_tab(), QStringLiteral("suspenssion"));
 }
 
+// Each row offers the nodes where the solver uses its type: a hydrograph
+// where a reach starts, a level or a rating curve at the outlet. A row
+// already on a node that does not fit keeps showing it, so that the checks
+// can name it and no edit drops it unasked.
+TEST_F(BCList, EachTypeOffersTheNodesWhereItAppliesAndKeepsTheOneItHas)
+{
+    make_chain({ QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3") });
+    // A node that no enabled reach touches.
+    river()->insert_node(std::make_shared<RiverNode>(-1, QStringLiteral("Far"), 0.0, 0.0, study->status()));
+    const char* const codes[] = { "TD", "PC", "TZ", "ZD", "ND" };
+    for (const char* code : codes) {
+        const auto condition = BoundaryCondition::make(QString::fromLatin1(code), std::nullopt, QString(), study->status());
+        conditions()->insert(liquid, conditions()->len(liquid), condition);
+    }
+    const auto misplaced = BoundaryCondition::make(QStringLiteral("ZD"), std::nullopt, QString(), study->status());
+    misplaced->set_node(node("N2"));
+    conditions()->insert(liquid, conditions()->len(liquid), misplaced);
+    open();
+    const QStringList expected[] = {
+        { "Not associated", "N1", "N2" },
+        { "Not associated", "N1", "N2" },
+        { "Not associated", "N3" },
+        { "Not associated", "N3" },
+        { "Not associated", "N1", "N2", "N3", "Far" },
+        { "Not associated", "N2", "N3" },
+    };
+    for (int row = 0; row < int(std::size(expected)); ++row)
+        EXPECT_EQ(combo(liquid, row, "node"), expected[row]) << "row " << row;
+    EXPECT_EQ(cell(liquid, 5, "node"), QStringLiteral("N2"));
+    EXPECT_EQ(misplaced->node(), node("N2")) << "opening the list changed the node";
+
+    // The list follows the type the row has now.
+    combo(liquid, 4, "type", QStringLiteral("Q(t)"));
+    EXPECT_EQ(combo(liquid, 4, "node"), (QStringList { "Not associated", "N1", "N2" }));
+}
+
 TEST_F(BCList, ANodeChangesHandsWithinItsTabOnlyAndUndoGivesItBack)
 {
     make_chain({ QStringLiteral("N1"), QStringLiteral("N2") });

@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,11 @@ TEST_F(EditBC, EditsConvertWithTheColumnOrLeaveTheCell)
         { 0, "42", qint64(42) },
         { 0, "noon", QVariant() },
         { 0, "", QVariant() },
-        { 1, "1,5", QVariant() },
+        // Either decimal mark, whatever the locale; never a thousands one.
+        { 1, "1,5", 1.5 },
+        { 0, "3601,5", qint64(3602) },
+        { 1, "1.234,5", QVariant() },
+        { 1, "1,234.5", QVariant() },
         { 1, " 2.25 ", 2.25 },
         { 1, "nan", QVariant() },
         { 1, "1e999", QVariant() },
@@ -138,21 +143,32 @@ TEST_F(EditBC, EditsConvertWithTheColumnOrLeaveTheCell)
         if (c.stored.isValid()) {
             EXPECT_EQ(now, c.stored) << c.typed;
             EXPECT_EQ(stack()->count(), commands + 1) << c.typed;
+            // A refusal of an earlier edit would seem to be about this one.
+            EXPECT_EQ(window->statusBar()->currentMessage(), QString()) << c.typed;
         } else {
             EXPECT_EQ(condition->get_i(0), before) << c.typed;
             EXPECT_EQ(stack()->count(), commands) << c.typed;
+            // The refusal is said where the user looks.
+            EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("Not changed: ")))
+                << c.typed << " " << window->statusBar()->currentMessage().toStdString();
         }
     }
-    // A French engineer types the decimal comma.
+    // Under a French locale the point is still a decimal point.
     const QLocale before = QLocale();
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    model->setData(model->index(0, 1), QStringLiteral("12.75"));
+    EXPECT_EQ(condition->get_i(0).second, QVariant(12.75));
     model->setData(model->index(0, 1), QStringLiteral("12,5"));
     QLocale::setDefault(before);
     EXPECT_EQ(condition->get_i(0).second, QVariant(12.5));
-    window->_undo();
+    for (const double previous : { 12.75, 2.25, 1.5 }) {
+        window->_undo();
+        EXPECT_EQ(condition->get_i(0).second, QVariant(previous));
+    }
     EXPECT_EQ(plotted(), as_points(condition->data()));
-    window->_undo();
-    EXPECT_EQ(condition->get_i(0).second, QVariant(1.0));
+    while (stack()->canUndo())
+        window->_undo();
+    EXPECT_EQ(condition->get_i(0), (Row { qint64(0), 1.0 }));
     EXPECT_EQ(plotted(), as_points(condition->data()));
 }
 
@@ -239,26 +255,39 @@ TEST_F(EditBC, ABadClipboardPastesOnlyWhatConvertsAndSaysWhatItSkipped)
         QByteArray text;
         const char* mime;
         Rows rows;
-        bool skipped;
+        int skipped;
     } cases[] = {
         // Text ends at a NUL byte.
-        { QByteArray("\x00\xff\xfe\x01\x02\t\x80\n", 8), "text/plain", {}, false },
-        { QByteArray("\xff\xfe\x01\x02\t\x80\x00\x99\n5\t6\n", 13), "text/plain", {}, true },
-        { QByteArray("\x00\x01", 2), "application/octet-stream", {}, false },
-        { "1\n2\n3\n", "text/plain", {}, true },
-        { "0\t1\n60;2\n120\t3,5\n", "text/plain", { { qint64(0), 1.0 }, { qint64(120), 3.5 } }, true },
-        { "0\tnan\n60\t1e999\n120\t3\n180\tinf\n", "text/plain", { { qint64(120), 3.0 } }, true },
-        { "0\t1\n\n\n60\t2\n", "text/plain", { { qint64(0), 1.0 }, { qint64(60), 2.0 } }, false },
-        { big, "text/plain", {}, true },
+        { QByteArray("\x00\xff\xfe\x01\x02\t\x80\n", 8), "text/plain", {}, 0 },
+        { QByteArray("\xff\xfe\x01\x02\t\x80\x00\x99\n5\t6\n", 13), "text/plain", {}, 1 },
+        { QByteArray("\x00\x01", 2), "application/octet-stream", {}, 0 },
+        // Single cells, a first line of numbers included: no header.
+        { "1\n2\n3\n", "text/plain", {}, 3 },
+        { "0\t1\n60;2\n120\t3,5\n", "text/plain", { { qint64(0), 1.0 }, { qint64(120), 3.5 } }, 1 },
+        { "0\tnan\n60\t1e999\n120\t3\n180\tinf\n", "text/plain", { { qint64(120), 3.0 } }, 3 },
+        { "0\t1\n\n\n60\t2\n", "text/plain", { { qint64(0), 1.0 }, { qint64(60), 2.0 } }, 0 },
+        // A thousands separator is no decimal mark to guess.
+        { "0\t1.234,5\n60\t2\n", "text/plain", { { qint64(60), 2.0 } }, 1 },
+        // Its first line of text is a header.
+        { big, "text/plain", {}, int(big.count('\n')) - 1 },
     };
     open("TD");
     for (const auto& c : cases) {
         condition->delete_i({ 0, 1, 2, 3 });
+        window->statusBar()->clearMessage();
         const int commands = stack()->count();
-        const QString log = log_of([&] { paste_text(c.text, c.mime); });
+        paste_text(c.text, c.mime);
         EXPECT_EQ(condition->data(), c.rows) << c.text.left(40).toStdString();
         EXPECT_EQ(stack()->count(), commands + (c.rows.empty() ? 0 : 1));
-        EXPECT_EQ(log.contains(QStringLiteral("skipped")), c.skipped) << log.left(300).toStdString();
+        // The count is said in the window, where the user looks.
+        const QString said = window->statusBar()->currentMessage();
+        if (c.skipped) {
+            const QString count = c.rows.empty() ? QStringLiteral("could not be read: %1 ").arg(c.skipped)
+                                                 : QStringLiteral("lines skipped: %1 ").arg(c.skipped);
+            EXPECT_TRUE(said.contains(count)) << said.left(300).toStdString();
+        } else {
+            EXPECT_FALSE(said.contains(QStringLiteral("skipped"))) << said.left(300).toStdString();
+        }
     }
 }
 

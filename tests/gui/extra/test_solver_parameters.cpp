@@ -3,7 +3,9 @@
 #include "core/model/solver_parameters/SolverParametersDict.h"
 #include "core/solver/SolverRegistry.h"
 #include "gui/framework/Translator.h"
+#include "gui/framework/UpdateHub.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
+#include "support/LogOf.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -142,6 +144,65 @@ TEST_F(SolverParameters, UndoOfTheCurrentTabWritesTheSameRows)
     EXPECT_EQ(rows("solver_parameter"), saved);
     window->_redo();
     EXPECT_EQ(parameter->value(), QStringLiteral("2"));
+}
+
+// A time that is no duration, or a time step that is no number, never
+// reaches the list: the table refuses it with the reason and builds no
+// command; a value it can read goes in as typed.
+TEST_F(SolverParameters, TimesThatAreNoDurationsAreRefusedWithTheirReason)
+{
+    const struct {
+        const char* name;
+        const char* entered;
+        const char* refusal; // empty when it is taken
+    } cases[] = {
+        { "all_final_time", "abc", "“abc” is not a duration" },
+        { "all_final_time", "01:00:00", "“01:00:00” is not a duration" },
+        { "all_final_time", "", "“” is not a duration" },
+        { "all_init_time", "000:00:1.5:00", "is not a duration" },
+        { "all_timestep", "fast", "“fast” is not a number of seconds" },
+        { "orva_timestep_bin", "000:00:05:00", "is not a number of seconds" },
+        { "all_final_time", "002:12:00:00", "" },
+        { "all_final_time", "7200", "" },
+        { "orva_min_timestep", "0.5", "" },
+        { "orva_implicitation", "abc", "" },
+    };
+    QUndoStack* undo = window->undo_stack_of(QStringLiteral("orva8"));
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString before = *list->get_by_key(name);
+        const int commands = undo->count();
+        QString stored;
+        const QString log = log_of([&] { stored = enter(name, QString::fromUtf8(c.entered)); });
+        if (*c.refusal) {
+            EXPECT_EQ(stored, before) << c.name << " " << c.entered;
+            EXPECT_EQ(undo->count(), commands) << c.name << " " << c.entered;
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.refusal))) << c.entered << ": " << log.toStdString();
+        } else {
+            EXPECT_EQ(stored, QString::fromUtf8(c.entered)) << c.name;
+            EXPECT_EQ(undo->count(), commands + 1) << c.name << " " << c.entered;
+        }
+    }
+}
+
+struct Owner : QWidget, UpdateHub {
+    QVector<Modules> received;
+    void _propagate_update(Modules key) override { received << key; }
+};
+
+// The checks of the solver parameters run again on every change.
+TEST_F(SolverParameters, EditsUndoAndRedoTellTheOwner)
+{
+    Owner owner;
+    SolverParametersWindow child(study.get(), &owner);
+    SolverParametersTableModel* table = child.model(QStringLiteral("orva8"));
+    owner.received.clear();
+    table->setData(table->index(row_of("all_final_time"), 1), QStringLiteral("abc"), Qt::EditRole);
+    EXPECT_TRUE(owner.received.isEmpty()) << "a refused value changed nothing";
+    table->setData(table->index(row_of("all_final_time"), 1), QStringLiteral("001:00:00:00"), Qt::EditRole);
+    child._undo();
+    child._redo();
+    EXPECT_EQ(owner.received, QVector<Modules>(3, Modules::SOLVER_PARAMETERS));
 }
 
 TEST_F(SolverParameters, CopyAndPasteChangeNothing)

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -84,9 +87,14 @@ TEST(Actions, FailuresNeverEscape)
     QApplication::clipboard()->setMimeData(mime);
     EXPECT_FALSE(WindowToolKit::run_action([] { WindowToolKit::parseClipboardTable(); }));
     EXPECT_EQ(alerts, QStringList { QStringLiteral("Clipboard format error") });
-    // Any other error is only logged.
+    // Any other error is said in the status bar of the window acted in.
+    QMainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_FALSE(WindowToolKit::run_action([] { throw std::invalid_argument("bad value"); }));
     EXPECT_EQ(alerts.size(), 1);
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Not done: bad value"));
     ExeceptionWithMessageBox::set_alert_handler(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "GeometryWindowFixture.h"
+#include "core/tools/TableText.h"
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/geometry/GeometryCommands.h"
@@ -9,13 +10,17 @@
 #include "gui/geometry/PlotKPZ.h"
 #include "gui/geometry/PlotXY.h"
 #include "gui/geometry/ProfileWindow.h"
+#include "gui/gis/CrsDialogAnswer.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QTranslator>
 #include <QUndoStack>
 #include <gdal_priv.h>
@@ -23,33 +28,137 @@
 
 namespace {
 
-TEST_F(GeometryWindowTest, ImportingTheSameFileTwiceThenUndoingOnceLeavesOneCopyInFront)
+const QString st_fixtures = QStringLiteral(TAVELO_SOURCE "/tests/fixtures/st_import/");
+
+// Answers every message box the window shows while it lives: clicks the
+// button of that object name, or the standard one; records what each box
+// said.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(QString button, QMessageBox::StandardButton standard = QMessageBox::Cancel)
+    {
+        _timer.setInterval(5);
+        QObject::connect(&_timer, &QTimer::timeout, [this, button, standard] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            icons << box->icon();
+            texts << box->text();
+            informative << box->informativeText();
+            QAbstractButton* answer
+                = button.isEmpty() ? box->button(standard) : box->findChild<QAbstractButton*>(button);
+            if (answer)
+                answer->click();
+            else
+                box->close();
+        });
+        _timer.start();
+    }
+
+    QVector<QMessageBox::Icon> icons;
+    QStringList texts;
+    QStringList informative;
+
+private:
+    QTimer _timer;
+};
+
+struct Snapshot {
+    std::vector<ProfileXYZPtr> profiles;
+    std::vector<int> nums;
+    std::vector<double> kps;
+    bool operator==(const Snapshot& o) const { return profiles == o.profiles && nums == o.nums && kps == o.kps; }
+};
+
+Snapshot snapshot(const Reach& reach)
 {
-    fill(2);
-    const auto before = profiles();
+    Snapshot s { reach.profiles(), {}, reach.get_kp() };
+    for (const ProfileXYZPtr& p : reach.profiles())
+        s.nums.push_back(p->num());
+    return s;
+}
+
+TEST_F(GeometryWindowTest, ImportingTheSameFileTwiceAppendsTheSecondCopyAfterTheFirst)
+{
     open();
     const QString path = write(QStringLiteral("reach.st"), st_text(3));
 
+    {
+        BoxAnswers none(QStringLiteral("button_append"));
+        window->import_file(path);
+        EXPECT_TRUE(none.texts.isEmpty()) << "a reach without cross-sections asks nothing";
+    }
+    const std::vector<ProfileXYZPtr> first = profiles();
+    BoxAnswers answers(QStringLiteral("button_append"));
     window->import_file(path);
-    window->import_file(path);
-    ASSERT_EQ(reach->number_profiles(), 8);
+    ASSERT_EQ(answers.texts.size(), 1);
+    ASSERT_EQ(reach->number_profiles(), 6);
+    EXPECT_EQ(names(), (QStringList { "f0", "f1", "f2", "f0", "f1", "f2" }));
+    EXPECT_EQ(reach->get_kp(), (std::vector<double> { 1000, 1100, 1200, 1300, 1400, 1500 }));
     const std::vector<ProfileXYZPtr> all = profiles();
-    const std::vector<ProfileXYZPtr> second(all.begin(), all.begin() + 3);
+    const std::vector<ProfileXYZPtr> second(all.begin() + 3, all.end());
     window->_undo();
 
-    EXPECT_EQ(names(), (QStringList { "f0", "f1", "f2", "s0", "s1" }));
-    EXPECT_EQ(profiles()[3], before[0]);
-    EXPECT_EQ(profiles()[4], before[1]);
-    EXPECT_EQ(reach->profile(4)->num(), 5);
-    EXPECT_EQ(model().rowCount(), 5);
+    EXPECT_EQ(profiles(), first);
+    EXPECT_EQ(reach->profile(2)->num(), 3);
+    EXPECT_EQ(model().rowCount(), 3);
     window->_redo();
     const std::vector<ProfileXYZPtr> again = profiles();
-    EXPECT_EQ(std::vector<ProfileXYZPtr>(again.begin(), again.begin() + 3), second);
+    EXPECT_EQ(std::vector<ProfileXYZPtr>(again.begin() + 3, again.end()), second);
+    EXPECT_EQ(reach->get_kp().back(), 1500) << "redo moves the KPs no further";
     EXPECT_EQ(window->undo_stack()->count(), 2);
     // Every command, undo and redo told the owners.
     EXPECT_EQ(geometry_flags(), 4);
-    // The plan view drew the new cross-sections: 8 of 4 points, 7 gaps.
-    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 8 * 4 + 7);
+    // The plan view drew the new cross-sections: 6 of 4 points, 5 gaps.
+    EXPECT_EQ(window->plot_xy()->sections()->point_count(), 6 * 4 + 5);
+}
+
+TEST_F(GeometryWindowTest, ImportIntoAReachWithCrossSectionsAsksToReplaceAppendOrCancel)
+{
+    fill(2);
+    open();
+    const QString path = st_fixtures + QStringLiteral("stretch.st");
+    const Snapshot before = snapshot(*reach);
+    const struct {
+        const char* button;
+        QStringList names;
+        std::vector<double> kps;
+    } cases[] = {
+        { "button_replace", { "a0", "a1", "a2" }, { 0, 100, 250 } },
+        // The reach ends 100 m apart: the file's first follows 100 m on.
+        { "button_append", { "s0", "s1", "a0", "a1", "a2" }, { 0, 100, 200, 300, 450 } },
+        { "", { "s0", "s1" }, { 0, 100 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const int stack = window->undo_stack()->index();
+        BoxAnswers answers(QString::fromLatin1(c.button), QMessageBox::Cancel);
+        window->import_file(path);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.icons[0], QMessageBox::Question);
+        EXPECT_TRUE(answers.texts[0].contains(river_reach->name())) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(QStringLiteral("stretch.st"))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.informative[0].contains(
+            QStringLiteral("appended, they take KP %1 to %2").arg(real_to_text(200), real_to_text(450))))
+            << answers.informative[0].toStdString();
+        EXPECT_EQ(names(), c.names);
+        EXPECT_EQ(reach->get_kp(), c.kps);
+        if (QString::fromLatin1(c.button).isEmpty()) {
+            EXPECT_EQ(snapshot(*reach), before);
+            EXPECT_EQ(window->undo_stack()->index(), stack) << "Cancel leaves no command";
+            continue;
+        }
+        EXPECT_EQ(window->undo_stack()->index(), stack + 1) << "one command";
+        for (int i = 0; i < reach->number_profiles(); ++i)
+            EXPECT_EQ(reach->profile(i)->num(), i + 1);
+        const Snapshot after = snapshot(*reach);
+        window->_undo();
+        EXPECT_EQ(snapshot(*reach), before) << "undo gives the reach back exactly";
+        EXPECT_EQ(model().rowCount(), 2);
+        window->_redo();
+        EXPECT_EQ(snapshot(*reach), after);
+        window->_undo();
+    }
 }
 
 // An edit in a point editor shows at once in the reach's views.
@@ -69,39 +178,44 @@ TEST_F(GeometryWindowTest, PointEditorsOpenOncePerCrossSectionAndTheViewsFollowT
     ASSERT_TRUE(points->setData(points->index(0, 2), QStringLiteral("-50")));
     EXPECT_EQ(geometry_flags(), flags + 1) << "the change goes on up to the main window";
     bool seen = false;
-    for (auto it = window->plot_kpz()->bed()->data()->constBegin(); it != window->plot_kpz()->bed()->data()->constEnd(); ++it)
+    for (auto it = window->plot_kpz()->bed()->data()->constBegin(); it != window->plot_kpz()->bed()->data()->constEnd();
+         ++it)
         seen = seen || it->value == -50;
     EXPECT_TRUE(seen) << "the long profile's bed follows the point editor";
 }
 
-TEST_F(GeometryWindowTest, BadFilesKeepWhatTheReaderAccepted)
+TEST_F(GeometryWindowTest, AFileThatCannotBeReadWholeIsRefusedInABoxAndTheReachIsLeftAsItWas)
 {
     fill(1);
-    QByteArray truncated = st_text(3);
-    truncated.chop(truncated.size() - truncated.lastIndexOf("999.9990     999.9990") + 5);
-    const struct {
-        const char* name;
-        QByteArray content;
-        int imported;
-    } cases[] = {
-        { "truncated.st", truncated, 2 },
-        { "binary.st", QByteArray("\x00\xff\xfe\x01\x02 7 7 7\n\xc3\x28\n", 16) + QByteArray(4096, '\xff'), 0 },
-        { "empty.st", QByteArray(), 0 },
-        { "words.st", "this is not\na geometry file\n", 0 },
-    };
     open();
+    const Snapshot before = snapshot(*reach);
+    const int stack = window->undo_stack()->count();
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        { st_fixtures + QStringLiteral("binary.st"), "the file is not UTF-8 text" },
+        { st_fixtures + QStringLiteral("not_st.txt"), "it holds no cross-section" },
+        { st_fixtures + QStringLiteral("empty.st"), "it holds no cross-section" },
+        { st_fixtures + QStringLiteral("half_read.st"), "line 5: the cross-section that starts here has no end line" },
+        { st_fixtures + QStringLiteral("bad_number.st"), "line 7: the coordinate “20,5” is not a number" },
+        { dir.filePath(QStringLiteral("missing.st")), "" },
+        { dir.path(), "it is not a regular file" },
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int stack = window->undo_stack()->index();
-        window->import_file(write(QString::fromLatin1(c.name), c.content));
-        EXPECT_EQ(reach->number_profiles(), 1 + c.imported);
-        EXPECT_EQ(window->undo_stack()->index(), stack + (c.imported > 0 ? 1 : 0));
-        if (c.imported > 0)
-            window->_undo();
+        SCOPED_TRACE(c.path.toStdString());
+        BoxAnswers answers(QString(), QMessageBox::Ok);
+        window->import_file(c.path);
+        ASSERT_EQ(answers.texts.size(), 1) << "the refusal alone: nothing is asked about a file that is refused";
+        EXPECT_EQ(answers.icons[0], QMessageBox::Warning);
+        EXPECT_TRUE(answers.texts[0].startsWith(
+            QStringLiteral("The file %1 cannot be imported: ").arg(QDir::toNativeSeparators(c.path))))
+            << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(QString::fromUtf8(c.reason))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.informative[0].contains(river_reach->name())) << answers.informative[0].toStdString();
+        EXPECT_EQ(snapshot(*reach), before);
+        EXPECT_EQ(window->undo_stack()->count(), stack);
     }
-    window->import_file(dir.filePath(QStringLiteral("missing.st")));
-    window->import_file(dir.path());
-    EXPECT_EQ(reach->number_profiles(), 1);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
 }
 
@@ -398,20 +512,25 @@ TEST_F(GeometryWindowTest, ExportWritesTheEditorsLayout)
 }
 
 // The map of the reach the editor shows, from its action: the name typed
-// without an extension takes the chosen format's.
+// without an extension takes the chosen format's, and the reference system
+// the study remembers is offered and used.
 TEST_F(GeometryWindowTest, ExportToGisWritesTheLayersOfTheReachWithoutResults)
 {
     fill(2);
+    study->set_gis_crs(QStringLiteral("EPSG:2154"));
     open();
     const QString base = dir.filePath(QStringLiteral("reach map"));
+    QString offered;
     MainWindowTest::when_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->selectNameFilter(dialog->nameFilters().last());
         MainWindowTest::accept_file(dialog, base);
+        answer_crs(QStringLiteral("EPSG:2154"), &offered);
     });
     trigger("action_export_gis");
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+    EXPECT_EQ(offered, QStringLiteral("EPSG:2154"));
     const struct {
         const char* layer;
         int features;
@@ -422,6 +541,8 @@ TEST_F(GeometryWindowTest, ExportToGisWritesTheLayersOfTheReachWithoutResults)
         ASSERT_NE(map, nullptr) << file.toStdString();
         EXPECT_EQ(map->GetLayer(0)->GetFeatureCount(), l.features) << l.layer;
         EXPECT_EQ(map->GetLayer(0)->GetLayerDefn()->GetFieldIndex("max_water_level"), -1) << l.layer;
+        const OGRSpatialReference* srs = map->GetLayer(0)->GetSpatialRef();
+        EXPECT_STREQ(srs ? srs->GetAuthorityCode(nullptr) : "none", "2154") << l.layer;
         GDALClose(map);
     }
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("_flood_extent.geojson")));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStatusBar>
 #include <QDateTime>
 #include <QMimeData>
 #include <QUndoStack>
@@ -159,7 +160,7 @@ TEST_F(EditWindow, PastedDatesAreTheInstantsTheModelReads)
     }
 }
 
-TEST_F(EditWindow, AnyClipboardPastesOnlyWhatConvertsAndLogsTheRest)
+TEST_F(EditWindow, AnyClipboardPastesOnlyWhatConvertsAndSaysWhatItSkipped)
 {
     // Every byte value; a NUL ends the text the clipboard gives.
     QByteArray binary;
@@ -175,27 +176,29 @@ TEST_F(EditWindow, AnyClipboardPastesOnlyWhatConvertsAndLogsTheRest)
         const char* name;
         QByteArray bytes;
         Rows rows;
-        const char* logged;
+        const char* said;
     };
     const Case cases[] = {
-        { "binary", binary, {}, "skipped" },
-        { "binary from a NUL", QByteArray(1, '\0') + binary, {}, "no rows" },
-        { "one column", "10\n20\n30\n", {}, "3 of 3 rows skipped" },
+        { "binary", binary, {}, "could not be read: " },
+        { "binary from a NUL", QByteArray(1, '\0') + binary, {}, "holds no rows" },
+        { "one column", "10\n20\n30\n", {}, "could not be read: 3 (the first, line 1 “10”" },
         { "mixed separators", "0\t1.5\n60;2\n120 3\n180\t4\n", { { qint64(0), 1.5 }, { qint64(180), 4.0 } },
-            "2 of 4 rows skipped" },
+            "Rows pasted: 2; lines skipped: 2 (the first, line 2 “60;2”" },
         { "nan and overflow", "0\tnan\n60\t1e999\n120\t-inf\n180\t5\n", { { qint64(180), 5.0 } },
-            "3 of 4 rows skipped" },
-        { "empty", "", {}, "no rows" },
-        { "10 MB of text", big.toUtf8(), { { qint64(60), 2.5 } }, "skipped" },
+            "lines skipped: 3 (the first, line 1 " },
+        { "empty", "", {}, "holds no rows" },
+        { "10 MB of text", big.toUtf8(), { { qint64(60), 2.5 } }, "lines skipped: " },
     };
     for (const Case& c : cases) {
         open(QStringLiteral("LC"), { { qint64(0), 9.0 } });
         clip_bytes(c.bytes);
-        const QString log = log_of([&] { window->_paste(); });
+        window->_paste();
         Rows expected = c.rows;
         expected.push_back({ qint64(0), 9.0 });
         EXPECT_EQ(lc->data(), expected) << c.name;
-        EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name << log.left(400).toStdString();
+        // Said in the window, not only in the log.
+        const QString said = window->statusBar()->currentMessage();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << c.name << said.left(400).toStdString();
         EXPECT_EQ(window->undo_stack()->count(), c.rows.empty() ? 0 : 1) << c.name;
     }
 }

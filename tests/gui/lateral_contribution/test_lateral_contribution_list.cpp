@@ -5,6 +5,7 @@
 #include "gui/lateral_contribution/LateralContributionTableModel.h"
 #include "gui/lateral_contribution/LateralContributionWindow.h"
 
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
 
@@ -109,16 +110,20 @@ TEST_F(ListWindow, AKpTheReachCannotTakeLeavesTheCellAsItWas)
 {
     const LateralContributionPtr lc = add_selected();
     set(2, QStringLiteral("Upper"));
-    // Out of range: the command runs and the model drops the value; texts
-    // that are no finite number build no command at all.
-    const std::pair<const char*, int> cases[]
-        = { { "-50", 1 }, { "1200.5", 1 }, { "abc", 0 }, { "nan", 0 }, { "1e999", 0 }, { "", 0 } };
-    for (const auto& [text, pushed] : cases) {
+    // Neither a KP outside the reach nor a text that is no finite number
+    // builds a command; the window says why.
+    const std::pair<const char*, const char*> cases[] = { { "-50", "KP -50.0 is outside reach “Upper”" },
+        { "1200.5", "KP 1200.5 is outside reach" }, { "abc", "“abc” is not a number" },
+        { "nan", "not a finite number" }, { "1e999", "is not a number" }, { "", "is not a number" } };
+    for (const auto& [text, said] : cases) {
         const int before = commands();
+        window->statusBar()->clearMessage();
         set(3, QString::fromLatin1(text));
         EXPECT_EQ(lc->begin_kp(), 0.0) << text;
         EXPECT_EQ(shown(3), QStringLiteral("0.0")) << text;
-        EXPECT_EQ(commands() - before, pushed) << text;
+        EXPECT_EQ(commands(), before) << text;
+        EXPECT_TRUE(window->statusBar()->currentMessage().contains(QString::fromUtf8(said)))
+            << text << ": " << window->statusBar()->currentMessage().toStdString();
     }
     window->_undo();
     EXPECT_EQ(lc->begin_kp(), 0.0);

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include "core/geometry/Reach.h"
+#include "core/model/boundary_condition/BoundaryConditionList.h"
+#include "core/model/friction/FrictionList.h"
+#include "core/model/stricklers/StricklersList.h"
 #include "core/solver/SolverRegistry.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/checklist/WidgetChecker.h"
@@ -48,6 +51,29 @@ void add_banked_sections(const RiverReachPtr& reach)
     }
 }
 
+// What the data checks want besides the geometry: friction over the reach,
+// a hydrograph where it starts and a rating curve where it ends.
+void add_friction_and_flow(River& river)
+{
+    const RiverReachPtr& reach = river.edges()[0];
+    auto k = std::make_shared<Stricklers>();
+    river.stricklers()->insert(0, k);
+    const auto zone = reach->frictions()->new_(0);
+    zone->set_edge(reach.get());
+    zone->set_begin_kp(0.0);
+    zone->set_end_kp(100.0);
+    zone->set_begin_strickler(k);
+    zone->set_end_strickler(k);
+    const auto add = [&](const char* code, const RiverNodePtr& node, std::vector<ValueTable::Row> rows) {
+        auto condition = BoundaryCondition::make(QString::fromLatin1(code), std::nullopt, QString(), river.status());
+        condition->set_node(node);
+        condition->set_data(std::move(rows));
+        river.boundary_condition()->insert(QStringLiteral("liquid"), 0, condition);
+    };
+    add("TD", std::static_pointer_cast<RiverNode>(reach->node1()), { { 0, 1.0 }, { 3600, 2.0 } });
+    add("ZD", std::static_pointer_cast<RiverNode>(reach->node2()), { { 0.0, 0.0 }, { 1.0, 5.0 } });
+}
+
 TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
 {
     auto window = make_window();
@@ -69,7 +95,7 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 2), QStringLiteral("OK"));
     for (int column : { 1, 2 }) {
         EXPECT_EQ(cell_text(tab, Modules::GEOMETRY, column), QStringLiteral("ERROR"));
-        EXPECT_EQ(cell_text(tab, Modules::FRICTION, column), QStringLiteral("UNKNOWN"));
+        EXPECT_EQ(cell_text(tab, Modules::RESERVOIR, column), QStringLiteral("UNKNOWN"));
     }
     // A sentence for the user, the code for the tool tip.
     const QString bare = QStringLiteral("Reach “%1” has fewer than two cross-sections: import an ST file or add "
@@ -77,22 +103,32 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
                              .arg(window->get_model()->river()->edges()[0]->name());
     EXPECT_EQ(list_lines(tab, "listView_errors"),
         QStringList({ QStringLiteral("Study geometry checker: ") + bare,
-            QStringLiteral("Orva geometry guide line checker: ") + bare }));
+            QStringLiteral("Orva geometry guide line checker: ") + bare,
+            QStringLiteral("Orva boundary condition checker: Upstream node “Node 1” has no hydrograph, so no "
+                           "discharge enters reach “%1” there: attach a Q(t) condition to the node in the boundary "
+                           "condition editor")
+                .arg(window->get_model()->river()->edges()[0]->name()) }));
     const auto* errors_model = tab->findChild<QListView*>(QStringLiteral("listView_errors"))->model();
     EXPECT_EQ(errors_model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("no_geometry_defined"));
 
-    // Only the checks of the changed area run again.
+    // Only the checks that read the changed area run again: the boundary
+    // conditions' two for their own area; for the geometry, its two and
+    // the four that read the sections too (friction, initial conditions,
+    // structures, and the outlet's bed for the solver).
     window->get_model()->river()->edges()[0]->disable();
-    tab->update(Modules::GEOMETRY | Modules::FRICTION);
-    EXPECT_EQ(tab->queued(),
-        int(tab->cell_checkers(Modules::GEOMETRY, QStringLiteral("study")).size()
-            + tab->cell_checkers(Modules::GEOMETRY, QStringLiteral("orva8")).size()));
+    tab->update(Modules::BOUNDARY_CONDITION);
+    EXPECT_EQ(tab->queued(), 2);
+    ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
+    tab->update(Modules::GEOMETRY);
+    EXPECT_EQ(tab->queued(), 6);
     tab->update(Modules::NETWORK);
     ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("ERROR"));
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 2), QStringLiteral("ERROR"));
+    // Every check walks the network: all ran again, and with no enabled
+    // reach all say so.
     const QStringList errors = list_lines(tab, "listView_errors");
-    EXPECT_EQ(errors.size(), 5);
+    EXPECT_EQ(errors.size(), int(Study::checkers().size() + solver_type_list()[QStringLiteral("orva8")].checkers().size()));
     EXPECT_TRUE(errors.contains(QStringLiteral("Study network reach checker: The network has no enabled reach: add a "
                                                "reach in the network editor, or enable one")));
 
@@ -107,11 +143,34 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("UNKNOWN"));
 }
 
+// The tab follows the study, not only the windows that say what they
+// changed: an edit no window announced is checked at the next propagation.
+TEST_F(ChecksTest, AnUnannouncedEditIsCheckedAtTheNextPropagation)
+{
+    auto window = make_window();
+    WidgetChecker* tab = window->tab_checker();
+    auto study = Study::new_(QStringLiteral("s"), QString());
+    study->river()->init_default();
+    add_banked_sections(study->river()->edges()[0]);
+    window->set_model(std::move(study));
+    window->_do_propagate_update();
+    ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("OK"));
+
+    window->get_model()->river()->edges()[0]->disable();
+    window->_do_propagate_update();
+    ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
+    EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("ERROR"));
+    EXPECT_EQ(cell_text(tab, Modules::GEOMETRY, 1), QStringLiteral("ERROR"));
+}
+
 struct CheckListCase {
     const char* label;
     bool saved;
     bool reach_enabled;
     bool autorun;
+    // The reach is disabled after the save, in memory only.
+    bool edited_since_save = false;
 };
 
 TEST_F(ChecksTest, CheckListRunsTheChecksAndHandsOverWithoutError)
@@ -122,18 +181,23 @@ TEST_F(ChecksTest, CheckListRunsTheChecksAndHandsOverWithoutError)
         { "never saved, good", false, true, true },
         { "never saved, no reach", false, false, true },
         { "file, good, no autorun", true, true, false },
+        // What is checked is what the run exports: the study in memory.
+        { "file, reach disabled since the save", true, false, true, true },
     };
     for (const auto& c : cases) {
         auto window = make_window();
         auto study = Study::new_(QStringLiteral("checked"), QString());
         study->river()->init_default();
         add_banked_sections(study->river()->edges()[0]);
-        if (!c.reach_enabled)
+        add_friction_and_flow(*study->river());
+        if (!c.reach_enabled && !c.edited_since_save)
             study->river()->edges()[0]->disable();
         if (c.saved) {
             study->set_filename(path(QStringLiteral("checked.tavelo")));
             ASSERT_TRUE(study->save());
         }
+        if (c.edited_since_save)
+            study->river()->edges()[0]->disable();
         window->set_model(std::move(study));
         const ConfigSolverPtr solver = window->last_solver();
         ASSERT_NE(solver, nullptr);

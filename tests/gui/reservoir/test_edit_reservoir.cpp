@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTranslator>
 #include <QUndoStack>
@@ -142,16 +143,24 @@ TEST_F(EditReservoir, CopiedRowsPasteBackAsOneCommand)
     window->_undo();
     EXPECT_EQ(reservoir->data(), (Rows { { 1.0, 5.0 }, { 2.0, 7.0 }, { 3.0, 10.0 } }));
 
-    // Rows that are not two numbers insert nothing; neither does a
-    // clipboard without rows.
+    // A row that is not two numbers is skipped, and said; a clipboard
+    // without rows inserts nothing.
     const struct {
         const char* text;
-    } refused[] = { { "z\tarea\r\n1.0\t5.0\r\nhigh\t6\r\n" }, { "z\tarea\r\n" } };
-    for (const auto& c : refused) {
+        int rows;
+        const char* said;
+    } cases[] = { { "z\tarea\r\n1,5\t5.0\r\nhigh\t6\r\n", 4, "Rows pasted: 1; lines skipped: 1 (the first, line 3 " },
+        { "z\tarea\r\n", 3, "Nothing pasted; lines that could not be read: 1 (the first, line 1 “z area”" } };
+    for (const auto& c : cases) {
+        while (window->undo_stack()->canUndo())
+            window->_undo();
         QApplication::clipboard()->setText(QString::fromLatin1(c.text));
         window->_paste();
-        EXPECT_EQ(reservoir->len(), 3) << c.text;
-        EXPECT_EQ(window->undo_stack()->index(), 0) << c.text;
+        EXPECT_EQ(reservoir->len(), c.rows) << c.text;
+        EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QString::fromUtf8(c.said)))
+            << window->statusBar()->currentMessage().toStdString();
+        const Rows kept = reservoir->data();
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), Reservoir::Row(1.5, 5.0)), c.rows - 3);
     }
 }
 

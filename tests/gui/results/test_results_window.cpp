@@ -13,6 +13,7 @@
 #include "gui/results/ResultsTranslate.h"
 
 #include "core/tools/Exceptions.h"
+#include "gui/gis/CrsDialogAnswer.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 
 #include <QAction>
@@ -340,17 +341,21 @@ TEST_F(ResultsTest, ExportToGisWritesTheFloodExtentInTheBackground)
     study->set_filename(path(QStringLiteral("flood.tavelo")));
     auto w = window(read());
     const QString base = path(QStringLiteral("flood map"));
+    QString offered = QStringLiteral("(not asked)");
     MainWindowTest::when_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath()) << "beside the study";
         MainWindowTest::accept_file(dialog, base);
+        answer_crs(QStringLiteral("EPSG:2154"), &offered);
     });
     QSignalSpy done(w.get(), &ResultsWindow::gis_exported);
     w->findChild<QAction*>(QStringLiteral("action_export_gis"))->trigger();
     ASSERT_TRUE(done.wait(20000));
     EXPECT_EQ(done.takeFirst().value(0).toBool(), true);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+    EXPECT_EQ(offered, QString()) << "a study without a reference system offers none";
+    EXPECT_EQ(study->gis_crs(), QStringLiteral("EPSG:2154")) << "and remembers the answer";
 
     GDALDataset* map = GDALDataset::Open(QFile::encodeName(base + QStringLiteral(".gpkg")).constData(),
         GDAL_OF_VECTOR | GDAL_OF_READONLY);
@@ -358,6 +363,8 @@ TEST_F(ResultsTest, ExportToGisWritesTheFloodExtentInTheBackground)
     OGRLayer* sections = map->GetLayerByName("cross_sections");
     ASSERT_NE(sections, nullptr);
     EXPECT_EQ(sections->GetFeatureCount(), total_sections());
+    const OGRSpatialReference* srs = sections->GetSpatialRef();
+    EXPECT_STREQ(srs ? srs->GetAuthorityCode(nullptr) : "none", "2154");
     std::unique_ptr<OGRFeature> first(sections->GetNextFeature());
     EXPECT_DOUBLE_EQ(first->GetFieldAsDouble("max_water_level"), 3.0);
     OGRLayer* extent = map->GetLayerByName("flood_extent");

@@ -285,8 +285,13 @@ TEST(ValueConversion, RealsInThePlainAndTheUsersForm)
     EXPECT_DOUBLE_EQ(to_real(QStringLiteral("-3e2")).toDouble(), -300);
     EXPECT_THROW(to_real(QStringLiteral("abc")), std::invalid_argument);
     EXPECT_THROW(to_real(QStringLiteral("")), std::invalid_argument);
-    QLocale::setDefault(QLocale::c());
-    EXPECT_THROW(to_real(QStringLiteral("2,5")), std::invalid_argument) << "a comma means nothing in the plain form";
+    // Under any locale both marks are decimal ones, neither a thousands one.
+    for (const QLocale& locale : { QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+        QLocale::setDefault(locale);
+        EXPECT_DOUBLE_EQ(to_real(QStringLiteral("2,5")).toDouble(), 2.5);
+        EXPECT_THROW(to_real(QStringLiteral("1,234.5")), std::invalid_argument);
+        EXPECT_THROW(to_real(QStringLiteral("1.234,5")), std::invalid_argument);
+    }
     QLocale::setDefault(before);
 }
 

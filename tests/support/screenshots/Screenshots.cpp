@@ -11,6 +11,7 @@
 #include "core/tools/Environment.h"
 #include "gui/checklist/CheckListWindow.h"
 #include "gui/framework/Translator.h"
+#include "gui/gis/GisCrsDialog.h"
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/results/ResultsWindow.h"
@@ -355,6 +356,11 @@ int main(int argc, char** argv)
             }
             modal_shot(QStringLiteral("results-custom-plot"), trigger(results, "action_add"));
             modal_shot(QStringLiteral("gis"), trigger(results, "action_export_gis"));
+            // Asked after the file, which the shot above leaves unchosen.
+            modal_shot(QStringLiteral("gis-crs"), [results] {
+                GisCrsDialog dialog(QStringLiteral("EPSG:2154"), results);
+                dialog.exec();
+            });
         }
         close_window(results);
         close_window(log);

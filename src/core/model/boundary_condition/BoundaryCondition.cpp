@@ -1,5 +1,7 @@
 #include "core/model/boundary_condition/BoundaryCondition.h"
 
+#include "core/model/river/River.h"
+
 #include <QtGlobal>
 
 using namespace boundary_condition;
@@ -38,6 +40,24 @@ IdCounter& BoundaryCondition::_id_cnt()
 {
     static IdCounter counter;
     return counter;
+}
+
+BoundaryCondition::Place BoundaryCondition::place_of(const River& river, const RiverNode& node)
+{
+    if (!river.is_enable_node(node))
+        return Place::Off;
+    if (river.is_upstream_node(node))
+        return Place::Upstream;
+    return river.is_downstream_node(node) ? Place::Outlet : Place::Internal;
+}
+
+bool BoundaryCondition::applies_at(const QString& code, Place place)
+{
+    if (code == QLatin1String("TD") || code == QLatin1String("PC"))
+        return place == Place::Upstream || place == Place::Internal;
+    if (code == QLatin1String("TZ") || code == QLatin1String("ZD"))
+        return place == Place::Outlet;
+    return true;
 }
 
 BoundaryCondition::BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code,

@@ -14,6 +14,7 @@
 #include <vector>
 
 class BoundaryCondition;
+class River;
 using BoundaryConditionPtr = std::shared_ptr<BoundaryCondition>;
 
 // A table of values attached to a node: hydrograph, water levels, rating
@@ -30,6 +31,16 @@ public:
         const QString& code, std::optional<qint64> id, const QString& name, SavedStatusPtr status);
 
     static IdCounter& _id_cnt();
+
+    // Where a node sits among the enabled reaches: where water enters the
+    // network, where reaches meet, where it leaves, or on no enabled reach.
+    enum class Place { Upstream, Internal, Outlet, Off };
+    static Place place_of(const River& river, const RiverNode& node);
+    // Whether the solver uses a condition of type `code` at a node so
+    // placed: a hydrograph where a reach starts, a level or a rating curve
+    // where the water leaves. Elsewhere it would be dropped, the outlet
+    // falling back on normal depth. Conditions not exported fit anywhere.
+    static bool applies_at(const QString& code, Place place);
 
     const QString& bctype() const { return _code; }
     const RiverNodePtr& node() const { return _node; }

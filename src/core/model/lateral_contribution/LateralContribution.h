@@ -37,7 +37,10 @@ public:
     void set_edge(RiverReachPtr edge);
     double begin_kp() const { return _begin_kp; }
     double end_kp() const { return _end_kp; }
-    // On a reach, a KP outside its range is dropped silently.
+    // Within the reach's KPs, or no reach.
+    bool in_range(double kp) const;
+    // On a reach, a KP outside its range is dropped: the editors refuse it
+    // first, with a word (in_range).
     void set_begin_kp(double kp);
     void set_end_kp(double kp);
 
@@ -58,8 +61,6 @@ protected:
         Conversion column0, Conversion column1, SavedStatusPtr status);
 
 private:
-    bool in_range(double kp) const;
-
     RiverReachPtr _edge;
     double _begin_kp = 0.0;
     double _end_kp = 0.0;

@@ -1,7 +1,11 @@
 #include "core/model/reservoir/Reservoir.h"
 
 #include "core/model/tools/RowSequence.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
 
 Reservoir::Reservoir(std::optional<qint64> id, const QString& name, SavedStatusPtr status)
     : _id(_id_cnt().take(id))
@@ -104,16 +108,12 @@ void Reservoir::move_down(int index)
         modified();
 }
 
-std::optional<Reservoir::Row> Reservoir::new_from_data(const QStringList& cells)
+Reservoir::Row Reservoir::new_from_data(const QStringList& cells)
 {
-    bool ok[2] = { false, false };
-    double values[2] = { 0.0, 0.0 };
-    for (int i = 0; i < 2 && i < cells.size(); ++i)
-        values[i] = QString(cells[i]).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok[i]);
-    if (ok[0] && ok[1])
-        return Row { values[0], values[1] };
-    logger::error(QStringLiteral("Reservoir: pasted cells '%1' are not two numbers").arg(cells.join(QLatin1Char(' '))));
-    return std::nullopt;
+    if (cells.size() < 2)
+        throw std::invalid_argument(
+            QCoreApplication::translate("Series", "one cell where two are needed").toStdString());
+    return { decimal_value(cells[0]), decimal_value(cells[1]) };
 }
 
 bool Reservoir::_db_create(const SqlExec& execute)

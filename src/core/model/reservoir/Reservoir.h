@@ -56,10 +56,10 @@ public:
     void move_up(int index);
     void move_down(int index);
 
-    // The first two pasted cells as numbers (a decimal comma reads as a
-    // point); none, logged, when they are not numbers, so that no row
-    // without values reaches the table.
-    static std::optional<Row> new_from_data(const QStringList& cells);
+    // The first two pasted cells as numbers, either decimal mark read.
+    // Throws std::invalid_argument (its reason for the user) when they are
+    // not two numbers, so that no row without values reaches the table.
+    static Row new_from_data(const QStringList& cells);
 
     static bool _db_create(const SqlExec& execute);
     static bool _db_update(const SqlExec& execute, const QString& version);

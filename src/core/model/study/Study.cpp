@@ -1,6 +1,10 @@
 #include "core/model/study/Study.h"
 
+#include "core/checker/StudyBoundaryConditionChecker.h"
+#include "core/checker/StudyFrictionChecker.h"
 #include "core/checker/StudyGeometryChecker.h"
+#include "core/checker/StudyHydraulicStructuresChecker.h"
+#include "core/checker/StudyInitialConditionsChecker.h"
 #include "core/checker/StudyNetworkReachChecker.h"
 
 #include "core/tools/Exceptions.h"
@@ -18,6 +22,8 @@ namespace {
 
 const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("time_system"),
     QStringLiteral("date"), QStringLiteral("creation_date"), QStringLiteral("last_save_date") };
+// Younger than the others: a file may lack it.
+const QString gis_crs_key = QStringLiteral("gis_crs");
 
 // The shortest decimal text that reads back as the same number, always
 // with a fraction ("0.0"), as older files store them.
@@ -57,7 +63,9 @@ const std::vector<SqlSchema>& Study::_sub_classes()
 
 Checkers Study::checkers()
 {
-    return { std::make_shared<StudyNetworkReachChecker>(), std::make_shared<StudyGeometryChecker>() };
+    return { std::make_shared<StudyNetworkReachChecker>(), std::make_shared<StudyGeometryChecker>(),
+        std::make_shared<StudyBoundaryConditionChecker>(), std::make_shared<StudyFrictionChecker>(),
+        std::make_shared<StudyInitialConditionsChecker>(), std::make_shared<StudyHydraulicStructuresChecker>() };
 }
 
 std::unique_ptr<Study> Study::new_(const QString& name, const QString& description)
@@ -83,6 +91,12 @@ void Study::set_description(const QString& description)
 void Study::set_date(const QDateTime& date)
 {
     _date = date;
+    _status->modified();
+}
+
+void Study::set_gis_crs(const QString& crs)
+{
+    _gis_crs = crs;
     _status->modified();
 }
 
@@ -115,6 +129,7 @@ void Study::record_schema(const SqlExec& execute) const
     execute(insert, { info_keys[3], timestamp_text(_date) });
     execute(insert, { info_keys[4], timestamp_text(_creation_date) });
     execute(insert, { info_keys[5], timestamp_text(_last_save_date) });
+    execute(insert, { gis_crs_key, _gis_crs });
     SQLSubModel::_create_submodel(execute, _sub_classes());
 }
 
@@ -181,6 +196,8 @@ void Study::read_info(const QString& path)
     _date = dates[0];
     _creation_date = dates[1];
     _last_save_date = dates[2];
+    const auto crs = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { gis_crs_key });
+    _gis_crs = crs ? crs->at(0).toString() : QString();
 }
 
 std::unique_ptr<Study> Study::open(const QString& path)
@@ -250,20 +267,33 @@ std::unique_ptr<StudySave> Study::record(const QString& path, bool rows, bool ow
         save->_copy_id = _old_save_id;
         save->_previous_save = _last_save_date;
         _last_save_date = QDateTime::currentDateTime();
-        const SqlExec execute = SqlExec::recording(save->_rows);
-        const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
-            timestamp_text(_creation_date), timestamp_text(_last_save_date) };
-        for (int i = 0; i < 6; ++i)
-            execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"), { values[i], info_keys[i] });
-        SqlData data;
-        data.status = _status;
-        save->_recorded = SQLSubModel::_save_objects(execute, std::array { _river }, data);
+        save->_recorded = record_rows(SqlExec::recording(save->_rows), _last_save_date);
         if (own_file)
             save->_changes = _status->changes();
     }
     // Windows renames nothing over an open file.
     if (own_file)
         _disconnect();
+    return save;
+}
+
+bool Study::record_rows(const SqlExec& execute, const QDateTime& last_save) const
+{
+    const QString values[6] = { _name, _description, _time_system, timestamp_text(_date),
+        timestamp_text(_creation_date), timestamp_text(last_save) };
+    for (int i = 0; i < 6; ++i)
+        execute(QStringLiteral("UPDATE info SET value = ? WHERE key = ?"), { values[i], info_keys[i] });
+    SqlData data;
+    data.status = _status;
+    return SQLSubModel::_save_objects(execute, std::array { _river }, data);
+}
+
+std::unique_ptr<StudySave> Study::begin_snapshot(const QString& path) const
+{
+    auto save = std::make_unique<StudySave>();
+    save->_path = path;
+    record_schema(SqlExec::recording(save->_schema));
+    save->_recorded = record_rows(SqlExec::recording(save->_rows), _last_save_date);
     return save;
 }
 

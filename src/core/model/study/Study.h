@@ -41,6 +41,10 @@ public:
     // The same for a copy of the study at `path` (the automatic backup): the
     // study keeps its file and stays as modified as it was.
     std::unique_ptr<StudySave> begin_backup(const QString& path);
+    // The study as it is in memory, unsaved edits included, to be written at
+    // `path` and read there on another thread (the checks before a run):
+    // nothing of the study changes, and no end_save follows.
+    std::unique_ptr<StudySave> begin_snapshot(const QString& path) const;
     // True when the file was written.
     bool end_save(StudySave& save, bool written);
     // The number of `progress` calls of the next save.
@@ -62,6 +66,10 @@ public:
     void use_date(const QDateTime& date);
     const QDateTime& creation_date() const { return _creation_date; }
     const QDateTime& last_save_date() const { return _last_save_date; }
+    // The reference system of the study's maps, as GDAL reads it
+    // ("EPSG:2154"); empty for none.
+    const QString& gis_crs() const { return _gis_crs; }
+    void set_gis_crs(const QString& crs);
 
     const std::optional<QString>& filename() const { return _filename; }
     // None forgets the file. A path replaces the file name when the study
@@ -87,6 +95,9 @@ private:
     // `path`.
     std::unique_ptr<StudySave> record(const QString& path, bool rows, bool marks_saved);
     void record_schema(const SqlExec& execute) const;
+    // The info rows with that date of last save, then the river; false when
+    // a model object refused to be saved.
+    bool record_rows(const SqlExec& execute, const QDateTime& last_save) const;
 
     std::optional<QString> _filename;
     SavedStatusPtr _status;
@@ -96,6 +107,7 @@ private:
     QDateTime _date;
     QDateTime _creation_date;
     QDateTime _last_save_date;
+    QString _gis_crs;
     std::shared_ptr<River> _river;
     int _old_save_id = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/tools/Logger.h"
 #include "core/tools/TimeTools.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -32,27 +33,21 @@ bool is_integer(const QVariant& value)
     }
 }
 
-[[noreturn]] void cannot_read(const QString& text, const char* kind)
+[[noreturn]] void cannot_read(const QString& text)
 {
-    throw std::invalid_argument(
-        QStringLiteral("could not convert '%1' to %2").arg(text, QLatin1String(kind)).toStdString());
+    throw std::invalid_argument(QCoreApplication::translate("Series", "“%1” is not a time or a number")
+                                    .arg(text.trimmed().left(40))
+                                    .toStdString());
 }
 
-double text_to_double(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        cannot_read(text, "float");
-    return value;
-}
+double text_to_double(const QString& text) { return decimal_value(text); }
 
 qint64 text_to_integer(const QString& text)
 {
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
-        cannot_read(text, "int");
+        cannot_read(text);
     return value;
 }
 
@@ -67,7 +62,7 @@ QVariant to_float_value(const QVariant& value)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
-        cannot_read(value.toString(), "float");
+        cannot_read(value.toString());
     return number;
 }
 
@@ -79,7 +74,7 @@ QVariant to_time_value(const QVariant& value)
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
-            cannot_read(value.toString(), "int");
+            cannot_read(value.toString());
         return qint64(std::trunc(number));
     }
     const QString text = value.toString();
@@ -92,10 +87,10 @@ QVariant to_time_value(const QVariant& value)
         return old_tavelo_date_to_timestamp(text);
     if (colons == 2)
         return old_tavelo_date_to_timestamp(QStringLiteral("00:") + text);
-    if (text.count(QLatin1Char('.')) == 1) {
+    if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
         const double number = text_to_double(text);
         if (!std::isfinite(number))
-            cannot_read(text, "int");
+            cannot_read(text);
         // Halves go to the even neighbour, as the default rounding mode does.
         return qint64(std::nearbyint(number));
     }
@@ -219,20 +214,19 @@ void ValueTable::move_down(int index)
 
 ValueTable::Row ValueTable::new_from_data(const QStringList& header, const QStringList& cells) const
 {
-    QStringList values;
-    for (const QString& cell : cells)
-        values << QString(cell).replace(QLatin1Char(','), QLatin1Char('.'));
     const Row defaults = default_row();
     QVariant picked[2] = { defaults.first, defaults.second };
     for (int column = 0; column < 2; ++column) {
-        if (header.isEmpty()) {
-            if (column < values.size())
-                picked[column] = _types[column](values[column]);
+        const int source = header.isEmpty() ? column : int(header.lastIndexOf(_header[column]));
+        if (source < 0)
             continue;
-        }
-        for (int j = 0; j < header.size() && j < values.size(); ++j)
-            if (header[j] == _header[column])
-                picked[column] = _types[column](values[j]);
+        // A column the header names, or the rows' order gives, is read or
+        // refused: never left at its default for want of a cell.
+        if (source >= cells.size())
+            throw std::invalid_argument(QCoreApplication::translate("Series", "no cell for the column “%1”")
+                                            .arg(_header[column])
+                                            .toStdString());
+        picked[column] = _types[column](cells[source]);
     }
     return { picked[0], picked[1] };
 }

@@ -63,15 +63,19 @@ public:
     void move_down(int index);
 
     // One row from pasted cells, not inserted: with a header, each column
-    // takes the cell under its key (the last one wins); without, cells 0
-    // and 1. A decimal comma reads as a point.
+    // takes the cell under its key (the last one wins) and a column it does
+    // not name keeps its default; without, cells 0 and 1. Either decimal
+    // mark reads. Throws std::invalid_argument for a cell that does not
+    // read or is missing.
     Row new_from_data(const QStringList& header, const QStringList& cells) const;
 
     // A stored cell: integers as integers, floats in their shortest form.
     static QString stored_text(const QVariant& value);
 
-protected:
+    // What a new row holds: the column types' zeros.
     Row default_row() const;
+
+protected:
     // `count` default rows, then every column of `other` whose key matches
     // one of ours, converted row by row; a value that does not convert is
     // logged and keeps its default.

@@ -1,6 +1,7 @@
 #include "gui/framework/table/TaveloTableModel.h"
 
 #include "core/tools/Logger.h"
+#include "gui/framework/Refusal.h"
 #include "gui/framework/table/TaveloTextDelegate.h"
 
 #include <QHeaderView>
@@ -111,8 +112,9 @@ bool TaveloTableModel::push_edit(const QModelIndex& index, const std::function<s
     try {
         if (std::unique_ptr<QUndoCommand> command = make())
             _undo->push(command.release());
+        clear_refusal(_table_view);
     } catch (const std::exception& error) {
-        logger::info(QStringLiteral("setData: %1").arg(QString::fromUtf8(error.what())));
+        show_refused_edit(_table_view, error);
         logger::debug(current_stack_trace());
     }
     emit dataChanged(index, index);

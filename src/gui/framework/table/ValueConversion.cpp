@@ -1,15 +1,18 @@
 #include "gui/framework/table/ValueConversion.h"
 
-#include <QLocale>
+#include "core/tools/DecimalText.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
 namespace {
 
-[[noreturn]] void refuse(const char* kind, const QVariant& value)
+[[noreturn]] void refuse_integer(const QVariant& value)
 {
-    throw std::invalid_argument(
-        QStringLiteral("could not convert '%1' to %2").arg(value.toString(), QString::fromLatin1(kind)).toStdString());
+    throw std::invalid_argument(QCoreApplication::translate("Table", "“%1” is not a whole number")
+                                    .arg(value.toString().trimmed().left(40))
+                                    .toStdString());
 }
 
 }
@@ -21,16 +24,9 @@ QVariant to_real(const QVariant& value)
     if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Int
         || value.userType() == QMetaType::LongLong)
         return value.toDouble();
-    // The plain form first, then the user's own: a French engineer types
-    // "2,5" and reads "2,5" on the axes.
-    const QString text = value.toString().trimmed();
-    bool ok = false;
-    double real = text.toDouble(&ok);
-    if (!ok)
-        real = QLocale().toDouble(text, &ok);
-    if (!ok)
-        refuse("real", value);
-    return real;
+    // Both decimal marks in every language: the locale's own reading would
+    // take the other mark for a thousands separator, "1,5" for 15.
+    return decimal_value(value.toString());
 }
 
 QVariant to_integer(const QVariant& value)
@@ -40,6 +36,6 @@ QVariant to_integer(const QVariant& value)
     bool ok = false;
     const qlonglong integer = value.toString().trimmed().toLongLong(&ok);
     if (!ok)
-        refuse("integer", value);
+        refuse_integer(value);
     return integer;
 }

@@ -30,8 +30,9 @@ TEST(Reservoir, RowsSortAndPaste)
     EXPECT_EQ(reservoir.data(), std::vector<Row>({ { 100.0, 3.0 }, { 102.0, 5.0 } }));
 
     EXPECT_EQ(Reservoir::new_from_data({ "100,5", "3" }), Row(100.5, 3.0));
-    EXPECT_EQ(Reservoir::new_from_data({ "high", "3" }), std::nullopt);
-    EXPECT_EQ(Reservoir::new_from_data({ "1" }), std::nullopt);
+    EXPECT_THROW(Reservoir::new_from_data({ "high", "3" }), std::invalid_argument);
+    EXPECT_THROW(Reservoir::new_from_data({ "1" }), std::invalid_argument);
+    EXPECT_THROW(Reservoir::new_from_data({ "1.234,5", "3" }), std::invalid_argument);
 }
 
 TEST(Reservoir, OneReservoirPerNodeLookup)

@@ -42,8 +42,11 @@ TEST(TimeConversion, PicksTheReaderByTheShapeOfTheText)
 
 TEST(TimeConversion, RefusesTextThatIsNoTime)
 {
-    for (const char* text : { "abc", "1e3", "1.2.3", "", "3600,5", "nan." })
+    for (const char* text : { "abc", "1e3", "1.2.3", "", "3.600,5", "nan." })
         EXPECT_THROW(to_time_value(QString::fromLatin1(text)), std::invalid_argument) << text;
+    // Either decimal mark rounds half to even.
+    EXPECT_EQ(to_time_value(QStringLiteral("3600,5")), QVariant(qint64(3600)));
+    EXPECT_EQ(to_time_value(QStringLiteral("3601.5")), QVariant(qint64(3602)));
 }
 
 TEST(DecimalText, ShortestRoundTripWithAFraction)

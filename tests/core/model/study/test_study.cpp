@@ -208,6 +208,30 @@ TEST_F(StudyTest, FilenameSetterSemantics)
     EXPECT_FALSE(study->save());
 }
 
+// The reference system of the study's maps is one more info row; a file
+// written before there was one opens without.
+TEST_F(StudyTest, TheMapReferenceSystemIsKeptAndAnOlderFileHasNone)
+{
+    const QString path = file("old.tavelo");
+    write_old_study(path, QStringLiteral("0.0.9"));
+    auto study = Study::open(path);
+    EXPECT_EQ(study->gis_crs(), QString());
+    study->status()->save();
+    study->set_gis_crs(QStringLiteral("EPSG:2154"));
+    EXPECT_FALSE(study->is_saved());
+    ASSERT_TRUE(study->save());
+    EXPECT_EQ(stored_info(path, QStringLiteral("gis_crs")), QStringLiteral("EPSG:2154"));
+    EXPECT_EQ(Study::open(path)->gis_crs(), QStringLiteral("EPSG:2154"));
+
+    const QString wkt = QStringLiteral("LOCAL_CS[\"Site's grid\",UNIT[\"metre\",1]]");
+    study->set_gis_crs(wkt);
+    ASSERT_TRUE(study->save());
+    EXPECT_EQ(Study::open(path)->gis_crs(), wkt);
+    study->set_gis_crs(QString());
+    ASSERT_TRUE(study->save());
+    EXPECT_EQ(Study::open(path)->gis_crs(), QString());
+}
+
 TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)
 {
     const QString path = file("old.tavelo");
