@@ -1,5 +1,7 @@
 #include "core/solver/ParameterTable.h"
 
+#include "core/tools/DecimalText.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -103,9 +105,8 @@ namespace {
 
 std::optional<double> plain_seconds(const QString& text)
 {
-    bool ok = false;
-    const double seconds = text.toDouble(&ok);
-    if (!ok || !std::isfinite(seconds))
+    const std::optional<double> seconds = read_decimal(text);
+    if (!seconds || !std::isfinite(*seconds))
         return std::nullopt;
     return seconds;
 }
@@ -141,6 +142,13 @@ std::optional<double> duration_seconds(const QString& text)
         seconds += fields[i].toDouble() * factors[i];
     }
     return seconds;
+}
+
+QString parameter_text(const QString& name, const QString& text)
+{
+    if (parameter_kind(name) != ParameterKind::Seconds || !plain_seconds(text.trimmed()))
+        return text;
+    return text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 std::optional<QString> parameter_refusal(const QString& name, const QString& text)

@@ -33,6 +33,10 @@ ParameterKind parameter_kind(const QString& name);
 // number of seconds. None for any other text, the empty one included.
 std::optional<double> duration_seconds(const QString& text);
 
+// The text stored for a value typed as `text`: a number of seconds typed
+// with a decimal comma takes the point the solver's file reads.
+QString parameter_text(const QString& name, const QString& text);
+
 // Why `text` cannot be the value of the parameter `name`, in the user's
 // words (context "SolverParameters"); none when it can.
 std::optional<QString> parameter_refusal(const QString& name, const QString& text);

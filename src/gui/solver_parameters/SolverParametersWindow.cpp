@@ -71,9 +71,12 @@ QVariant SolverParametersTableModel::display(const Element& element, const QStri
 std::unique_ptr<QUndoCommand> SolverParametersTableModel::make_set_command(
     int row, const QString& key, const QVariant& value)
 {
-    if (key == QLatin1String("value"))
-        if (const auto refusal = parameter_refusal(element(row)->name(), value.toString()))
+    if (key == QLatin1String("value")) {
+        const QString& name = element(row)->name();
+        if (const auto refusal = parameter_refusal(name, value.toString()))
             throw std::invalid_argument(refusal->toStdString());
+        return TaveloTableModelOf::make_set_command(row, key, parameter_text(name, value.toString()));
+    }
     return TaveloTableModelOf::make_set_command(row, key, value);
 }
 

@@ -5,11 +5,11 @@
 #include "gui/framework/Translator.h"
 #include "gui/framework/UpdateHub.h"
 #include "gui/solver_parameters/SolverParametersWindow.h"
-#include "support/LogOf.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -155,6 +155,7 @@ TEST_F(SolverParameters, TimesThatAreNoDurationsAreRefusedWithTheirReason)
         const char* name;
         const char* entered;
         const char* refusal; // empty when it is taken
+        const char* kept = nullptr; // the stored text, when not the entered one
     } cases[] = {
         { "all_final_time", "abc", "“abc” is not a duration" },
         { "all_final_time", "01:00:00", "“01:00:00” is not a duration" },
@@ -165,6 +166,9 @@ TEST_F(SolverParameters, TimesThatAreNoDurationsAreRefusedWithTheirReason)
         { "all_final_time", "002:12:00:00", "" },
         { "all_final_time", "7200", "" },
         { "orva_min_timestep", "0.5", "" },
+        // The solver's file reads the point.
+        { "orva_min_timestep", "0,25", "", "0.25" },
+        { "all_timestep", "1.234,5", "“1.234,5” is not a number of seconds" },
         { "orva_implicitation", "abc", "" },
     };
     QUndoStack* undo = window->undo_stack_of(QStringLiteral("orva8"));
@@ -173,13 +177,15 @@ TEST_F(SolverParameters, TimesThatAreNoDurationsAreRefusedWithTheirReason)
         const QString before = *list->get_by_key(name);
         const int commands = undo->count();
         QString stored;
-        const QString log = log_of([&] { stored = enter(name, QString::fromUtf8(c.entered)); });
+        stored = enter(name, QString::fromUtf8(c.entered));
         if (*c.refusal) {
             EXPECT_EQ(stored, before) << c.name << " " << c.entered;
             EXPECT_EQ(undo->count(), commands) << c.name << " " << c.entered;
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.refusal))) << c.entered << ": " << log.toStdString();
+            // Said in the window, where the user looks.
+            const QString said = window->statusBar()->currentMessage();
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.refusal))) << c.entered << ": " << said.toStdString();
         } else {
-            EXPECT_EQ(stored, QString::fromUtf8(c.entered)) << c.name;
+            EXPECT_EQ(stored, QString::fromUtf8(c.kept ? c.kept : c.entered)) << c.name;
             EXPECT_EQ(undo->count(), commands + 1) << c.name << " " << c.entered;
         }
     }

@@ -27,6 +27,13 @@ struct GisCrsDialogTest : ::testing::Test {
         return dialog;
     }
     static QLineEdit* line(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QLatin1String(name)); }
+    // The search field's clear button fades in and out: the fade is let
+    // end, or the leak checker counts the animation of a closed dialog.
+    static void search(QWidget* d, const QString& text)
+    {
+        line(d, "lineEdit_search")->setText(text);
+        QTest::qWait(300);
+    }
     static QListView* list(QWidget* d) { return d->findChild<QListView*>(QStringLiteral("listView_crs")); }
     static QString message(QWidget* d) { return d->findChild<QLabel*>(QStringLiteral("label_crs_name"))->text(); }
     static QStringList shown(QWidget* d)
@@ -64,7 +71,7 @@ TEST_F(GisCrsDialogTest, TheSearchKeepsTheSystemsHoldingEveryWordAndLeavesTheLin
         { "nad83(csrs) utm", { "nad83(csrs)", "utm" }, "EPSG:2955  NAD83(CSRS) / UTM zone 11N" },
     };
     for (const auto& c : cases) {
-        line(dialog.get(), "lineEdit_search")->setText(QString::fromUtf8(c.search));
+        search(dialog.get(), QString::fromUtf8(c.search));
         const QStringList rows = shown(dialog.get());
         EXPECT_LT(rows.size(), int(known_crs().size())) << c.search;
         for (const QString& row : rows)
@@ -73,14 +80,14 @@ TEST_F(GisCrsDialogTest, TheSearchKeepsTheSystemsHoldingEveryWordAndLeavesTheLin
         EXPECT_TRUE(rows.contains(QString::fromUtf8(c.among))) << c.search;
         EXPECT_EQ(line(dialog.get(), "lineEdit_crs")->text(), QStringLiteral("EPSG:2154")) << c.search;
     }
-    line(dialog.get(), "lineEdit_search")->clear();
+    search(dialog.get(), QString());
     EXPECT_EQ(shown(dialog.get()).size(), int(known_crs().size()));
 }
 
 TEST_F(GisCrsDialogTest, PickingASystemFillsTheLine)
 {
     const auto dialog = open(QString());
-    line(dialog.get(), "lineEdit_search")->setText(QStringLiteral("utm zone 31n"));
+    search(dialog.get(), QStringLiteral("utm zone 31n"));
     QListView* view = list(dialog.get());
     const QModelIndex row = view->model()
                                 ->match(view->model()->index(0, 0), Qt::DisplayRole,
