@@ -155,6 +155,34 @@ void BM_SaveStudyWindowBlocked(benchmark::State& state)
 }
 BENCHMARK(BM_SaveStudyWindowBlocked)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
+// What the check list holds the window for: recording the study in memory.
+// The copy is then written and read on the list's worker thread, timed apart.
+void BM_CheckSnapshotWindowBlocked(benchmark::State& state)
+{
+    auto study = generated::study();
+    const QString path = work_dir().filePath(QStringLiteral("checked.tavelo"));
+    double write_total = 0.0, open_total = 0.0;
+    for (auto _ : state) {
+        QFile::remove(path);
+        auto start = Clock::now();
+        const auto snapshot = study->begin_snapshot(path);
+        state.SetIterationTime(seconds_since(start));
+        start = Clock::now();
+        if (!snapshot->write()) {
+            state.SkipWithError("the copy was not written");
+            break;
+        }
+        write_total += seconds_since(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(Study::open(path));
+        open_total += seconds_since(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["write_s"] = write_total / n;
+    state.counters["open_s"] = open_total / n;
+}
+BENCHMARK(BM_CheckSnapshotWindowBlocked)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
 void BM_OpenStudy(benchmark::State& state)
 {
     const QString path = saved_study_path();
