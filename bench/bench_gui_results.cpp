@@ -17,7 +17,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QEventLoop>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -164,6 +168,36 @@ void BM_PlayStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * sections_per_reach);
 }
 
+// The animation played by its own timer at its fastest speed, 625 steps
+// from the window's opening time: each step waits for the next tick and
+// draws its frame; the painting of each frame is forced, as a screen would.
+void BM_Play625StepsAtFastestSpeed(benchmark::State& state)
+{
+    auto window = shown_window(read_behind_dialog());
+    window->speed_box()->setValue(window->speed_box()->maximum());
+    constexpr int steps = 625;
+    for (auto _ : state) {
+        window->time_slider()->setValue(1000);
+        int shown = 0;
+        QEventLoop loop;
+        const auto connection = QObject::connect(window->time_slider(), &QSlider::valueChanged, &loop, [&] {
+            window->repaint();
+            if (++shown == steps)
+                loop.quit();
+        });
+        const auto begin = Clock::now();
+        window->button("playButton")->setChecked(true);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        window->button("playButton")->setChecked(false);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        QObject::disconnect(connection);
+        if (shown != steps)
+            state.SkipWithError("the animation stopped");
+    }
+    state.SetItemsProcessed(state.iterations() * steps);
+}
+
 void BM_SelectAnotherReach(benchmark::State& state)
 {
     auto window = shown_window(read_behind_dialog());
@@ -183,6 +217,7 @@ void BM_SelectAnotherReach(benchmark::State& state)
 
 BENCHMARK(BM_ReadAndOpenResultsWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlayStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Play625StepsAtFastestSpeed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SelectAnotherReach)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }

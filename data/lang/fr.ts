@@ -64,7 +64,7 @@
     <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
     <message><source>Area (hectare)</source><translation>Surface (hectare)</translation></message>
     <message><source>Time (sec)</source><translation>Temps (sec)</translation></message>
-    <message><source>Time (JJJ:HH:MM:SS)</source><translation>Temps (JJJ:HH:MM:SS)</translation></message>
+    <message><source>Time (DDD:HH:MM:SS)</source><translation>Temps (JJJ:HH:MM:SS)</translation></message>
     <message><source>Date (sec)</source><translation>Date (sec)</translation></message>
     <message><source>Date (ISO format)</source><translation>Date (format ISO)</translation></message>
 </context>
@@ -106,9 +106,22 @@
     <message><source>&amp;Run solver...</source><translation>&amp;Lancer un solveur...</translation></message>
     <message><source>&amp;Last results</source><translation>&amp;Derniers résultats</translation></message>
     <message><source>Open results from &amp;file...</source><translation>Ouvrir des résultats depuis un &amp;fichier...</translation></message>
-    <message><source>&amp;User documentation (online)</source><translation>Documentation &amp;utilisateur (en ligne)</translation></message>
-    <message><source>Developer documentation (&amp;HTML)</source><translation>Documentation développeur (&amp;HTML)</translation></message>
-    <message><source>Developer documentation (&amp;PDF)</source><translation>Documentation développeur (&amp;PDF)</translation></message>
+    <message><source>&amp;User documentation</source><translation>Documentation &amp;utilisateur</translation></message>
+    <message><source>&amp;Developer documentation</source><translation>Documentation &amp;développeur</translation></message>
+    <message><source>Help on the active &amp;window</source><translation>Aide sur la &amp;fenêtre active</translation></message>
+    <message><source>Open the user guide at the section of the active window</source><translation>Ouvrir le guide de l&apos;utilisateur à la section de la fenêtre active</translation></message>
+    <message><source>&amp;Edit</source><translation>É&amp;dition</translation></message>
+    <message><source>&amp;Undo</source><translation>&amp;Annuler</translation></message>
+    <message><source>&amp;Redo</source><translation>&amp;Rétablir</translation></message>
+    <message><source>Undo the last change of the active window</source><translation>Annuler la dernière modification de la fenêtre active</translation></message>
+    <message><source>Redo the last undone change of the active window</source><translation>Rétablir la dernière modification annulée de la fenêtre active</translation></message>
+    <message><source>&amp;Check the study</source><translation>&amp;Vérifier l&apos;étude</translation></message>
+    <message><source>Run solver</source><translation>Lancer un solveur</translation></message>
+    <message><source>Choose a solver and run the study</source><translation>Choisir un solveur et lancer le calcul de l&apos;étude</translation></message>
+    <message><source>Show the results of the last run</source><translation>Afficher les résultats du dernier calcul</translation></message>
+    <message><source>Edit the numerical parameters of the solvers</source><translation>Modifier les paramètres numériques des solveurs</translation></message>
+    <message><source>Edit the hydraulic structures</source><translation>Modifier les ouvrages hydrauliques</translation></message>
+    <message><source>Show the checks of the study</source><translation>Afficher les vérifications de l&apos;étude</translation></message>
     <message><source>&amp;Solver manual</source><translation>Manuel du &amp;solveur</translation></message>
     <message><source>&amp;About Tavelo</source><translation>À &amp;propos de Tavelo</translation></message>
     <message><source>Open</source><translation>Ouvrir</translation></message>
@@ -132,8 +145,10 @@
     <message><source>Last open study</source><translation>Dernière étude ouverte</translation></message>
     <message><source>Do you want to open again the last open study?</source><translation>Voulez-vous rouvrir la dernière étude ouverte ?</translation></message>
     <message><source>Save File</source><translation>Enregistrer le fichier</translation></message>
-    <message><source>Close TAVELO without saving study</source><translation>Fermer TAVELO sans enregistrer l&apos;étude</translation></message>
-    <message><source>Do you want to save current study before TAVELO close ?</source><translation>Voulez-vous enregistrer l&apos;étude courante avant de fermer TAVELO ?</translation></message>
+    <message><source>Quit</source><translation>Quitter</translation></message>
+    <message><source>Do you want to save the study “%1” before quitting?</source><translation>Voulez-vous enregistrer l&apos;étude « %1 » avant de quitter ?</translation></message>
+    <message><source>No web browser could be started</source><translation>Aucun navigateur web n&apos;a pu être lancé</translation></message>
+    <message><source>Open this document with your browser:</source><translation>Ouvrez ce document avec votre navigateur :</translation></message>
     <message><source>Debug</source><translation>Débogage</translation></message>
     <message><source>Debug SQLite</source><translation>Débogage SQLite</translation></message>
     <message><source>Saving...</source><translation>Enregistrement...</translation></message>
@@ -217,6 +232,14 @@
     <message><source>Creation date:</source><translation>Date de création :</translation></message>
     <message><source>Last modification:</source><translation>Dernière modification :</translation></message>
     <message><source>Description (Markdown)</source><translation>Description (Markdown)</translation></message>
+    <message><source>What the study is for: the river, the stretch, the question it answers.</source><translation>Objet de l&apos;étude : la rivière, le tronçon, la question à laquelle elle répond.</translation></message>
+    <message><source>Data</source><translation>Données</translation></message>
+    <message><source>- Geometry: the survey and its date</source><translation>- Géométrie : le levé et sa date</translation></message>
+    <message><source>- Hydrology: the floods and where they come from</source><translation>- Hydrologie : les crues et leur origine</translation></message>
+    <message><source>- Calibration: the observed levels</source><translation>- Calage : les niveaux observés</translation></message>
+    <message><source>Log</source><translation>Historique</translation></message>
+    <message><source>study created</source><translation>création de l&apos;étude</translation></message>
+    <message><source>Author</source><translation>Auteur</translation></message>
 </context>
 <context>
     <name>Configure</name>
@@ -367,6 +390,7 @@
     <message><source>Solver parameters checker</source><translation>Vérification des paramètres du solveur</translation></message>
     <message><source>Check that the times of the solver parameters can be read and that the final time does not come before the initial time</source><translation>Vérifie que les temps des paramètres du solveur se lisent et que le temps final ne précède pas le temps initial</translation></message>
     <message><source>Solver parameter %1 of %2 is %3, which is not a duration: type it as DDD:HH:MM:SS in the solver parameters window</source><translation>Le paramètre %1 de %2 vaut %3, qui n&apos;est pas une durée : saisissez-le sous la forme JJJ:HH:MM:SS dans la fenêtre des paramètres du solveur</translation></message>
+    <message><source>Solver parameter %1 of %2 is %3, which is not one of its choices: choose one in the solver parameters window</source><translation>Le paramètre %1 de %2 vaut %3, qui n&apos;est pas l&apos;un de ses choix : choisissez-en un dans la fenêtre des paramètres du solveur</translation></message>
     <message><source>Solver parameter %1 of %2 is %3, which is not a number of seconds: correct it in the solver parameters window</source><translation>Le paramètre %1 de %2 vaut %3, qui n&apos;est pas un nombre de secondes : corrigez-le dans la fenêtre des paramètres du solveur</translation></message>
     <message><source>The final time %1 of %2 comes before its initial time %3: correct them in the solver parameters window</source><translation>Le temps final %1 de %2 précède son temps initial %3 : corrigez-les dans la fenêtre des paramètres du solveur</translation></message>
     <message><source>“%1”</source><translation>« %1 »</translation></message>
@@ -491,8 +515,13 @@
     <message><source>No</source><translation>Non</translation></message>
     <message><source>Y</source><translation>O</translation></message>
     <message><source>N</source><translation>N</translation></message>
-    <message><source>Initial time (jj:hh:mm:ss)</source><translation>Temps initial (jj:hh:mm:ss)</translation></message>
-    <message><source>Final time (jj:hh:mm:ss)</source><translation>Temps final (jj:hh:mm:ss)</translation></message>
+    <message><source>Initial time (ddd:hh:mm:ss)</source><translation>Temps initial (jjj:hh:mm:ss)</translation></message>
+    <message><source>Final time (ddd:hh:mm:ss)</source><translation>Temps final (jjj:hh:mm:ss)</translation></message>
+    <message><source>Computation</source><translation>Calcul</translation></message>
+    <message><source>Unsteady</source><translation>Transitoire</translation></message>
+    <message><source>Steady profiles</source><translation>Lignes d&apos;eau permanentes</translation></message>
+    <message><source>“%1” is not one of the choices: %2</source><translation>« %1 » n&apos;est pas l&apos;un des choix : %2</translation></message>
+    <message><source>Choose “Steady profiles” in the row “Computation” instead of typing %1 among the arguments</source><translation>Choisissez « Lignes d&apos;eau permanentes » à la ligne « Calcul » au lieu de saisir %1 parmi les arguments</translation></message>
     <message><source>Timestep (second)</source><translation>Pas de temps (seconde)</translation></message>
     <message><source>Command line arguments</source><translation>Arguments de la ligne de commande</translation></message>
     <message><source>Minimum timestep (second)</source><translation>Pas de temps minimal (seconde)</translation></message>
@@ -504,9 +533,9 @@
     <message><source>Stop criterion iterations (G/A/R)</source><translation>Critère d&apos;arrêt des itérations (G/A/R)</translation></message>
     <message><source>Iteration type</source><translation>Type d&apos;itération</translation></message>
     <message><source>Smoothing coefficient</source><translation>Coefficient de lissage</translation></message>
-    <message><source>Maximun accepted number of CFL</source><translation>Nombre de CFL maximal accepté</translation></message>
+    <message><source>Maximum accepted CFL number</source><translation>Nombre de CFL maximal accepté</translation></message>
     <message><source>Minimum water height (meter)</source><translation>Hauteur d&apos;eau minimale (mètre)</translation></message>
-    <message><source>Maximun number of iterations (&lt; 100)</source><translation>Nombre maximal d&apos;itérations (&lt; 100)</translation></message>
+    <message><source>Maximum number of iterations (&lt; 100)</source><translation>Nombre maximal d&apos;itérations (&lt; 100)</translation></message>
     <message><source>Timestep reduction factor</source><translation>Facteur de réduction du pas de temps</translation></message>
     <message><source>Reduction precision factor of Z</source><translation>Facteur de réduction de la précision sur Z</translation></message>
     <message><source>Reduction precision factor of Q</source><translation>Facteur de réduction de la précision sur Q</translation></message>
@@ -549,6 +578,8 @@
     <message><source>the cross-section at KP %1 has no point</source><translation>la section en travers au PK %1 n&apos;a aucun point</translation></message>
     <message><source>no reach</source><translation>aucun bief</translation></message>
     <message><source>no finite estimate at KP %1 (width %2, slope %3)</source><translation>aucune estimation possible au PK %1 (largeur %2, pente %3)</translation></message>
+    <message numerus="yes"><source>%n row stands at no cross-section of the reach (KP %1): its depth is counted from no bed.</source><translation><numerusform>%n ligne ne correspond à aucune section en travers du bief (PK %1) : sa hauteur d&apos;eau n&apos;a pas de fond de référence.</numerusform><numerusform>%n lignes ne correspondent à aucune section en travers du bief (PK %1) : leur hauteur d&apos;eau n&apos;a pas de fond de référence.</numerusform></translation></message>
+    <message numerus="yes"><source>%n rows stand at no cross-section of the reach (KP %1): their depth is counted from no bed.</source><translation><numerusform>%n ligne ne correspond à aucune section en travers du bief (PK %1) : sa hauteur d&apos;eau n&apos;a pas de fond de référence.</numerusform><numerusform>%n lignes ne correspondent à aucune section en travers du bief (PK %1) : leur hauteur d&apos;eau n&apos;a pas de fond de référence.</numerusform></translation></message>
 </context>
 <context>
     <name>InitialConditions</name>
@@ -557,6 +588,8 @@
     <message><source>Fill the table with a constant depth over the bed of every cross-section</source><translation>Remplir le tableau avec une hauteur d&apos;eau constante au-dessus du fond de chaque section en travers</translation></message>
     <message><source>Generate from a discharge</source><translation>Générer à partir d&apos;un débit</translation></message>
     <message><source>Fill the table with a constant discharge and its uniform-flow depth at every cross-section</source><translation>Remplir le tableau avec un débit constant et sa hauteur normale à chaque section en travers</translation></message>
+    <message><source>Follow the cross-sections</source><translation>Suivre les sections en travers</translation></message>
+    <message><source>One row per cross-section of the reach, the water level and the discharge interpolated along the KP from the present rows</source><translation>Une ligne par section en travers du bief, la cote de l&apos;eau et le débit interpolés selon le PK à partir des lignes actuelles</translation></message>
     <message><source>Edition</source><translation>Édition</translation></message>
     <message><source>Add</source><translation>Ajouter</translation></message>
     <message><source>Add a row (Ctrl+Shift+A)</source><translation>Ajouter une ligne (Ctrl+Maj+A)</translation></message>
@@ -590,6 +623,11 @@
     <message><source>Name</source><translation>Nom</translation></message>
     <message><source>Reach</source><translation>Bief</translation></message>
     <message><source>KP (m)</source><translation>PK (m)</translation></message>
+    <message><source>choose the structure&apos;s reach first</source><translation>choisir d&apos;abord le bief de l&apos;ouvrage</translation></message>
+    <message><source>the reach %1 has fewer than two cross-sections</source><translation>le bief %1 a moins de deux sections en travers</translation></message>
+    <message><source>KP %1 lies outside the reach %2 (KP %3 to %4)</source><translation>le PK %1 est hors du bief %2 (PK %3 à %4)</translation></message>
+    <message><source>KP %1 lies outside the reach %2</source><translation>Le PK %1 est hors du bief %2</translation></message>
+    <message><source>Between the cross-sections at KP %1 and %2</source><translation>Entre les sections en travers aux PK %1 et %2</translation></message>
 </context>
 <context>
     <name>BasicHydraulicStructures</name>
@@ -657,7 +695,7 @@
     <message><source>Points</source><translation>Points</translation></message>
     <message><source>First guideline</source><translation>Première ligne directrice</translation></message>
     <message><source>Second guideline</source><translation>Seconde ligne directrice</translation></message>
-    <message><source>Means between the two guideline</source><translation>Moyenne des deux lignes directrices</translation></message>
+    <message><source>Mean of the two guide lines</source><translation>Moyenne des deux lignes directrices</translation></message>
     <message><source>upstream</source><translation>amont</translation></message>
     <message><source>downstream</source><translation>aval</translation></message>
     <message><source>Import cross-sections</source><translation>Importer des sections en travers</translation></message>
@@ -732,7 +770,7 @@
     <message><source>Y (m)</source><translation>Y (m)</translation></message>
     <message><source>Z (m)</source><translation>Z (m)</translation></message>
     <message><source>Name</source><translation>Nom</translation></message>
-    <message><source>Traversal abs (m)</source><translation>Abs. travers (m)</translation></message>
+    <message><source>Transverse distance (m)</source><translation>Distance transversale (m)</translation></message>
     <message><source>La cote du fond</source><comment>Z minimale</comment><translation>La cote du fond</translation></message>
     <message><source>La cote maximale</source><comment>Z maximale</comment><translation>La cote maximale</translation></message>
     <message><source>Rive gauche</source><translation>Rive gauche</translation></message>
@@ -773,7 +811,7 @@
 </context>
 <context>
     <name>BoundaryCondition</name>
-    <message><source>Ponctual contribution</source><translation>Apport ponctuel</translation></message>
+    <message><source>Point inflow</source><translation>Apport ponctuel</translation></message>
     <message><source>Z(t)</source><translation>Z(t)</translation></message>
     <message><source>Q(t)</source><translation>Q(t)</translation></message>
     <message><source>Q(Z)</source><translation>Q(Z)</translation></message>
@@ -858,7 +896,9 @@
 <context>
     <name>Solver</name>
     <message><source>Select solver</source><translation>Choix du solveur</translation></message>
-    <message><source>Select log</source><translation>Journal du calcul</translation></message>
+    <message><source>Run</source><translation>Calcul</translation></message>
+    <message><source>The run failed (code %1).</source><translation>Le calcul a échoué (code %1).</translation></message>
+    <message><source>The run failed (code %1): %2</source><translation>Le calcul a échoué (code %1) : %2</translation></message>
     <message><source>Done</source><translation>Terminé</translation></message>
     <message><source>Failed</source><translation>Échec</translation></message>
     <message><source>Elapsed time: %1</source><translation>Temps écoulé : %1</translation></message>
@@ -882,8 +922,12 @@
     <message><source>Water elevation</source><translation>Cote de l&apos;eau</translation></message>
     <message><source>Max water elevation</source><translation>Cote maximale de l&apos;eau</translation></message>
     <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
-    <message><source>Cross-section discharge</source><translation>Débit de la section en travers</translation></message>
-    <message><source>Max discharge</source><translation>Débit maximal</translation></message>
+    <message><source>Discharge at cross-section %1</source><translation>Débit à la section en travers %1</translation></message>
+    <message><source>Max discharge of the reach</source><translation>Débit maximal du bief</translation></message>
+    <message><source>Current time</source><translation>Instant courant</translation></message>
+    <message><source>Current cross-section</source><translation>Section en travers courante</translation></message>
+    <message><source>Overflow at the highest water</source><translation>Débordement aux plus hautes eaux</translation></message>
+    <message><source>Base of sediment layer %1</source><translation>Base de la couche sédimentaire %1</translation></message>
     <message><source>Reach name</source><translation>Nom du bief</translation></message>
     <message><source>Profile</source><translation>Section en travers</translation></message>
     <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
@@ -903,6 +947,8 @@
     <message><source>Next time (Ctrl+Right)</source><translation>Pas de temps suivant (Ctrl+Droite)</translation></message>
     <message><source>Last time (Ctrl+End)</source><translation>Dernier pas de temps (Ctrl+Fin)</translation></message>
     <message><source>Time</source><translation>Temps</translation></message>
+    <message><source> frames/s</source><translation> images/s</translation></message>
+    <message><source>Speed of the animation, in time steps shown per second</source><translation>Vitesse de l&apos;animation, en pas de temps montrés par seconde</translation></message>
     <message><source>Tool bar</source><translation>Barre d&apos;outils</translation></message>
     <message><source>Reload</source><translation>Recharger</translation></message>
     <message><source>Read the result files again</source><translation>Relire les fichiers de résultats</translation></message>
@@ -935,6 +981,14 @@
     <message><source>Show the solver&apos;s log file</source><translation>Afficher le fichier journal du solveur</translation></message>
     <message><source>Results</source><translation>Résultats</translation></message>
     <message><source>Read the results of the run</source><translation>Lire les résultats du calcul</translation></message>
+    <message><source> *** Failed to export study to %1</source><translation> *** Échec de l&apos;export de l&apos;étude vers %1</translation></message>
+    <message><source> *** Export study %1</source><translation> *** Export de l&apos;étude %1</translation></message>
+    <message><source> *** Run solver %1</source><translation> *** Lancement du solveur %1</translation></message>
+    <message><source> *** Failed to export</source><translation> *** Échec de l&apos;export</translation></message>
+    <message><source> *** Start</source><translation> *** Démarrage</translation></message>
+    <message><source> *** Pause</source><translation> *** Pause</translation></message>
+    <message><source> *** Stop</source><translation> *** Arrêt</translation></message>
+    <message><source> *** Finished with code %1</source><translation> *** Terminé avec le code %1</translation></message>
 </context>
 <context>
     <name>SolverLogFile</name>
@@ -952,7 +1006,8 @@
     <message><source>KP (m)</source><translation>PK (m)</translation></message>
     <message><source>Water elevation (m)</source><translation>Cote de l&apos;eau (m)</translation></message>
     <message><source>Discharge (m³/s)</source><translation>Débit (m³/s)</translation></message>
-    <message><source>Bed load elevation (m)</source><translation>Cote du fond (m)</translation></message>
+    <message><source>Bed elevation (m)</source><translation>Cote du fond (m)</translation></message>
+    <message><source>Bed and water elevation (m)</source><translation>Cote du fond et de l&apos;eau (m)</translation></message>
 </context>
 <context>
     <name>DialogReadingResults</name>
@@ -1003,6 +1058,17 @@
     <message><source>Custom Plot Selection</source><translation>Choix du graphique personnalisé</translation></message>
     <message><source>X axis</source><translation>Axe des abscisses</translation></message>
     <message><source>Y axis</source><translation>Axe des ordonnées</translation></message>
+</context>
+<context>
+    <name>FigureSizeDialog</name>
+    <message><source>Figure size</source><translation>Taille de la figure</translation></message>
+    <message><source>Width</source><translation>Largeur</translation></message>
+    <message><source>Height</source><translation>Hauteur</translation></message>
+    <message><source> mm</source><translation> mm</translation></message>
+    <message><source>Keep the plot&apos;s proportions</source><translation>Garder les proportions du graphique</translation></message>
+    <message><source>Resolution</source><translation>Résolution</translation></message>
+    <message><source> dpi</source><translation> ppp</translation></message>
+    <message><source>%1 × %2 pixels</source><translation>%1 × %2 pixels</translation></message>
 </context>
 <context>
     <name>View3D</name>
@@ -1115,5 +1181,14 @@
     <message><source>a value that is not finite</source><translation>une valeur qui n&apos;est pas finie</translation></message>
     <message><source>no cell for the column “%1”</source><translation>aucune cellule pour la colonne « %1 »</translation></message>
     <message><source>“%1” is not a time or a number</source><translation>« %1 » n&apos;est ni un temps ni un nombre</translation></message>
+</context>
+<context>
+    <name>Reach</name>
+    <message><source>Reach:</source><translation>Bief :</translation></message>
+    <message><source>The reach this window shows; choose another to show it here</source><translation>Le bief que montre cette fenêtre ; choisissez-en un autre pour le montrer ici</translation></message>
+</context>
+<context>
+    <name>Meshing</name>
+    <message><source>A guide line is the line of the points of one name (“rg”, “rd”, ...) along the reach; only the names every cross-section has are offered. Between two cross-sections the mesher joins the points of the same name, and the new cross-sections follow the two guide lines chosen here. “un” and “np” are the lines through the first and the last point of each cross-section.</source><translation>Une ligne directrice est la ligne des points d&apos;un même nom (« rg », « rd », ...) le long du bief ; seuls les noms que toutes les sections en travers portent sont proposés. Entre deux sections en travers, le mailleur relie les points de même nom, et les nouvelles sections en travers suivent les deux lignes directrices choisies ici. « un » et « np » sont les lignes passant par le premier et le dernier point de chaque section en travers.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "gui/configure/ConfigureWindow.h"
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/DummyWindow.h"
+#include "gui/framework/plot/FigureSizeDialog.h"
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloExtendedDateTimeEdit.h"
 #include "gui/framework/TaveloExtendedTimeEdit.h"
@@ -102,6 +103,7 @@ QVector<FormTable> form_catalogue()
         form_table_of<StricklersWindow>(),
         form_table_of<ResultsWindow>(),
         form_table_of<CustomPlotValuesSelectionDialog>(),
+        form_table_of<FigureSizeDialog>(),
         widget_form_table<WidgetInfo>(),
         widget_form_table<WidgetChecker>(),
         widget_form_table<TaveloExtendedTimeEdit>(),

@@ -6,6 +6,7 @@
 #include "core/results/Results.h"
 #include "core/scripts/ScriptRun.h"
 #include "core/solver/Orva8.h"
+#include "core/tools/TimeTools.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,6 +96,9 @@ protected:
         parameters->set_value(QStringLiteral("all_timestep"), QString::fromLatin1(run.timestep));
         parameters->set_value(
             QStringLiteral("orva_init_internal"), run.internal_start ? QStringLiteral("y") : QStringLiteral("n"));
+        // The floods' length, as a user types it: the default is a day.
+        parameters->set_value(
+            QStringLiteral("all_final_time"), timestamp_to_old_tavelo_date(qint64(std::llround(river.duration))));
         EXPECT_TRUE(study->save());
 
         QElapsedTimer clock;
@@ -122,7 +126,7 @@ protected:
         if (results->river().len() != 3)
             return std::nullopt;
         o.times = int(times->size());
-        // The floods' series end at 52 h: the default final time is cut there.
+        // The floods' series end at 52 h, the final time typed.
         EXPECT_EQ(*times->rbegin(), river.duration) << run.name;
         const std::vector<double> at(times->begin(), times->end());
         for (int r = 0; r < 3; ++r) {

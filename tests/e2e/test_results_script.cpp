@@ -90,14 +90,17 @@ TEST_F(ResultsScript, WritesTheCsvFilesOfEveryReachAndCrossSection)
     const TaveloRun run = results({ QStringLiteral("default-orva"), study_path, out });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
-    const QString cs0 = out + QStringLiteral("/cs_%1.csv").arg(ids[0]);
-    const QString cs1 = out + QStringLiteral("/cs_%1.csv").arg(ids[1]);
-    const QString reach = QStringLiteral("name,kp,data-file\r\n|left, bank||x|,0.0,") + cs0
-        + QStringLiteral("\r\ndown,1500.25,") + cs1 + QStringLiteral("\r\n");
-    EXPECT_EQ(read(out + QStringLiteral("/reach_Upper-reach.csv")), reach.toStdString());
+    // Named by the reach and its cross-sections, and listed relative to the
+    // output folder.
+    const QString cs0 = out + QStringLiteral("/Upper_reach/left,_bank|x.csv");
+    const QString cs1 = out + QStringLiteral("/Upper_reach/down.csv");
+    EXPECT_EQ(read(out + QStringLiteral("/reach_Upper_reach.csv")),
+        "name,kp,data-file\r\n|left, bank||x|,0.0,|Upper_reach/left,_bank||x.csv|\r\n"
+        "down,1500.25,Upper_reach/down.csv\r\n");
     EXPECT_EQ(read(cs0), "timestamp,z,q\r\n0.0,101.1,1e-05\r\n3600.5,102.0,3.5\r\n");
     EXPECT_EQ(read(cs1), "timestamp,z,q\r\n0.0,99.5,2.0\r\n3600.5,100.25,1e+20\r\n");
-    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList { QStringLiteral("reach_Upper_reach.csv") });
+    EXPECT_EQ(QDir(out + QStringLiteral("/Upper_reach")).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(ResultsScript, StatusesOfTheFailures)
@@ -132,7 +135,7 @@ TEST_F(ResultsScript, StatusesOfTheFailures)
 TEST_F(ResultsScript, AnOutputThatCannotBeWrittenGivesTheSystemsReason)
 {
     const QString out = dir.filePath(QStringLiteral("out"));
-    const QString taken = out + QStringLiteral("/reach_Upper-reach.csv");
+    const QString taken = out + QStringLiteral("/reach_Upper_reach.csv");
     ASSERT_TRUE(QDir().mkpath(taken));
     QFile regular(dir.filePath(QStringLiteral("regular")));
     ASSERT_TRUE(regular.open(QIODevice::WriteOnly));

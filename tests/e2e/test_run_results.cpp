@@ -51,7 +51,8 @@ ReachResults read_reach(const QString& dir, const QString& name)
     for (int i = 1; i < rows.size(); ++i) {
         const QStringList fields = rows[i].split(QLatin1Char(','));
         CrossSection section { fields.value(1).toDouble(), {} };
-        const QStringList samples = csv_rows(fields.value(2));
+        // The data file is named relative to the export folder.
+        const QStringList samples = csv_rows(dir + QLatin1Char('/') + fields.value(2));
         for (int j = 1; j < samples.size(); ++j) {
             const QStringList v = samples[j].split(QLatin1Char(','));
             section.samples.push_back({ v.value(0).toDouble(), v.value(1).toDouble(), v.value(2).toDouble() });

@@ -44,17 +44,24 @@ bool SolverParametersChecker::run(const Study* study)
         const ParameterKind kind = parameter_kind(parameter->name());
         if (kind == ParameterKind::Text || !parameter_refusal(parameter->name(), parameter->value()))
             continue;
-        const QString message = kind == ParameterKind::Duration
-            ? QCoreApplication::translate("Checker",
+        QString message, code;
+        if (kind == ParameterKind::Duration) {
+            code = QStringLiteral("time_not_a_duration");
+            message = QCoreApplication::translate("Checker",
                 "Solver parameter %1 of %2 is %3, which is not a duration: type it as DDD:HH:MM:SS in the solver "
-                "parameters window")
-            : QCoreApplication::translate("Checker",
+                "parameters window");
+        } else if (kind == ParameterKind::Choice) {
+            code = QStringLiteral("parameter_not_a_choice");
+            message = QCoreApplication::translate("Checker",
+                "Solver parameter %1 of %2 is %3, which is not one of its choices: choose one in the solver "
+                "parameters window");
+        } else {
+            code = QStringLiteral("timestep_not_a_number");
+            message = QCoreApplication::translate("Checker",
                 "Solver parameter %1 of %2 is %3, which is not a number of seconds: correct it in the solver "
                 "parameters window");
-        note(STATUS::ERROR,
-            kind == ParameterKind::Duration ? QStringLiteral("time_not_a_duration")
-                                            : QStringLiteral("timestep_not_a_number"),
-            message.arg(label_of(parameter->name()), solver, quoted_name(parameter->value())));
+        }
+        note(STATUS::ERROR, code, message.arg(label_of(parameter->name()), solver, quoted_name(parameter->value())));
     }
     if (!is_ok())
         return false;

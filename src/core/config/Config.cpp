@@ -63,8 +63,9 @@ QString Config::filename()
 
 std::vector<std::pair<QString, QString>> Config::languages()
 {
+    // Each language in its own name: the one a reader of it looks for.
     return { { QStringLiteral("System"), QString() }, { QStringLiteral("English"), QStringLiteral("en") },
-        { QStringLiteral("French"), QStringLiteral("fr") } };
+        { QStringLiteral("Français"), QStringLiteral("fr") } };
 }
 
 void Config::_create()
@@ -143,6 +144,14 @@ void Config::_load()
                 last_solver_name = value;
             else if (key == QLatin1String("debug"))
                 debug = value == QLatin1String("True");
+            else if (key == QLatin1String("figure_width") && value.toDouble() > 0)
+                figure_width_mm = value.toDouble();
+            else if (key == QLatin1String("figure_height") && value.toDouble() > 0)
+                figure_height_mm = value.toDouble();
+            else if (key == QLatin1String("figure_dpi") && value.toInt() > 0)
+                figure_dpi = value.toInt();
+            else if (key == QLatin1String("figure_keep_ratio"))
+                figure_keep_ratio = value == QLatin1String("True");
         }
     }
 
@@ -227,6 +236,19 @@ void Config::set_last_study(const std::optional<QString>& path)
     close_correctly = false;
     write_key(QStringLiteral("last_study"), last_study);
     write_key(QStringLiteral("close_correctly"), bool_text(false));
+    commit();
+}
+
+void Config::set_figure_size(double width_mm, double height_mm, int dpi, bool keep_ratio)
+{
+    figure_width_mm = width_mm;
+    figure_height_mm = height_mm;
+    figure_dpi = dpi;
+    figure_keep_ratio = keep_ratio;
+    write_key(QStringLiteral("figure_width"), QString::number(width_mm));
+    write_key(QStringLiteral("figure_height"), QString::number(height_mm));
+    write_key(QStringLiteral("figure_dpi"), QString::number(dpi));
+    write_key(QStringLiteral("figure_keep_ratio"), bool_text(keep_ratio));
     commit();
 }
 

@@ -30,7 +30,8 @@ public:
     // The per-user cache directory "tavelo", created when missing.
     static QString directory();
     static QString filename();
-    // The offered languages as (label, stored value), in menu order.
+    // The offered languages as (label, stored value), in menu order; each
+    // label is the language's own name, the system's is translated.
     static std::vector<std::pair<QString, QString>> languages();
 
     void save();
@@ -39,6 +40,8 @@ public:
     void set_last_study(const std::optional<QString>& path);
     // Written now, committed with the next commit.
     void update_last_solver_used(const QString& name);
+    // The size of the last saved figure, written and committed now.
+    void set_figure_size(double width_mm, double height_mm, int dpi, bool keep_ratio);
 
     // A copy: changing it changes nothing until it is set back.
     std::vector<ConfigSolverPtr> solvers() const { return _solvers; }
@@ -55,6 +58,12 @@ public:
     bool close_correctly = false;
     QString last_solver_name;
     bool debug = false;
+    // Saved figures: A4 width at print resolution, the height following
+    // the plot's proportions unless `figure_keep_ratio` is off.
+    double figure_width_mm = 210;
+    double figure_height_mm = 148;
+    int figure_dpi = 300;
+    bool figure_keep_ratio = true;
 
 protected:
     void _create() override;

@@ -286,7 +286,7 @@ std::optional<std::pair<Reach::GuideNames, Reach::GuideNames>> Reach::compute_gu
             _guidelines[point->name()].push_back(point);
         _complete_guidelines = complete;
         _incomplete_guidelines = incomplete;
-        modified();
+        // A cache of what the points say: drawing the reach changes nothing to save.
         return std::make_pair(complete, incomplete);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/results/Results.h"
 #include "core/tools/Exceptions.h"
+#include "core/tools/FileNames.h"
 #include "core/tools/FileWrite.h"
 #include "core/tools/Logger.h"
 
@@ -76,38 +77,56 @@ private:
     QString _text;
 };
 
-// A reach name as part of a file name: a path separator in it would name a
-// folder, outside the chosen directory or missing.
-QString file_name_part(QString name)
-{
-    for (const QChar c : { QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('\\') })
-        name.replace(c, QLatin1Char('-'));
-    return name;
-}
+// The room kept in a name for the prefix "reach_", an id made to tell
+// reaches apart and the extension.
+constexpr int reserved_bytes = 40;
 
-// The reach files' names, in order: a name that more than one reach would
-// write gets the reach's id, or the last reach's file would hide the others.
+QString key_of(const QString& name) { return name.toCaseFolded(); }
+
+// The reach files' names, in order, without "reach_" and ".csv": a name that
+// more than one reach would write gets the reach's id, or the last reach's
+// file would hide the others.
 std::vector<QString> reach_file_names(const std::vector<results::ReachPtr>& reaches)
 {
     std::map<QString, int> uses;
     for (const results::ReachPtr& reach : reaches)
-        ++uses[file_name_part(reach->name())];
+        ++uses[key_of(safe_file_name(reach->name(), reserved_bytes))];
     std::vector<QString> names;
     std::set<QString> taken;
     for (const results::ReachPtr& reach : reaches) {
-        const QString part = file_name_part(reach->name());
+        const QString part = safe_file_name(reach->name(), reserved_bytes);
         QString name = part;
         const QString id = QLatin1Char('_') + QString::number(reach->geometry()->id());
-        if (uses[part] > 1)
+        if (uses[key_of(part)] > 1)
             name += id;
         // A name made unique may still meet a reach named like it.
-        while (taken.count(name))
+        while (taken.count(key_of(name)))
             name += id;
         if (name != part)
             logger::warning(QStringLiteral("Reaches share the name '%1': the results of reach %2 are in 'reach_%3.csv'")
                                 .arg(reach->name(), QString::number(reach->geometry()->id()), name));
-        taken.insert(name);
-        names.push_back(QStringLiteral("reach_") + name + QStringLiteral(".csv"));
+        taken.insert(key_of(name));
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The cross-sections' file names in their reach's folder: the name, or the
+// KP of an unnamed one; a name met again gets its rank, "_2", "_3".
+std::vector<QString> section_file_names(const std::vector<results::ProfilePtr>& profiles)
+{
+    std::vector<QString> names;
+    std::set<QString> taken;
+    for (const results::ProfilePtr& profile : profiles) {
+        const QString text = profile->name().trimmed().isEmpty()
+            ? QStringLiteral("KP_") + number(profile->kp())
+            : profile->name();
+        const QString part = safe_file_name(text, reserved_bytes);
+        QString name = part;
+        for (int rank = 2; taken.count(key_of(name)); ++rank)
+            name = part + QStringLiteral("_%1").arg(rank);
+        taken.insert(key_of(name));
+        names.push_back(name + QStringLiteral(".csv"));
     }
     return names;
 }
@@ -129,12 +148,21 @@ QStringList export_results_csv(const Results& results, const QString& directory)
     const std::vector<QString> names = reach_file_names(reaches);
     for (size_t i = 0; i < reaches.size(); ++i) {
         const results::ReachPtr& reach = reaches[i];
-        const QString reach_path = dir.filePath(names[i]);
+        const QString reach_path = dir.filePath(QStringLiteral("reach_") + names[i] + QStringLiteral(".csv"));
+        // The files name each other relative to the chosen directory, so the
+        // folder can move or be sent as a whole.
+        const QString folder = names[i];
+        if (!dir.mkpath(folder))
+            throw FileWriteError(dir.filePath(folder), qt_error_string(errno));
         CsvFile reach_file(reach_path);
         reach_file.row({ QStringLiteral("name"), QStringLiteral("kp"), QStringLiteral("data-file") });
-        for (const results::ProfilePtr& profile : reach->profiles()) {
-            const QString data_path = dir.filePath(QStringLiteral("cs_%1.csv").arg(profile->geometry()->id()));
-            reach_file.row({ profile->name(), number(profile->kp()), data_path });
+        const std::vector<results::ProfilePtr> profiles = reach->profiles();
+        const std::vector<QString> files = section_file_names(profiles);
+        for (size_t k = 0; k < profiles.size(); ++k) {
+            const results::ProfilePtr& profile = profiles[k];
+            const QString relative = folder + QLatin1Char('/') + files[k];
+            const QString data_path = dir.filePath(relative);
+            reach_file.row({ profile->name(), number(profile->kp()), relative });
             CsvFile data(data_path);
             data.row({ QStringLiteral("timestamp"), QStringLiteral("z"), QStringLiteral("q") });
             for (const double t : times) {

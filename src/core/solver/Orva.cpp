@@ -8,6 +8,7 @@
 #include "core/model/solver_parameters/SolverParametersList.h"
 #include "core/model/study/Study.h"
 #include "core/results/Results.h"
+#include "core/solver/ParameterTable.h"
 #include "core/solver/SolverMessages.h"
 #include "core/solver/orva/OrvaFormat.h"
 #include "core/solver/orva/OrvaInputWriter.h"
@@ -42,7 +43,14 @@ Checkers Orva::checkers_of(const QString& version)
         std::make_shared<OrvaBoundaryConditionChecker>(version), std::make_shared<SolverParametersChecker>(version) };
 }
 
-QStringList Orva::cmd_args(Study& study) { return CommandLineSolver::cmd_args(study) << QStringLiteral("-r"); }
+QStringList Orva::cmd_args(Study& study)
+{
+    QStringList args = CommandLineSolver::cmd_args(study);
+    // Once, whether the row chose it or a script typed it among the arguments.
+    if (study.river()->get_params(type())->steady() && !args.contains(QLatin1String(steady_argument)))
+        args << QLatin1String(steady_argument);
+    return args << QStringLiteral("-r");
+}
 
 std::optional<QString> Orva::refused_arguments(Study& study) const
 {

@@ -21,10 +21,14 @@ using L = ParameterLevel;
 
 // Values are kept as typed ("0.70", "-1."): the solver reads them as text.
 const Row rows[] = {
+    // First: whether there is a run in time at all decides what the times mean.
+    { computation_parameter, "unsteady", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Computation") },
     { "all_init_time", "000:00:00:00", L::Abstract,
-        QT_TRANSLATE_NOOP("SolverParameters", "Initial time (jj:hh:mm:ss)") },
-    { "all_final_time", "999:99:00:00", L::Abstract,
-        QT_TRANSLATE_NOOP("SolverParameters", "Final time (jj:hh:mm:ss)") },
+        QT_TRANSLATE_NOOP("SolverParameters", "Initial time (ddd:hh:mm:ss)") },
+    // A day: a real duration the user can read and change. The solver
+    // still stops at the end of the boundary series when they end first.
+    { "all_final_time", "001:00:00:00", L::Abstract,
+        QT_TRANSLATE_NOOP("SolverParameters", "Final time (ddd:hh:mm:ss)") },
     { "all_timestep", "300.0", L::Abstract, QT_TRANSLATE_NOOP("SolverParameters", "Timestep (second)") },
     { "all_command_line_arguments", "", L::CommandLine,
         QT_TRANSLATE_NOOP("SolverParameters", "Command line arguments") },
@@ -39,9 +43,9 @@ const Row rows[] = {
         QT_TRANSLATE_NOOP("SolverParameters", "Stop criterion iterations (G/A/R)") },
     { "orva_iteration_type", "0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Iteration type") },
     { "orva_smooth_coef", "0", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Smoothing coefficient") },
-    { "orva_cfl_max", "-1.", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximun accepted number of CFL") },
+    { "orva_cfl_max", "-1.", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximum accepted CFL number") },
     { "orva_min_height", "0.1", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Minimum water height (meter)") },
-    { "orva_max_niter", "10", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximun number of iterations (< 100)") },
+    { "orva_max_niter", "10", L::Orva, QT_TRANSLATE_NOOP("SolverParameters", "Maximum number of iterations (< 100)") },
     { "orva_timestep_reduction_factor", "2", L::Orva,
         QT_TRANSLATE_NOOP("SolverParameters", "Timestep reduction factor") },
     { "orva_precision_reduction_factor_Z", "1", L::Orva,
@@ -113,8 +117,18 @@ std::optional<double> plain_seconds(const QString& text)
 
 }
 
+std::vector<ParameterChoice> parameter_choices(const QString& name)
+{
+    if (name == QLatin1String(computation_parameter))
+        return { { "unsteady", QT_TRANSLATE_NOOP("SolverParameters", "Unsteady") },
+            { "steady", QT_TRANSLATE_NOOP("SolverParameters", "Steady profiles") } };
+    return {};
+}
+
 ParameterKind parameter_kind(const QString& name)
 {
+    if (!parameter_choices(name).empty())
+        return ParameterKind::Choice;
     if (name == QLatin1String("all_init_time") || name == QLatin1String("all_final_time"))
         return ParameterKind::Duration;
     static const char* const steps[]
@@ -168,6 +182,16 @@ std::optional<QString> parameter_refusal(const QString& name, const QString& tex
         return QCoreApplication::translate(
             "SolverParameters", "“%1” is not a number of seconds: type a number, such as 300.0")
             .arg(shown);
+    case ParameterKind::Choice: {
+        QStringList words;
+        for (const ParameterChoice& choice : parameter_choices(name)) {
+            if (text == QLatin1String(choice.value))
+                return std::nullopt;
+            words << QCoreApplication::translate("SolverParameters", choice.label);
+        }
+        return QCoreApplication::translate("SolverParameters", "“%1” is not one of the choices: %2")
+            .arg(shown, words.join(QStringLiteral(", ")));
+    }
     case ParameterKind::Text:
         break;
     }

@@ -24,9 +24,24 @@ ParameterDefaults parameter_defaults(ParameterLevel level);
 std::optional<QString> parameter_label(const QString& name);
 
 // How a parameter's text is read: a duration (the initial and final
-// times), a number of seconds (the time steps), or as it is.
-enum class ParameterKind { Text, Duration, Seconds };
+// times), a number of seconds (the time steps), one of its choices, or as
+// it is.
+enum class ParameterKind { Text, Duration, Seconds, Choice };
 ParameterKind parameter_kind(const QString& name);
+
+// One value a parameter of the kind Choice takes: the stored text and the
+// source of the words the editor shows (context "SolverParameters").
+struct ParameterChoice {
+    const char* value;
+    const char* label;
+};
+// The choices of a parameter in the editor's order; empty for any other kind.
+std::vector<ParameterChoice> parameter_choices(const QString& name);
+
+// The row that chooses between an unsteady run and steady profiles, and
+// the solver option that its "steady" value stands for.
+inline const char* const computation_parameter = "orva_computation";
+inline const char* const steady_argument = "--steady";
 
 // The seconds of a duration as the solver reads it: "DDD:HH:MM:SS" with
 // whole, possibly signed fields of any size ("999:99:00:00"), or a plain

@@ -38,6 +38,7 @@ public:
     void edit();
 
     void _undo() override;
+    QUndoStack* current_undo_stack() const override { return tab_undo_stack(current_tab()); }
     void _redo() override;
     void _propagated_update(Modules key) override;
 

@@ -75,7 +75,7 @@ ConfigureWindow::ConfigureWindow(Config* config, QWidget* parent)
     set_line_edit_text(QStringLiteral("lineEdit_editor_cmd"), config->editor);
     auto* language = find<QComboBox>(QStringLiteral("comboBox_language"));
     for (const auto& [label, code] : Config::languages()) {
-        language->addItem(QCoreApplication::translate("Configure", label.toUtf8().constData()), code);
+        language->addItem(code.isEmpty() ? QCoreApplication::translate("Configure", "System") : label, code);
         if (code == config->lang)
             language->setCurrentIndex(language->count() - 1);
     }
@@ -101,13 +101,6 @@ ConfigureWindow::ConfigureWindow(Config* config, QWidget* parent)
 }
 
 ConfigureWindow::~ConfigureWindow() = default;
-
-// The labels of the language combo box, for the translation catalogue.
-[[maybe_unused]] static const char* const language_labels[] = {
-    QT_TRANSLATE_NOOP("Configure", "System"),
-    QT_TRANSLATE_NOOP("Configure", "English"),
-    QT_TRANSLATE_NOOP("Configure", "French"),
-};
 
 void ConfigureWindow::update_solver_table()
 {

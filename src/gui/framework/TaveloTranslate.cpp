@@ -78,7 +78,7 @@ UnitTranslate::UnitTranslate()
         { "unit_discharge", "Discharge (m³/s)" },
         { "unit_area", "Area (hectare)" },
         { "unit_time_s", "Time (sec)" },
-        { "unit_time_p", "Time (JJJ:HH:MM:SS)" },
+        { "unit_time_p", "Time (DDD:HH:MM:SS)" },
         { "unit_date_s", "Date (sec)" },
         { "unit_date_iso", "Date (ISO format)" },
     };

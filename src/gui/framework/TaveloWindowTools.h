@@ -29,6 +29,9 @@ public:
     const TaveloTranslate* trad() const { return _trad.get(); }
 
     QUndoStack* undo_stack() const { return _undo_stack; }
+    // The stack `_undo` and `_redo` act on now: a window of tabs, each with
+    // its own history, gives the current tab's.
+    virtual QUndoStack* current_undo_stack() const { return _undo_stack; }
 
     virtual void _undo();
     virtual void _redo();

@@ -2,6 +2,7 @@
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
+#include "gui/framework/ListedSubWindow.h"
 #include "gui/framework/Refusal.h"
 
 #include <QApplication>
@@ -73,6 +74,29 @@ void WindowToolKit::centre_over_owner(QWidget* window)
         box.setSize(window->size().grownBy(frame));
     }
     box.moveCenter(outer.center());
+    // Another window of the same kind (another reach's geometry) is not
+    // hidden under the new one: they cascade from the last one shown.
+    QWidget* last = nullptr;
+    if (const auto* registry = dynamic_cast<const ListedSubWindow*>(window->parentWidget()))
+        for (const ListedSubWindow::Entry& entry : registry->sub_win_list())
+            if (entry.second != window && entry.second->isVisible()
+                && entry.second->metaObject() == window->metaObject())
+                last = entry.second;
+    if (last) {
+        box.moveTopLeft(last->frameGeometry().topLeft() + QPoint(cascade_step, cascade_step));
+        // A window as large as the screen gives up a little of its size
+        // rather than its place in the cascade; past that, back to the corner.
+        if (screen && (box.right() > room.right() || box.bottom() > room.bottom())) {
+            const QSize fits = QSize(std::min(box.width(), room.right() - box.left() + 1),
+                std::min(box.height(), room.bottom() - box.top() + 1))
+                                   .shrunkBy(frame);
+            if (fits.expandedTo(window->minimumSize()) == fits && fits.width() > 0 && fits.height() > 0) {
+                window->resize(fits);
+                box.setSize(window->size().grownBy(frame));
+            } else
+                box.moveTopLeft(room.topLeft());
+        }
+    }
     if (screen) {
         if (box.right() > room.right())
             box.moveRight(room.right());

@@ -37,7 +37,10 @@ public:
     // screen (made smaller to fit it when need be), unless it was placed
     // already: the window manager would put a new top-level window
     // anywhere, title bar off screen included.
+    // A window of a kind its owner shows already goes this many pixels down
+    // and right of the last one shown instead.
     static void centre_over_owner(QWidget* window);
+    static constexpr int cascade_step = 32;
 
     static void message_box(
         QWidget* parent, const QString& text, const QString& informative_text, const QString& window_title = QString());

@@ -3,6 +3,7 @@
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
 #include "gui/framework/CurrentReach.h"
+#include "gui/framework/ReachCombo.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/friction/FrictionTableModel.h"
 #include "gui/friction/PlotStricklers.h"
@@ -45,6 +46,14 @@ FrictionsWindow::FrictionsWindow(Study* study, Config* config, RiverReachPtr rea
     _title = QStringLiteral("%1 - %2 - %3")
                  .arg((*_trad)[QString::fromLatin1(_tavelo_name)].value_or(QString()), study->name(), _reach->name());
     _set_title();
+    add_reach_combo(this, study, _reach,
+        { window_class<FrictionsWindow>(),
+            [study](const RiverReachPtr& r) {
+                return HashData { study, nullptr, r.get() };
+            },
+            [study, config](const RiverReachPtr& r, QWidget* owner) -> TaveloWindow* {
+                return new FrictionsWindow(study, config, r, owner);
+            } });
 
     _table = make_table_model<FrictionTableModel>(_reach.get(), study->river().get(), _view,
         *_trad->get_dict(QStringLiteral("table_headers")), undo_stack(), _trad, this);

@@ -31,7 +31,7 @@ GeometryTranslate::GeometryTranslate()
     static const char* const guide_modes[][2] = {
         { "1", "First guideline" },
         { "2", "Second guideline" },
-        { "3", "Means between the two guideline" },
+        { "3", "Mean of the two guide lines" },
     };
     for (const auto& m : guide_modes)
         add_sub(QStringLiteral("lm_dict"), "Geometry", QString::fromLatin1(m[0]), m[1]);

@@ -9,6 +9,7 @@
 #include "core/tools/Logger.h"
 #include "core/tools/TableText.h"
 #include "gui/framework/CurrentReach.h"
+#include "gui/framework/ReachCombo.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/geometry/GeometryCommands.h"
@@ -69,6 +70,15 @@ GeometryWindow::GeometryWindow(Study* study, Config* config, ReachPtr reach, QWi
     _hash_data << _reach.get();
     _title = *(*trad())[QStringLiteral("Geometry")] + QStringLiteral(" - ") + _reach->name();
     _set_title();
+    if (study)
+        add_reach_combo(this, study, river_reach_of(study, _reach.get()),
+            { window_class<GeometryWindow>(),
+                [study, config](const RiverReachPtr& r) {
+                    return HashData { study, config, r->reach().get() };
+                },
+                [study, config](const RiverReachPtr& r, QWidget* owner) -> TaveloWindow* {
+                    return new GeometryWindow(study, config, r->reach(), owner);
+                } });
 
     _model = new GeometryReachTableModel(_reach, _table, _trad, undo_stack(), this);
     _model->setup();
@@ -365,7 +375,7 @@ void GeometryWindow::export_gis_file(const QString& path) const
 
 void GeometryWindow::open_meshing()
 {
-    MeshingDialog dialog(_reach, this);
+    MeshingDialog dialog(_reach, this, study());
     if (dialog.exec() == QDialog::Accepted)
         mesh(dialog.options());
 }

@@ -1,9 +1,11 @@
 #include "gui/geometry/MeshingDialog.h"
 
+#include "core/model/study/Study.h"
 #include "core/tools/TableText.h"
 #include "gui/geometry/GeometryTranslate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
@@ -12,6 +14,19 @@ namespace {
 
 const QString first_line = QStringLiteral("un");
 const QString last_line = QStringLiteral("np");
+
+// The banks first: a reach is most often meshed between them.
+QStringList banks_first(const Reach::GuideNames& names)
+{
+    QStringList ordered;
+    for (const QString bank : { QStringLiteral("rg"), QStringLiteral("rd") })
+        if (names.count(bank) != 0)
+            ordered << bank;
+    for (const QString& name : names)
+        if (!ordered.contains(name))
+            ordered << name;
+    return ordered;
+}
 
 QString item_of(const ProfileXYZ& profile)
 {
@@ -34,9 +49,10 @@ QVector<FormObject> MeshingDialog::form_objects()
         { &QDialogButtonBox::staticMetaObject, QStringLiteral("buttonBox") } };
 }
 
-MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent)
+MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent, Study* study)
     : TaveloDialog(
         window_class<MeshingDialog>(), QString(), nullptr, nullptr, std::make_shared<GeometryTranslate>(), parent)
+    , _meshing_study(study)
     , _reach(std::move(reach))
 {
     _title = *(*trad())[QStringLiteral("Meshing")];
@@ -51,10 +67,18 @@ MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent)
 
     QStringList complete;
     if (const auto names = _reach->compute_guidelines())
-        complete = QStringList(names->first.begin(), names->first.end());
-    combobox_add_items(QStringLiteral("comboBox_begin_gl"), QStringList { first_line } + complete);
+        complete = banks_first(names->first);
+    combobox_add_items(QStringLiteral("comboBox_begin_gl"), complete + QStringList { first_line });
     combobox_add_items(QStringLiteral("comboBox_end_gl"), complete + QStringList { last_line });
-    find<QComboBox>(QStringLiteral("comboBox_end_gl"))->setCurrentIndex(complete.size());
+    set_combobox_text(QStringLiteral("comboBox_begin_gl"), first_line);
+    set_combobox_text(QStringLiteral("comboBox_end_gl"), last_line);
+    const QString why = QCoreApplication::translate("Meshing",
+        "A guide line is the line of the points of one name (“rg”, “rd”, ...) along the reach; only the names every "
+        "cross-section has are offered. Between two cross-sections the mesher joins the points of the same name, and "
+        "the new cross-sections follow the two guide lines chosen here. “un” and “np” are the lines through the first "
+        "and the last point of each cross-section.");
+    for (const char* name : { "comboBox_begin_gl", "comboBox_end_gl", "comboBox_lm" })
+        find<QComboBox>(QString::fromLatin1(name))->setToolTip(why);
 
     const OrderedTexts& lm = *trad()->get_dict(QStringLiteral("lm_dict"));
     for (const QString& key : lm.keys())
@@ -62,6 +86,9 @@ MeshingDialog::MeshingDialog(ReachPtr reach, QWidget* parent)
     set_combobox_text(QStringLiteral("comboBox_lm"), *lm.value(QString::number(_options.lm)));
     set_radio_button(QStringLiteral("radioButton_spline"), !_options.linear);
     set_radio_button(QStringLiteral("radioButton_linear"), _options.linear);
+
+    if (_meshing_study && _meshing_study->last_meshing())
+        offer(*_meshing_study->last_meshing());
 
     auto* box = find<QDialogButtonBox>(QStringLiteral("buttonBox"));
     connect(box, &QDialogButtonBox::accepted, this, &MeshingDialog::accept);
@@ -84,5 +111,33 @@ void MeshingDialog::accept()
     const OrderedTexts& reverse = *trad()->get_dict(QStringLiteral("r_lm_dict"));
     _options.lm = reverse.value(get_combobox_text(QStringLiteral("comboBox_lm"))).value_or(QStringLiteral("3")).toInt();
     _options.linear = get_radio_button(QStringLiteral("radioButton_linear"));
+    if (_meshing_study)
+        _meshing_study->set_last_meshing(_options);
     TaveloDialog::accept();
+}
+
+// What the reach no longer has (a cross-section past its end, a guide line
+// gone) keeps the dialog's default.
+void MeshingDialog::offer(const MeshingOptions& options)
+{
+    _options = options;
+    set_double_spin_box(QStringLiteral("doubleSpinBox_space_step"), options.step);
+    const auto choose_row = [this](const char* combo, int position) {
+        auto* box = find<QComboBox>(QString::fromLatin1(combo));
+        if (position >= 1 && position <= box->count())
+            box->setCurrentIndex(position - 1);
+    };
+    choose_row("comboBox_begin_kp", options.limites.first);
+    choose_row("comboBox_end_kp", options.limites.second);
+    const auto choose_text = [this](const char* combo, const QString& text) {
+        auto* box = find<QComboBox>(QString::fromLatin1(combo));
+        if (const int row = box->findText(text); row >= 0)
+            box->setCurrentIndex(row);
+    };
+    choose_text("comboBox_begin_gl", options.directrices.first);
+    choose_text("comboBox_end_gl", options.directrices.second);
+    if (const auto lm = (*trad()->get_dict(QStringLiteral("lm_dict"))).value(QString::number(options.lm)))
+        set_combobox_text(QStringLiteral("comboBox_lm"), *lm);
+    set_radio_button(QStringLiteral("radioButton_spline"), !options.linear);
+    set_radio_button(QStringLiteral("radioButton_linear"), options.linear);
 }

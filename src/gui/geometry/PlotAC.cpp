@@ -53,32 +53,47 @@ void PlotAC::draw()
             _lines[k]->setName(words.text(QString::fromLatin1(looks[k].name)));
         }
         const int current = _current_data.isValid() ? _current_data.toInt() : -1;
-        if (current < 0) {
-            set_line(Current, 0);
-            set_line(Next, 1);
-        } else {
-            show_lines(current);
-        }
+        show_lines(std::max(current, 0));
         enable_legend();
-        // Above the bed, between the banks, where the names are not.
-        _canvas->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
+        place_legend_below();
         annotate(std::max(current, 0));
         idle();
         _init = true;
     });
 }
 
-// A cross-section without a station is left out.
+// A cross-section without a station is left out, and so is its legend
+// entry: the first section has no previous one to name.
 void PlotAC::set_line(Line which, int index)
 {
     Polylines line;
+    bool drawn = false;
     if (const ProfileXYZPtr profile = _reach->profile(index))
         if (const auto station = profile->get_station()) {
             const auto& points = profile->points();
             for (size_t i = 0; i < points.size(); ++i)
                 line.add((*station)[i], points[i]->z());
+            drawn = !points.empty();
         }
     line.set_on(_lines[which]);
+    if (drawn)
+        _lines[which]->addToLegend();
+    else
+        _lines[which]->removeFromLegend();
+}
+
+// Under the axes, in one row: inside them it would cover the banks or the
+// water of some section.
+void PlotAC::place_legend_below()
+{
+    QCPLegend* legend = _canvas->legend;
+    if (legend->layout() == _canvas->plotLayout())
+        return;
+    legend->layout()->take(legend);
+    _canvas->plotLayout()->addElement(1, 0, legend);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    _canvas->plotLayout()->setRowStretchFactor(1, 0.001);
+    legend->setMargins(QMargins(6, 2, 6, 2));
 }
 
 void PlotAC::show_lines(int current)

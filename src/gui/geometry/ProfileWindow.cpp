@@ -33,7 +33,7 @@ GeometryProfileTranslate::GeometryProfileTranslate()
         { "y", "Y (m)" },
         { "z", "Z (m)" },
         { "name", "Name" },
-        { "abs", "Traversal abs (m)" },
+        { "abs", "Transverse distance (m)" },
     };
     for (const auto& h : headers)
         add_sub(QStringLiteral("table_headers"), "MainWindowProfile", QString::fromLatin1(h[0]), h[1]);

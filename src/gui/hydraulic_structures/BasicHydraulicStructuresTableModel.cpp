@@ -61,7 +61,8 @@ std::unique_ptr<QUndoCommand> BasicHydraulicStructuresTableModel::make_set_comma
         return nullptr;
     if (basic->type() != QLatin1String("ND") && !_confirm())
         return nullptr;
-    return std::make_unique<hydraulic_structures::SetTypeCommand>(_lst, row, basic->convert(code));
+    return std::make_unique<hydraulic_structures::SetTypeCommand>(
+        _lst, row, basic->convert(code, _lst->section_levels()));
 }
 
 BasicHSParametersTableModel::BasicHSParametersTableModel(QTableView* table_view, const OrderedTexts& table_headers,

@@ -37,6 +37,12 @@ public:
     // "Not associated" first.
     QStringList reach_choices() const;
     QStringList kp_choices(int row) const;
+    // Where the solver puts the structure of `row`: the two cross-sections
+    // around its KP; empty without reach or KP.
+    QString place_text(int row) const;
+
+    // The KP cell's tool tip says the place too.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 protected:
     QVariant display(const Element& element, const QString& key) const override;
@@ -48,15 +54,18 @@ private:
     const River* _river;
 };
 
-// A cell choosing among the model's current choices of its column.
+// A cell choosing among the model's current choices of its column; an
+// editable one takes a typed text too, committed by Enter or by leaving it.
 class StructureChoiceDelegate : public TaveloComboBoxDelegate {
     Q_OBJECT
 public:
     using Choices = std::function<QStringList(const QModelIndex&)>;
-    StructureChoiceDelegate(Choices choices, QObject* parent);
+    StructureChoiceDelegate(Choices choices, QObject* parent, bool editable = false);
 
     QStringList choices(const QModelIndex& index) const override { return _choices(index); }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     Choices _choices;
+    bool _editable;
 };

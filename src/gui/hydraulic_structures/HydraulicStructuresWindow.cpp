@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ QVector<FormObject> HydraulicStructuresWindow::form_objects()
 {
     return { { &QTableView::staticMetaObject, QStringLiteral("tableView") },
         { &QCheckBox::staticMetaObject, QStringLiteral("checkBox") },
+        { &QLabel::staticMetaObject, QStringLiteral("label_place") },
         { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout") },
         { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout_2") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
@@ -44,7 +46,7 @@ HydraulicStructuresWindow::HydraulicStructuresWindow(Study* study, QWidget* pare
     auto* reaches
         = new StructureChoiceDelegate([this](const QModelIndex&) { return _table_model->reach_choices(); }, this);
     auto* kps = new StructureChoiceDelegate(
-        [this](const QModelIndex& index) { return _table_model->kp_choices(index.row()); }, this);
+        [this](const QModelIndex& index) { return _table_model->kp_choices(index.row()); }, this, true);
     _table_model = make_table_model<HydraulicStructuresTableModel>(study->river()->hydraulic_structures(),
         study->river().get(), view, *_trad->get_dict(QStringLiteral("table_headers")), undo_stack(), _trad,
         QMap<QString, QAbstractItemDelegate*> { { QStringLiteral("reach"), reaches }, { QStringLiteral("kp"), kps } });
@@ -74,6 +76,9 @@ void HydraulicStructuresWindow::update_selection()
 {
     const HydraulicStructurePtr structure = _table->first_selected();
     _table->show_enabled(structure);
+    const auto rows = _table_model->selected_rows();
+    find<QLabel>(QStringLiteral("label_place"))
+        ->setText(rows.isEmpty() ? QString() : _table_model->place_text(rows.first()));
     _profile_plot->set_structure(structure);
     _profile_plot->draw();
     _section_plot->set_structure(structure);
@@ -109,10 +114,11 @@ void HydraulicStructuresWindow::_update()
 }
 
 // Reaches and cross-sections are shown by name and KP: the network and
-// geometry editors change what the table and the plots show.
+// geometry editors change what the table and the plots show; the basic
+// structures' windows change the crests the plots draw.
 void HydraulicStructuresWindow::_propagated_update(Modules key)
 {
-    if (!(key & (Modules::NETWORK | Modules::GEOMETRY)))
+    if (!(key & (Modules::NETWORK | Modules::GEOMETRY | Modules::HYDRAULIC_STRUCTURES)))
         return;
     _update();
 }

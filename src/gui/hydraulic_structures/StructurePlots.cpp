@@ -6,6 +6,7 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,37 @@ void idle_with_margins(TaveloPlot& plot)
     plot.canvas()->replot(QCustomPlot::rpQueuedReplot);
 }
 
+// Apart from the blue of the current section and the grey of the bed.
+const QColor color_structure(QStringLiteral("#d9480f"));
+
+// What a basic structure puts across the flow: a weir up to its crest, a
+// gate up to its sill and down to the lip of its opening, as (low, high)
+// elevation spans of solid structure, open where there is none. Orifices
+// and the other laws are not drawn: their place in the section is not
+// known from their parameters alone.
+struct Solid {
+    std::vector<std::pair<double, double>> spans;
+    std::vector<double> levels; // crest, sill, lip
+};
+
+Solid solid_of(const BasicHS& basic, double bed, double top)
+{
+    Solid solid;
+    const auto elevation = basic.elevation();
+    if (!elevation)
+        return solid;
+    if (basic.is_weir()) {
+        solid.spans.emplace_back(std::min(bed, *elevation), *elevation);
+        solid.levels.push_back(*elevation);
+    } else if (basic.is_gate()) {
+        const double lip = *elevation + basic.number(QStringLiteral("opening")).value_or(0.0);
+        solid.spans.emplace_back(std::min(bed, *elevation), *elevation);
+        solid.spans.emplace_back(lip, std::max(lip, top));
+        solid.levels = { *elevation, lip };
+    }
+    return solid;
+}
+
 QString text_of(const TaveloTranslate* trad, const char* key)
 {
     return trad ? (*trad)[QString::fromLatin1(key)].value_or(QString()) : QString();
@@ -66,12 +98,8 @@ std::pair<TaveloCanvas*, TaveloPlotToolbar*> add_plot_area(QWidget* window, QVBo
 
 ProfileXYZPtr structure_section(const HydraulicStructure* structure)
 {
-    if (!structure || !structure->input_reach() || !structure->input_kp())
-        return nullptr;
-    for (const ProfileXYZPtr& profile : structure->input_reach()->reach()->profiles())
-        if (profile->kp() == *structure->input_kp())
-            return profile;
-    return nullptr;
+    const auto sections = structure ? structure->sections() : std::nullopt;
+    return sections ? sections->first : nullptr;
 }
 
 StructureProfilePlot::StructureProfilePlot(
@@ -87,6 +115,7 @@ void StructureProfilePlot::draw()
 {
     init_axes();
     _bed = _bars = _marker = nullptr;
+    _crests.clear();
     if (_structure && _structure->input_reach()) {
         const double gap = std::numeric_limits<double>::quiet_NaN();
         QVector<double> kp, bottom, bar_kp, bar_z;
@@ -104,9 +133,14 @@ void StructureProfilePlot::draw()
             _bed = add_curve(_canvas, kp, bottom, QPen(color_plot_river_bottom, 1.5));
         }
         const ProfileXYZPtr section = structure_section(_structure.get());
-        if (const auto range = section ? elevation_range(*section) : std::nullopt)
-            _marker = add_curve(_canvas, { section->kp(), section->kp() }, { range->first, range->second },
-                QPen(color_plot_current, 2.0));
+        if (const auto range = section ? elevation_range(*section) : std::nullopt) {
+            const double at = *_structure->input_kp();
+            _marker = add_curve(_canvas, { at, at }, { range->first, range->second }, QPen(color_plot_current, 2.0));
+            // Drawn over the marker: the structure stands in its section.
+            for (const BasicHSPtr& basic : _structure->basic_structures())
+                for (const auto& [low, high] : solid_of(*basic, range->first, range->second).spans)
+                    _crests << add_curve(_canvas, { at, at }, { low, high }, QPen(color_structure, 5.0));
+        }
     }
     idle_with_margins(*this);
     _init = true;
@@ -127,11 +161,23 @@ void StructureSectionPlot::draw()
 {
     init_axes();
     _section = nullptr;
+    _crests.clear();
     const ProfileXYZPtr profile = structure_section(_structure.get());
     if (const auto station = profile ? profile->get_station() : std::nullopt) {
         const std::vector<double> z = profile->z();
         _section = add_curve(_canvas, QVector<double>(station->begin(), station->end()),
             QVector<double>(z.begin(), z.end()), QPen(color_plot_river_bottom, 1.5));
+        const auto range = elevation_range(*profile);
+        const auto [left, right] = std::minmax_element(station->begin(), station->end());
+        if (range && left != station->end()) {
+            QPen pen(color_structure, 2.0);
+            pen.setStyle(Qt::DashLine);
+            // A level across the whole section: where the water goes over
+            // or under it depends on the section's shape, which is drawn.
+            for (const BasicHSPtr& basic : _structure->basic_structures())
+                for (const double level : solid_of(*basic, range->first, range->second).levels)
+                    _crests << add_curve(_canvas, { *left, *right }, { level, level }, pen);
+        }
     }
     idle_with_margins(*this);
     _init = true;

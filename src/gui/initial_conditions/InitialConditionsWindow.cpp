@@ -1,9 +1,13 @@
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 
+#include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "core/model/initial_conditions/InitialConditionsDict.h"
+#include "core/model/river/River.h"
 #include "core/model/study/Study.h"
+#include "core/tools/DecimalText.h"
 #include "core/tools/Logger.h"
 #include "gui/framework/CurrentReach.h"
+#include "gui/framework/ReachCombo.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/initial_conditions/GeneratorDialog.h"
@@ -12,6 +16,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,6 +41,9 @@ QVector<FormObject> InitialConditionsWindow::form_objects()
     return { { &QTableView::staticMetaObject, QStringLiteral("tableView") },
         { &QPushButton::staticMetaObject, QStringLiteral("pushButton_generate_1") },
         { &QPushButton::staticMetaObject, QStringLiteral("pushButton_generate_2") },
+        { &QFrame::staticMetaObject, QStringLiteral("frame_unmatched") },
+        { &QLabel::staticMetaObject, QStringLiteral("label_unmatched") },
+        { &QPushButton::staticMetaObject, QStringLiteral("pushButton_follow") },
         { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout_1") },
         { &QVBoxLayout::staticMetaObject, QStringLiteral("verticalLayout_2") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
@@ -52,6 +61,14 @@ InitialConditionsWindow::InitialConditionsWindow(Study* study, Config* config, R
     _title = QStringLiteral("%1 - %2 - %3")
                  .arg((*_trad)[QString::fromLatin1(_tavelo_name)].value_or(QString()), study->name(), _reach->name());
     _set_title();
+    add_reach_combo(this, study, _reach,
+        { window_class<InitialConditionsWindow>(),
+            [study, config](const RiverReachPtr& r) {
+                return HashData { study, config, r.get() };
+            },
+            [study, config](const RiverReachPtr& r, QWidget* owner) -> TaveloWindow* {
+                return new InitialConditionsWindow(study, config, r, owner);
+            } });
 
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     _table = make_table_model<InitialConditionTableModel>(_ics, view, *_trad->get_dict(QStringLiteral("table_headers")),
@@ -86,6 +103,9 @@ InitialConditionsWindow::InitialConditionsWindow(Study* study, Config* config, R
         [this] { run_action([this] { generate_height(); }); });
     connect(find<QPushButton>(QStringLiteral("pushButton_generate_2")), &QPushButton::clicked, this,
         [this] { run_action([this] { generate_discharge(); }); });
+    connect(find<QPushButton>(QStringLiteral("pushButton_follow")), &QPushButton::clicked, this,
+        [this] { run_action([this] { follow_sections(); }); });
+    show_unmatched();
     // Every command, its undo and its redo, whoever asked for it.
     connect(undo_stack(), &QUndoStack::indexChanged, this, [this] { changed(); });
 }
@@ -115,12 +135,42 @@ void InitialConditionsWindow::generate_discharge()
     ask_and_generate(dialog, &InitialConditions::generate_discharge);
 }
 
-void InitialConditionsWindow::ask_and_generate(GeneratorDialog& dialog, void (InitialConditions::*generator)(double))
+void InitialConditionsWindow::follow_sections()
+{
+    generate([](InitialConditions& rows) { rows.follow_sections(); });
+}
+
+void InitialConditionsWindow::show_unmatched()
+{
+    const std::vector<double> kps = _ics->unmatched_kps();
+    auto* frame = find<QFrame>(QStringLiteral("frame_unmatched"));
+    frame->setVisible(!kps.empty());
+    if (kps.empty())
+        return;
+    QStringList shown;
+    for (size_t i = 0; i < kps.size() && i < 4; ++i)
+        shown << decimal_text(kps[i]);
+    if (kps.size() > 4)
+        shown << QStringLiteral("…");
+    const int n = int(kps.size());
+    // Two texts: English has no catalogue of its own to give the singular.
+    const QString text = n == 1
+        ? QCoreApplication::translate("InitialCondition",
+            "%n row stands at no cross-section of the reach (KP %1): its depth is counted from no bed.", nullptr, n)
+        : QCoreApplication::translate("InitialCondition",
+            "%n rows stand at no cross-section of the reach (KP %1): their depth is counted from no bed.", nullptr, n);
+    find<QLabel>(QStringLiteral("label_unmatched"))->setText(text.arg(shown.join(QStringLiteral(", "))));
+}
+
+void InitialConditionsWindow::ask_and_generate(
+    GeneratorDialog& dialog, void (InitialConditions::*generator)(double, const HydraulicStructureList*))
 {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const double value = dialog.value();
-    generate([generator, value](InitialConditions& rows) { (rows.*generator)(value); });
+    // The structures as they are when a redo generates again.
+    const std::shared_ptr<HydraulicStructureList> structures = _study->river()->hydraulic_structures();
+    generate([generator, value, structures](InitialConditions& rows) { (rows.*generator)(value, structures.get()); });
 }
 
 void InitialConditionsWindow::generate(const GenerateCommand::Generator& generator)
@@ -145,6 +195,7 @@ void InitialConditionsWindow::_propagated_update(Modules key)
         return;
     _table->update();
     update_plots();
+    show_unmatched();
     _propagate_update(Modules::INITIAL_CONDITION);
 }
 
@@ -157,5 +208,6 @@ void InitialConditionsWindow::update_plots()
 void InitialConditionsWindow::changed()
 {
     update_plots();
+    show_unmatched();
     _propagate_update(Modules::INITIAL_CONDITION);
 }

@@ -44,15 +44,20 @@ public:
     // Ask for the depth, or the discharge, then generate the rows.
     void generate_height();
     void generate_discharge();
+    // Rows at the reach's cross-sections from the present ones, undoable.
+    void follow_sections();
 
     void _undo() override;
     void _redo() override;
     void _propagated_update(Modules key) override;
 
 private:
-    void ask_and_generate(GeneratorDialog& dialog, void (InitialConditions::*generator)(double));
+    void ask_and_generate(
+        GeneratorDialog& dialog, void (InitialConditions::*generator)(double, const HydraulicStructureList*));
     void generate(const GenerateCommand::Generator& generator);
     void update_plots();
+    // The banner over the table while rows stand where no cross-section is.
+    void show_unmatched();
     void changed();
 
     RiverReachPtr _reach;

@@ -47,6 +47,7 @@ public:
 
     void _undo() override;
     void _redo() override;
+    QUndoStack* current_undo_stack() const override { return current().undo; }
     void _copy() override { }
     void _paste() override { }
     void _propagated_update(Modules key) override;

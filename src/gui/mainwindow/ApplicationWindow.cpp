@@ -6,6 +6,7 @@
 #include "core/tools/Exceptions.h"
 #include "core/tools/Logger.h"
 #include "core/tools/FileNames.h"
+#include "core/tools/FileWrite.h"
 #include "core/tools/RegularFile.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/additional_files/AddFileListWindow.h"
@@ -16,6 +17,7 @@
 #include "gui/debug/ReplWindow.h"
 #include "gui/framework/TaveloWindowTools.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/friction/FrictionsWindow.h"
 #include "gui/initial_conditions/InitialConditionsWindow.h"
 #include "gui/hydraulic_structures/HydraulicStructuresWindow.h"
@@ -38,6 +40,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -49,7 +52,9 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -70,10 +75,10 @@ const QStringList study_actions { QStringLiteral("action_menu_close"), QStringLi
     QStringLiteral("action_menu_edit_reach_sediment_layers"), QStringLiteral("action_menu_edit_reservoirs"),
     QStringLiteral("action_menu_edit_hydraulic_structures"), QStringLiteral("action_menu_additional_file"),
     QStringLiteral("action_menu_results_last"), QStringLiteral("action_menu_boundary_conditions_sediment"),
-    QStringLiteral("action_menu_rep_additional_lines") };
+    QStringLiteral("action_menu_rep_additional_lines"), QStringLiteral("action_menu_check") };
 
 const QStringList always_actions { QStringLiteral("action_menu_config"),
-    QStringLiteral("action_menu_tavelo_users_wiki"), QStringLiteral("action_menu_tavelo_developers_pdf"),
+    QStringLiteral("action_menu_tavelo_users_wiki"), QStringLiteral("action_menu_help_window"),
     QStringLiteral("action_menu_tavelo_developers_html"), QStringLiteral("action_menu_orva"),
     QStringLiteral("action_menu_about"), QStringLiteral("action_menu_quit") };
 
@@ -83,6 +88,12 @@ QString with_extension(const QString& path)
     if (path.split(QLatin1Char('.')).last() == QLatin1String("tavelo"))
         return path;
     return path + QStringLiteral(".tavelo");
+}
+
+std::function<bool(const QUrl&)>& url_opener()
+{
+    static std::function<bool(const QUrl&)> opener;
+    return opener;
 }
 
 QString& doc_dir_override()
@@ -159,17 +170,18 @@ MainWindowQuestions with_defaults(MainWindowQuestions q)
             return dialog.selectedFiles().first();
         };
     if (!q.save_file)
-        q.save_file = [](QWidget* parent) {
+        q.save_file = [](QWidget* parent, const QString& proposed) {
             return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Save File"),
-                QString(), QStringLiteral("Tavelo(*.tavelo)"));
+                proposed, QStringLiteral("Tavelo(*.tavelo)"));
         };
     if (!q.close)
-        q.close = [](QWidget* parent, bool with_cancel) {
+        q.close = [](QWidget* parent, const QString& study, bool with_cancel) {
             QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
             if (with_cancel)
                 buttons |= QMessageBox::Cancel;
-            return save_question(parent, QCoreApplication::translate("MainWindow", "Close TAVELO without saving study"),
-                QCoreApplication::translate("MainWindow", "Do you want to save current study before TAVELO close ?"),
+            return save_question(parent, QCoreApplication::translate("MainWindow", "Quit"),
+                QCoreApplication::translate("MainWindow", "Do you want to save the study “%1” before quitting?")
+                    .arg(study),
                 buttons);
         };
     if (!q.close_study)
@@ -204,6 +216,8 @@ QVector<FormObject> ApplicationWindow::form_objects()
     for (const QStringList* group : { &no_study_actions, &study_actions, &always_actions })
         for (const QString& name : *group)
             objects << FormObject { &QAction::staticMetaObject, name };
+    objects << FormObject { &QAction::staticMetaObject, QStringLiteral("action_menu_undo") }
+            << FormObject { &QAction::staticMetaObject, QStringLiteral("action_menu_redo") };
     return objects;
 }
 
@@ -218,6 +232,8 @@ ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions
     , _backup_timer(new QTimer(this))
 {
     UiLoader::load_into(this, UiLoader::form_path(QString::fromLatin1(_tavelo_ui)));
+    // Every plot's figures are saved at the size last chosen.
+    TaveloPlotToolbar::set_config(_conf);
 
     // The menus show why an entry is disabled.
     for (QMenu* menu : findChildren<QMenu*>())
@@ -239,6 +255,8 @@ ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions
 
     setup_connections();
     update_enable_action();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { follow_active_window(); });
+    update_edit_actions();
     setup_last_solver();
 
     connect(_propagation_timer, &QTimer::timeout, this, [this] { _do_propagate_update(); });
@@ -253,8 +271,12 @@ ApplicationWindow::ApplicationWindow(Config* conf, MainWindowQuestions questions
 
 ApplicationWindow::~ApplicationWindow()
 {
+    // The editors' stacks still report as the windows go with this one.
+    for (const QMetaObject::Connection& connection : _edit_connections)
+        disconnect(connection);
     wait_for_save();
     _close_sub_window();
+    TaveloPlotToolbar::set_config(nullptr);
 }
 
 void ApplicationWindow::setup_connections()
@@ -279,9 +301,12 @@ void ApplicationWindow::setup_connections()
         { "action_menu_edit_network", [this] { open_network(); } },
         { "action_toolBar_network", [this] { open_network(); } },
         { "action_menu_tavelo_users_wiki", [this] { open_doc(user_doc_address()); } },
-        { "action_menu_tavelo_developers_pdf", [this] { open_doc(QStringLiteral("Tavelo2-dev.pdf")); } },
-        { "action_menu_tavelo_developers_html", [this] { open_doc(QStringLiteral("Tavelo2-dev.html")); } },
-        { "action_menu_orva", [this] { open_doc(QStringLiteral("orva8.pdf")); } },
+        { "action_menu_help_window", [this] { open_help_for(QApplication::activeWindow()); } },
+        { "action_menu_tavelo_developers_html", [this] { open_markdown(QDir(doc_dir()).filePath(QStringLiteral("HACKING.md"))); } },
+        { "action_menu_orva", [this] { open_markdown(solver_manual_path()); } },
+        { "action_menu_undo", [this] { if (TaveloWindowTools* w = edit_window()) w->_undo(); update_edit_actions(); } },
+        { "action_menu_redo", [this] { if (TaveloWindowTools* w = edit_window()) w->_redo(); update_edit_actions(); } },
+        { "action_menu_check", [this] { show_checks(); } },
         { "action_menu_about", [this] { open_about(); } },
         { "action_menu_edit_reservoirs", [this] { open_reservoir(); } },
         { "action_menu_additional_file", [this] { open_additional_files(); } },
@@ -502,6 +527,16 @@ void ApplicationWindow::dialog_reopen_study()
     _conf->set_last_study(last);
 }
 
+QString ApplicationWindow::proposed_file() const
+{
+    const std::optional<QString> file = _study->filename();
+    const QString folder = file && !file->isEmpty() ? QFileInfo(*file).absolutePath()
+        : !_conf->last_study.isEmpty()             ? QFileInfo(_conf->last_study).absolutePath()
+                                                   : QDir::homePath();
+    return QDir(folder).filePath(
+        safe_file_name(_study->name(), int(QByteArrayLiteral(".tavelo").size())) + QStringLiteral(".tavelo"));
+}
+
 bool ApplicationWindow::save_with_progress(const QString& path)
 {
     const QString message = QStringLiteral("Save (%1)...").arg(path);
@@ -545,7 +580,7 @@ void ApplicationWindow::save_study()
     if (!_study)
         return;
     if (!_study->filename() || _study->filename()->isEmpty()) {
-        const QString chosen = _questions.save_file(this);
+        const QString chosen = _questions.save_file(this, proposed_file());
         if (chosen.isEmpty())
             return;
         _study->set_filename(with_extension(chosen));
@@ -563,7 +598,7 @@ void ApplicationWindow::save_as_study()
 {
     if (!_study)
         return;
-    const QString chosen = _questions.save_file(this);
+    const QString chosen = _questions.save_file(this, proposed_file());
     if (chosen.isEmpty())
         return;
     wait_for_save();
@@ -621,7 +656,7 @@ bool ApplicationWindow::close()
 {
     if (_study && !_study->is_saved()) {
         _close_question = true;
-        const QMessageBox::StandardButton answer = _questions.close(this, true);
+        const QMessageBox::StandardButton answer = _questions.close(this, _study->name(), true);
         if (answer == QMessageBox::Cancel) {
             _close_question = false;
             return false;
@@ -644,7 +679,7 @@ void ApplicationWindow::closeEvent(QCloseEvent* event)
 {
     wait_for_save();
     if (!_close_question && _study && !_study->is_saved()) {
-        if (_questions.close(this, false) == QMessageBox::Save) {
+        if (_questions.close(this, _study->name(), false) == QMessageBox::Save) {
             save_study();
             if (!_study->is_saved()) {
                 event->ignore();
@@ -1024,21 +1059,174 @@ void ApplicationWindow::open_solver_parameters()
 
 void ApplicationWindow::set_doc_dir(const QString& dir) { doc_dir_override() = dir; }
 
-void ApplicationWindow::open_doc(const QString& name)
+void ApplicationWindow::set_url_opener(std::function<bool(const QUrl&)> opener) { url_opener() = std::move(opener); }
+
+void ApplicationWindow::open_doc(const QString& name, const QString& anchor)
 {
-    const QUrl address(name);
-    if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
-        QDesktopServices::openUrl(address);
-        return;
-    }
+    QUrl address(name);
+    const bool online = address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
     // Without the embedded viewer every document opens with the desktop.
-    const QString path = QDir(doc_dir()).filePath(name);
-    if (!QFileInfo::exists(path)) {
+    const QString path = online ? name : QDir(doc_dir()).filePath(name);
+    if (!online) {
+        if (!QFileInfo::exists(path)) {
+            message_box(this, QCoreApplication::translate("MainWindow", "Document not found"), path);
+            return;
+        }
+        address = QUrl::fromLocalFile(path);
+    }
+    if (!anchor.isEmpty())
+        address.setFragment(anchor);
+    logger::info(QStringLiteral("Open documentation : %1").arg(address.toString()));
+    open_address(address, online ? address.toString() : QDir::toNativeSeparators(path));
+}
+
+void ApplicationWindow::open_address(const QUrl& address, const QString& shown)
+{
+    const auto& opener = url_opener();
+    if (opener ? opener(address) : QDesktopServices::openUrl(address))
+        return;
+    // The document is there: the user can still open it by hand.
+    message_box(this, QCoreApplication::translate("MainWindow", "No web browser could be started"),
+        QCoreApplication::translate("MainWindow", "Open this document with your browser:") + QLatin1Char('\n')
+            + shown);
+}
+
+QString ApplicationWindow::help_anchor(const QString& window_name)
+{
+    static const std::pair<const char*, const char*> sections[] = {
+        { "River network", "network" },
+        { "Geometry", "geometry" },
+        { "Geometry cross-section", "geometry" },
+        { "Meshing", "geometry" },
+        { "Boundary conditions", "boundary-conditions" },
+        { "Edit Boundary Conditions", "boundary-conditions" },
+        { "Lateral contribution", "lateral-contributions" },
+        { "Edit lateral contribution", "lateral-contributions" },
+        { "Edit frictions", "frictions" },
+        { "Stricklers", "frictions" },
+        { "Initial condition", "initial-conditions" },
+        { "Discharge", "initial-conditions" },
+        { "Height", "initial-conditions" },
+        { "Hydraulic Structures", "hydraulic-structures" },
+        { "Basic Hydraulic Structures", "hydraulic-structures" },
+        { "Reservoir", "reservoirs" },
+        { "Edit Reservoir", "reservoirs" },
+        { "Sediment Layers List", "sediment-layers" },
+        { "Edit Sediment Layers", "sediment-layers" },
+        { "Reach sediment layers", "sediment-layers" },
+        { "Profile sediment layers", "sediment-layers" },
+        { "SL", "sediment-layers" },
+        { "Solver parameters", "solver-settings" },
+        { "Orva REP lines", "solver-settings" },
+        { "Edit Orva REP lines", "solver-settings" },
+        { "Additional files", "solver-settings" },
+        { "Edit additional file", "solver-settings" },
+        { "Check list", "check-list" },
+        { "Select solver", "run" },
+        { "Solver Log", "run" },
+        { "Solver logs", "run" },
+        { "Results", "results" },
+        { "Reading results", "results" },
+        { "Custom Plot Selection", "results" },
+        { "Configure", "configure" },
+        { "Add/Edit Solver", "configure" },
+        { "GIS reference system", "geometry" },
+    };
+    for (const auto& [name, anchor] : sections)
+        if (window_name == QLatin1String(name))
+            return QString::fromLatin1(anchor);
+    return QStringLiteral("start");
+}
+
+void ApplicationWindow::open_help_for(QWidget* window)
+{
+    const auto* tools = dynamic_cast<const TaveloWindowTools*>(window);
+    open_doc(user_doc_address(), help_anchor(tools ? tools->hash().name : QString()));
+}
+
+QString ApplicationWindow::solver_manual_path()
+{
+    return QDir(install_parent_dir()).filePath(QStringLiteral("orva8/README.md"));
+}
+
+void ApplicationWindow::open_markdown(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
         message_box(this, QCoreApplication::translate("MainWindow", "Document not found"), path);
         return;
     }
-    logger::info(QStringLiteral("Open documentation : %1").arg(path));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A browser shows Markdown as bare text, if at all: it gets the page.
+    QFile file(path);
+    QByteArray text;
+    std::optional<QString> failure = open_regular_file(file);
+    if (!failure)
+        failure = read_regular_file(file, text);
+    if (failure) {
+        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"), path + QStringLiteral("\n\n") + *failure);
+        return;
+    }
+    QTextDocument document;
+    document.setMarkdown(QString::fromUtf8(text));
+    const QString name = QFileInfo(path).completeBaseName();
+    document.setMetaInformation(QTextDocument::DocumentTitle, name);
+    const QString page = QDir(Config::directory()).filePath(QStringLiteral("doc/%1.html").arg(name));
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    if (const auto failure = write_file(page, { document.toHtml("utf-8").toUtf8() })) {
+        message_box(this, QCoreApplication::translate("MainWindow", "Document not found"), *failure);
+        return;
+    }
+    logger::info(QStringLiteral("Open documentation : %1 as %2").arg(path, page));
+    open_address(QUrl::fromLocalFile(page), QDir::toNativeSeparators(path));
+}
+
+TaveloWindowTools* ApplicationWindow::edit_window() const
+{
+    return dynamic_cast<TaveloWindowTools*>(_edit_window.data());
+}
+
+void ApplicationWindow::follow_active_window()
+{
+    QWidget* active = QApplication::activeWindow();
+    // The main window's own menu leaves the editor active last in charge.
+    if (!active || active == this || !dynamic_cast<TaveloWindowTools*>(active) || active == _edit_window)
+        return;
+    for (const QMetaObject::Connection& connection : _edit_connections)
+        disconnect(connection);
+    _edit_connections.clear();
+    _edit_window = active;
+    // A window of tabs changes its current stack with its tab.
+    for (QUndoStack* stack : active->findChildren<QUndoStack*>())
+        _edit_connections << connect(stack, &QUndoStack::canUndoChanged, this, [this] { update_edit_actions(); })
+                          << connect(stack, &QUndoStack::canRedoChanged, this, [this] { update_edit_actions(); });
+    for (QTabWidget* tabs : active->findChildren<QTabWidget*>())
+        _edit_connections << connect(tabs, &QTabWidget::currentChanged, this, [this] { update_edit_actions(); });
+    _edit_connections << connect(active, &QObject::destroyed, this, [this] {
+                             _edit_window = nullptr;
+                             update_edit_actions();
+                         });
+    update_edit_actions();
+}
+
+void ApplicationWindow::update_edit_actions()
+{
+    const TaveloWindowTools* window = edit_window();
+    const QUndoStack* stack = window ? window->current_undo_stack() : nullptr;
+    const QString title = window ? _edit_window->windowTitle() : QString();
+    for (const auto& [name, can] : { std::pair { "action_menu_undo", stack && stack->canUndo() },
+             std::pair { "action_menu_redo", stack && stack->canRedo() } })
+        if (auto* action = find<QAction>(QString::fromLatin1(name))) {
+            action->setEnabled(can);
+            action->setStatusTip(title);
+        }
+}
+
+void ApplicationWindow::show_checks()
+{
+    if (!_study)
+        return;
+    if (auto* tabs = find<QTabWidget>(QStringLiteral("tabWidget")))
+        tabs->setCurrentWidget(_tab_widget_checker);
+    _tab_widget_checker->update(Modules::STUDY);
 }
 
 void ApplicationWindow::open_debug()

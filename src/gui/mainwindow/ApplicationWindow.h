@@ -14,12 +14,15 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <variant>
 
 class QAction;
+class QUrl;
+class TaveloWindowTools;
 class BackgroundSave;
 class Results;
 class WidgetChecker;
@@ -33,9 +36,12 @@ struct MainWindowQuestions {
     std::function<bool(QWidget* parent, const QString& path)> reopen;
     // The chosen file, or empty when cancelled.
     std::function<QString(QWidget* parent, const QString& directory)> open_file;
-    std::function<QString(QWidget* parent)> save_file;
-    // Save, Discard (quit without saving) or Cancel (only when offered).
-    std::function<QMessageBox::StandardButton(QWidget* parent, bool with_cancel)> close;
+    // The chosen file, or empty when cancelled; the dialog opens on the
+    // proposed one.
+    std::function<QString(QWidget* parent, const QString& proposed)> save_file;
+    // Save, Discard (quit without saving) or Cancel (only when offered),
+    // for the modified study of that name.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& study, bool with_cancel)> close;
     // Save, Discard (close the study without saving) or Cancel (keep it
     // open), for the modified study of that name.
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& study)> close_study;
@@ -111,9 +117,26 @@ public:
     void open_hydraulic_structures();
     // A document of the installation's "doc" directory, or an http(s)
     // address, with the desktop's browser.
-    void open_doc(const QString& name);
+    void open_doc(const QString& name, const QString& anchor = QString());
     // Where the documents are; the installation's unless set.
     static void set_doc_dir(const QString& dir);
+    // What asks the desktop to show an address (false when no browser
+    // could be started); tests put their own in its place, an empty one
+    // puts the desktop's back.
+    static void set_url_opener(std::function<bool(const QUrl&)> opener);
+    // The guide at the section of that window (the main window's, or
+    // another window of the program).
+    void open_help_for(QWidget* window);
+    // The guide's section of a window, by its registry name.
+    static QString help_anchor(const QString& window_name);
+    // A Markdown document rendered as a page, opened as the guide is.
+    void open_markdown(const QString& path);
+    static QString solver_manual_path();
+    // The window the Edit menu's Undo and Redo act on: the active editor,
+    // else the editor active last; null when none is open.
+    TaveloWindowTools* edit_window() const;
+    void update_edit_actions();
+    void show_checks();
     void open_debug();
     void open_debug_sql();
     void open_reservoir();
@@ -162,6 +185,8 @@ private:
     // Writes the study into `path` with the progress dialog and the status
     // bar messages; the caller holds the save lock.
     bool save_with_progress(const QString& path);
+    // "<study name>.tavelo" in the study's folder, for the save dialog.
+    QString proposed_file() const;
     void end_backup();
     void status_message(const QString& text);
     bool activate_window(const WindowKey& key, const ListedSubWindow* registry);
@@ -189,4 +214,11 @@ private:
     WidgetChecker* _tab_widget_checker;
     QAction* _debug_action;
     QAction* _debug_sql_action;
+    // The editor active last, for the Edit menu, and the connections to its undo stack.
+    QPointer<QWidget> _edit_window;
+    QList<QMetaObject::Connection> _edit_connections;
+    void follow_active_window();
+    // Asks the desktop to show the address; a box names what it shows when
+    // no browser could be started.
+    void open_address(const QUrl& address, const QString& shown);
 };

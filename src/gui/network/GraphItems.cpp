@@ -3,9 +3,11 @@
 #include "gui/network/GraphWidget.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,8 +69,7 @@ void NodeText::set_text(const QString& text)
     _text = text;
     const QFontMetricsF metrics { QFont() };
     _rect = QRectF(QPointF(0, 0), metrics.size(Qt::TextSingleLine, _text) + QSizeF(6, 2));
-    if (_text_size)
-        _rect.moveTo(-_rect.width() / 2, -_rect.height() - NodeItem::radius);
+    place_rect();
 }
 
 void NodeText::keep_text_size()
@@ -79,7 +80,61 @@ void NodeText::keep_text_size()
     follow_node();
 }
 
-void NodeText::follow_node() { setPos(_text_size ? _node->pos() : _node->pos() - QPointF(0, lift)); }
+void NodeText::set_side(const QPointF& side)
+{
+    _side = side;
+    follow_node();
+}
+
+// The plate's centre goes along the side just far enough for the plate to
+// clear the disc.
+void NodeText::place_rect()
+{
+    prepareGeometryChange();
+    _rect = plate_on(_side).translated(-_node->pos());
+}
+
+QRectF NodeText::plate_on(const QPointF& side) const
+{
+    const double reach_out
+        = NodeItem::radius + gap + std::abs(side.x()) * _rect.width() / 2 + std::abs(side.y()) * _rect.height() / 2;
+    QRectF plate(QPointF(), _rect.size());
+    plate.moveCenter(_node->pos() + side * reach_out);
+    return plate;
+}
+
+void NodeText::follow_node()
+{
+    place_rect();
+    QPointF pos = _node->pos();
+    // A name near the edge of the scene stays in it: the view shows no more.
+    if (!_text_size)
+        if (const QGraphicsScene* graph = _node->scene()) {
+            const QRectF room = graph->sceneRect();
+            const QRectF plate = _rect.translated(pos);
+            pos.rx() += std::max(0.0, room.left() - plate.left()) - std::max(0.0, plate.right() - room.right());
+            pos.ry() += std::max(0.0, room.top() - plate.top()) - std::max(0.0, plate.bottom() - room.bottom());
+        }
+    setPos(pos);
+}
+
+QPointF NodeText::free_side(const QVector<QPointF>& directions)
+{
+    if (directions.isEmpty())
+        return { 0, -1 };
+    QVector<double> angles;
+    for (const QPointF& d : directions)
+        angles << std::atan2(d.y(), d.x());
+    std::sort(angles.begin(), angles.end());
+    double widest = 2 * M_PI - (angles.back() - angles.front());
+    double middle = angles.back() + widest / 2;
+    for (int i = 1; i < angles.size(); ++i)
+        if (angles[i] - angles[i - 1] > widest) {
+            widest = angles[i] - angles[i - 1];
+            middle = angles[i - 1] + widest / 2;
+        }
+    return { std::cos(middle), std::sin(middle) };
+}
 
 QRectF NodeText::boundingRect() const { return _rect.adjusted(-0.5, -0.5, 0.5, 0.5); }
 
@@ -88,6 +143,52 @@ void NodeText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setPen(QPen(Qt::black, 0));
     painter->setBrush(QColor(255, 255, 255, 128));
     painter->drawRect(_rect);
+    painter->drawText(_rect, Qt::AlignCenter, _text);
+}
+
+EdgeText::EdgeText(EdgeItem* edge)
+    : _edge(edge)
+    , _text(edge->edge()->name())
+{
+    setZValue(1.5);
+    QFont font;
+    font.setItalic(true);
+    _rect = QRectF(QPointF(0, 0), QFontMetricsF(font).size(Qt::TextSingleLine, _text) + QSizeF(4, 0));
+    follow_edge();
+}
+
+void EdgeText::keep_text_size()
+{
+    _text_size = true;
+    setFlag(ItemIgnoresTransformations);
+    follow_edge();
+}
+
+void EdgeText::follow_edge()
+{
+    prepareGeometryChange();
+    const QLineF line(_edge->src()->pos(), _edge->dest()->pos());
+    QPointF across(0, -1);
+    if (line.length() > 0) {
+        const QPointF along = (line.p2() - line.p1()) / line.length();
+        // Left of the flow on screen, where y grows downwards.
+        across = QPointF(along.y(), -along.x());
+    }
+    // Clear of the line and of its arrowhead.
+    const double reach_out
+        = 12.0 + std::abs(across.x()) * _rect.width() / 2 + std::abs(across.y()) * _rect.height() / 2;
+    _rect.moveCenter(across * reach_out);
+    setPos(line.pointAt(0.5));
+}
+
+QRectF EdgeText::boundingRect() const { return _rect; }
+
+void EdgeText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QFont font = painter->font();
+    font.setItalic(true);
+    painter->setFont(font);
+    painter->setPen(QColor(0, 0, 128));
     painter->drawText(_rect, Qt::AlignCenter, _text);
 }
 

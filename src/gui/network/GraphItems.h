@@ -30,24 +30,38 @@ private:
     GraphWidget* _graph;
 };
 
-// A node's name on a half-transparent plate above it.
+// A node's name on a half-transparent plate beside it, on the side its
+// reaches leave free, and within the scene.
 class NodeText : public QGraphicsItem {
 public:
-    static constexpr double lift = 42.0;
+    // Between the node's disc and the plate.
+    static constexpr double gap = 4.0;
 
     explicit NodeText(NodeItem* node);
 
     void set_text(const QString& text);
-    // Keeps the size of text at any zoom, centred just above its node.
+    // Keeps the size of text at any zoom.
     void keep_text_size();
+    // The unit direction from the node to the plate; upwards by default.
+    void set_side(const QPointF& side);
     void follow_node();
+    // Where the plate would be in the scene on that side, before it is kept
+    // within the scene.
+    QRectF plate_on(const QPointF& side) const;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The middle of the widest angle between the directions (unit vectors)
+    // of a node's reaches; upwards without any.
+    static QPointF free_side(const QVector<QPointF>& directions);
+
 private:
+    void place_rect();
+
     NodeItem* _node;
     QString _text;
     QRectF _rect;
+    QPointF _side { 0, -1 };
     bool _text_size = false;
 };
 
@@ -78,6 +92,27 @@ private:
     NodeItem* _dest;
     GraphWidget* _graph;
     QLineF _line;
+};
+
+// A reach's name beside the middle of its line, on its left looking
+// downstream, where the arrowhead leaves room.
+class EdgeText : public QGraphicsItem {
+public:
+    explicit EdgeText(EdgeItem* edge);
+
+    EdgeItem* edge() const { return _edge; }
+    const QString& text() const { return _text; }
+    // Keeps the size of text at any zoom.
+    void keep_text_size();
+    void follow_edge();
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    EdgeItem* _edge;
+    QString _text;
+    QRectF _rect;
+    bool _text_size = false;
 };
 
 // The rubber band of a reach being drawn.

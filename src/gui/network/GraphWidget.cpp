@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -97,7 +98,56 @@ void GraphWidget::create_items()
             _edges_of_node[dest] << item;
         if (edge == current)
             _current_edge = item;
+        auto* name = new EdgeText(item);
+        if (_only_display)
+            name->keep_text_size();
+        scene()->addItem(name);
+        _edge_texts.insert(item, name);
     }
+    for (NodeItem* item : qAsConst(_node_items))
+        place_node_text(item);
+}
+
+void GraphWidget::place_node_text(NodeItem* item)
+{
+    QVector<QPointF> directions;
+    for (EdgeItem* edge : _edges_of_node.value(item)) {
+        NodeItem* other = edge->src() == item ? edge->dest() : edge->src();
+        const QLineF line(item->pos(), other->pos());
+        if (line.length() > 0)
+            directions << (line.p2() - line.p1()) / line.length();
+    }
+    NodeText* label = _texts.value(item);
+    if (!label)
+        return;
+    const QPointF free = NodeText::free_side(directions);
+    if (_only_display) {
+        label->set_side(free);
+        return;
+    }
+    // The free side first, then the others nearest it: the first whose
+    // plate, kept within the scene as the label keeps it, is clear of the
+    // node's reaches.
+    const QRectF room = sceneRect();
+    const double start = std::atan2(free.y(), free.x());
+    for (int step = 0; step < 16; ++step) {
+        const double turn = (step + 1) / 2 * (M_PI / 8) * (step % 2 ? 1 : -1);
+        const QPointF side(std::cos(start + turn), std::sin(start + turn));
+        QRectF plate = label->plate_on(side);
+        plate.translate(std::max(0.0, room.left() - plate.left()) - std::max(0.0, plate.right() - room.right()),
+            std::max(0.0, room.top() - plate.top()) - std::max(0.0, plate.bottom() - room.bottom()));
+        bool clear = true;
+        for (EdgeItem* edge : _edges_of_node.value(item)) {
+            QPainterPath line(edge->src()->pos());
+            line.lineTo(edge->dest()->pos());
+            clear = clear && !line.intersects(plate);
+        }
+        if (clear) {
+            label->set_side(side);
+            return;
+        }
+    }
+    label->set_side(free);
 }
 
 void GraphWidget::clear_items()
@@ -110,6 +160,7 @@ void GraphWidget::clear_items()
     _node_items.clear();
     _edge_items.clear();
     _texts.clear();
+    _edge_texts.clear();
     _item_of_node.clear();
     _edges_of_node.clear();
     _kinds.clear();
@@ -253,10 +304,13 @@ void GraphWidget::set_current_edge(EdgeItem* item)
 void GraphWidget::node_moved(NodeItem* item)
 {
     item->node()->setPos(item->x(), item->y());
-    if (NodeText* label = _texts.value(item))
-        label->follow_node();
-    for (EdgeItem* edge : _edges_of_node.value(item))
+    place_node_text(item);
+    for (EdgeItem* edge : _edges_of_node.value(item)) {
         edge->adjust();
+        if (EdgeText* name = _edge_texts.value(edge))
+            name->follow_edge();
+        place_node_text(edge->src() == item ? edge->dest() : edge->src());
+    }
 }
 
 // The selection state of the tools
@@ -295,17 +349,24 @@ void GraphWidget::set_hover(QGraphicsItem* item)
 
 QGraphicsItem* GraphWidget::graph_item_at(const QPointF& pos) const
 {
-    for (QGraphicsItem* item : scene()->items(pos))
+    for (QGraphicsItem* item : scene()->items(pos)) {
         if (dynamic_cast<NodeItem*>(item) || dynamic_cast<EdgeItem*>(item))
             return item;
+        // A reach's name stands for its reach.
+        if (auto* name = dynamic_cast<EdgeText*>(item))
+            return name->edge();
+    }
     return nullptr;
 }
 
 QGraphicsItem* GraphWidget::first_item_at(const QPointF& pos) const
 {
     for (QGraphicsItem* item : scene()->items(pos))
-        if (item != _tmp_line)
+        if (item != _tmp_line) {
+            if (auto* name = dynamic_cast<EdgeText*>(item))
+                return name->edge();
             return item;
+        }
     return nullptr;
 }
 
@@ -470,12 +531,20 @@ void GraphWidget::fit_network()
     // Pixels beside and above the nodes for names of the size of text.
     constexpr double name_room = 30;
     QRectF nodes;
-    for (NodeItem* item : qAsConst(_node_items))
+    for (NodeItem* item : qAsConst(_node_items)) {
         nodes |= QRectF(item->pos(), QSizeF(0, 0)).adjusted(-60, -60, 60, 60);
+        // Names that scale with the drawing must show whole.
+        if (!_only_display)
+            nodes |= _texts.value(item)->sceneBoundingRect();
+    }
+    if (!_only_display)
+        for (EdgeText* name : qAsConst(_edge_texts))
+            nodes |= name->sceneBoundingRect();
     nodes &= sceneRect();
     if (nodes.isEmpty())
         nodes = sceneRect();
-    QRectF room = viewport()->rect();
+    // A few pixels spare: a name at the very edge would lose its frame.
+    QRectF room = QRectF(viewport()->rect()).adjusted(4, 4, -4, -4);
     // Names that keep their size need room round the nodes at any scale.
     if (_only_display)
         room.adjust(0, 0, -2 * name_room, -name_room);

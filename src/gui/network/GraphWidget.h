@@ -12,6 +12,7 @@
 #include <memory>
 
 class EdgeItem;
+class EdgeText;
 class NewEdgeLine;
 class NodeItem;
 class NodeText;
@@ -62,6 +63,7 @@ public:
     const QVector<NodeItem*>& node_items() const { return _node_items; }
     const QVector<EdgeItem*>& edge_items() const { return _edge_items; }
     NodeText* text_of(NodeItem* item) const { return _texts.value(item); }
+    EdgeText* text_of(EdgeItem* item) const { return _edge_texts.value(item); }
     EdgeItem* current_edge() const { return _current_edge; }
     NodeItem* new_edge_src() const { return _selected_new_edge_src_node; }
     NewEdgeLine* tmp_line() const { return _tmp_line; }
@@ -96,6 +98,8 @@ protected:
 
 private:
     void create_items();
+    // Each name of a node goes where its reaches leave room.
+    void place_node_text(NodeItem* item);
     void clear_items();
     // The topmost node or reach item at a scene position.
     QGraphicsItem* graph_item_at(const QPointF& pos) const;
@@ -124,6 +128,7 @@ private:
     QVector<NodeItem*> _node_items;
     QVector<EdgeItem*> _edge_items;
     QHash<NodeItem*, NodeText*> _texts;
+    QHash<EdgeItem*, EdgeText*> _edge_texts;
     QHash<const Node*, NodeItem*> _item_of_node;
     QHash<NodeItem*, QVector<EdgeItem*>> _edges_of_node;
     // The node kinds, worked out once per rebuild: painting asks often.

@@ -1,11 +1,14 @@
 #include "gui/results/CustomPlot.h"
 
+#include "core/tools/TimeTools.h"
+
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/results/ResultsTranslate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace results {
 
@@ -31,6 +34,18 @@ struct Bounds {
         high = std::max(high, v);
     }
     bool empty() const { return low > high; }
+    void add(const Bounds& other)
+    {
+        add(other.low);
+        add(other.high);
+    }
+    // A little room on each side, so no line runs along the frame; a
+    // constant gets a range around it.
+    QCPRange padded() const
+    {
+        const double margin = high > low ? 0.05 * (high - low) : std::max(0.5, 0.05 * std::fabs(low));
+        return QCPRange(low - margin, high + margin);
+    }
 };
 
 }
@@ -65,16 +80,16 @@ QCPAxis* CustomPlot::axis_of(const QString& key) const
 
 QCPGraph* CustomPlot::line(const QString& key) const { return _lines.value(key); }
 
-QString CustomPlot::duration_label(double seconds, const ResultsTranslate& words)
+QString CustomPlot::axis_label(const QString& unit) const
 {
-    const qint64 s = qint64(std::floor(seconds));
-    const qint64 days = s / 86400;
-    if (days >= 1)
-        return QStringLiteral("%1 %2").arg(days).arg(words.text(days == 1 ? QStringLiteral("day") : QStringLiteral("days")));
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    const CustomPlotTranslate words;
+    QStringList keys;
+    for (const QString& key : { elevation_key, water_key, discharge_key })
+        if (_y.contains(key) && unit_of(key) == unit)
+            keys << key;
+    if (keys.size() == 1)
+        return words.text(keys.first());
+    return words.text(unit == meter ? QStringLiteral("bed_and_water") : unit);
 }
 
 void CustomPlot::draw_all()
@@ -83,9 +98,9 @@ void CustomPlot::draw_all()
     _lines.clear();
     const QStringList used = units();
     _canvas->xAxis->setLabel(words.text(_x == kp_key ? kp_key : QStringLiteral("time")));
-    _canvas->yAxis->setLabel(used.isEmpty() ? QString() : words.text(used[0]));
+    _canvas->yAxis->setLabel(used.isEmpty() ? QString() : axis_label(used[0]));
     _canvas->yAxis2->setVisible(used.size() > 1);
-    _canvas->yAxis2->setLabel(used.size() > 1 ? words.text(used[1]) : QString());
+    _canvas->yAxis2->setLabel(used.size() > 1 ? axis_label(used[1]) : QString());
     _canvas->yAxis2->grid()->setVisible(false);
     _canvas->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
     _canvas->xAxis->setTickLabelRotation(0);
@@ -126,11 +141,10 @@ void CustomPlot::draw_all()
     if (!bx.empty())
         _canvas->xAxis->setRange(bx.low, bx.high);
 
-    const auto range_of = [](QCPAxis* axis, const Bounds& low, const Bounds& high) {
-        if (!low.empty() && !high.empty())
-            axis->setRange(std::min(0.0, low.low), high.high + 1);
-    };
-    const ResultsTranslate legend_words;
+    // Each axis spans the values drawn on it, not from 0: a water level of
+    // 150 m would otherwise be a flat line at the top.
+    std::map<QCPAxis*, Bounds> spans;
+    const auto range_of = [&spans](QCPAxis* axis, const Bounds& values) { spans[axis].add(values); };
     // Drawn in the legend's order: elevation, water elevation, discharge.
     if (_y.contains(elevation_key)) {
         QCPGraph* g = new_graph(QPen(Qt::gray, 1.0), false, axis_of(elevation_key));
@@ -138,7 +152,7 @@ void CustomPlot::draw_all()
         g->setName(words.text(elevation_key));
         g->addToLegend();
         _lines.insert(elevation_key, g);
-        range_of(axis_of(elevation_key), bb, bb);
+        range_of(axis_of(elevation_key), bb);
     }
     if (_y.contains(water_key)) {
         QCPGraph* g = new_graph(QPen(Qt::blue, 1.0), false, axis_of(water_key));
@@ -146,7 +160,7 @@ void CustomPlot::draw_all()
         g->setName(words.text(water_key));
         g->addToLegend();
         _lines.insert(water_key, g);
-        range_of(axis_of(water_key), along ? bb : bz, bz);
+        range_of(axis_of(water_key), bz);
         if (QCPGraph* b = _lines.value(elevation_key)) {
             QColor fill(Qt::blue);
             fill.setAlphaF(0.5);
@@ -160,15 +174,18 @@ void CustomPlot::draw_all()
         g->setName(words.text(discharge_key));
         g->addToLegend();
         _lines.insert(discharge_key, g);
-        range_of(axis_of(discharge_key), bq, bq);
+        range_of(axis_of(discharge_key), bq);
     }
+    for (const auto& [axis, values] : spans)
+        if (!values.empty())
+            axis->setRange(values.padded());
     if (!along) {
         // Every m-th time, from the first.
         auto ticker = QSharedPointer<QCPAxisTickerText>::create();
         const int count = _data->time_count();
         const int m = std::max(1, count / 5);
         for (int k = 0; k < count; k += m)
-            ticker->addTick(_data->times()[size_t(k)], duration_label(_data->times()[size_t(k)], legend_words));
+            ticker->addTick(_data->times()[size_t(k)], timestamp_to_old_tavelo_date(qint64(std::floor(_data->times()[size_t(k)]))));
         _canvas->xAxis->setTicker(ticker);
         _canvas->xAxis->setTickLabelRotation(45);
     }

@@ -25,9 +25,8 @@ public:
     QCPAxis* axis_of(const QString& key) const;
     // The drawn line of a quantity; null when not chosen.
     QCPGraph* line(const QString& key) const;
-
-    // The tick labels of a time plot: "<n> days" from one day, "h:mm:ss" below.
-    static QString duration_label(double seconds, const ResultsTranslate& words);
+    // An axis's title names the quantities drawn on it.
+    QString axis_label(const QString& unit) const;
 
 protected:
     void draw_all() override;

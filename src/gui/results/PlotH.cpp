@@ -29,6 +29,7 @@ void PlotH::draw_all()
 {
     draw_timer([&] {
         _max = _discharge = _marker = nullptr;
+        _cursor = nullptr;
         _times = QVector<double>(_data->times().begin(), _data->times().end());
         set_ticks_time_formater();
         const ReachPtr r = reach();
@@ -41,13 +42,20 @@ void PlotH::draw_all()
         _max->setName(words.text(QStringLiteral("label_discharge_max")));
         _max->addToLegend();
         _discharge = new_graph(QPen(color_plot, plot_default_kargs.line_width), true);
-        _discharge->setName(words.text(QStringLiteral("label_discharge_profile")));
+        _discharge->setName(discharge_name());
         _discharge->addToLegend();
         _marker = new_markers(QCPScatterStyle::ssCircle, color_plot_current);
         _marker->setLayer(plot_lines::overlay_layer(_canvas));
+        const QPen cursor(color_plot_current, plot_default_kargs.line_width, Qt::DashLine);
+        _cursor = new QCPItemStraightLine(_canvas);
+        _cursor->setPen(cursor);
+        _cursor->setLayer(plot_lines::overlay_layer(_canvas));
+        _cursor->setSelectable(false);
+        _canvas->legend->addItem(
+            new LineLegendItem(_canvas->legend, cursor, words.text(QStringLiteral("label_current_time")), true));
         show_discharge();
         show_marker();
-        enable_legend();
+        place_legend(Qt::AlignTop | Qt::AlignRight);
     });
 }
 
@@ -61,12 +69,23 @@ void PlotH::show_discharge()
             if (const auto v = _data->q(*p, k))
                 q[k] = *v;
     _discharge->setData(_times, q, true);
+    _discharge->setName(discharge_name());
+}
+
+QString PlotH::discharge_name() const
+{
+    const ProfilePtr p = profile();
+    const QString section = !p ? QString() : p->name().isEmpty() ? QString::number(p->kp()) : p->name();
+    return ResultsTranslate().text(QStringLiteral("label_discharge_profile")).arg(section);
 }
 
 void PlotH::show_marker()
 {
     if (!_marker)
         return;
+    // Two points of one time: the line through them is upright at any zoom.
+    _cursor->point1->setCoords(timestamp(), 0);
+    _cursor->point2->setCoords(timestamp(), 1);
     const ProfilePtr p = profile();
     const std::optional<double> q = p ? _data->q(*p, _time) : std::nullopt;
     if (q)

@@ -5,7 +5,8 @@
 namespace results {
 
 // The hydrograph of the current cross-section beside the largest discharge
-// of the reach at each time, with a marker at the current time.
+// of the reach at each time, with an upright cursor at the current time
+// and a marker where it meets the hydrograph.
 class PlotH : public ResultsPlot {
 public:
     PlotH(PlotDataPtr data, int reach, int profile, std::shared_ptr<const TaveloTranslate> trad,
@@ -14,6 +15,7 @@ public:
     QCPGraph* max_discharge() const { return _max; }
     QCPGraph* discharge() const { return _discharge; }
     QCPGraph* current_time() const { return _marker; }
+    QCPItemStraightLine* cursor() const { return _cursor; }
 
 protected:
     void draw_all() override;
@@ -23,11 +25,13 @@ protected:
 private:
     void show_discharge();
     void show_marker();
+    QString discharge_name() const;
 
     QVector<double> _times;
     QCPGraph* _max = nullptr;
     QCPGraph* _discharge = nullptr;
     QCPGraph* _marker = nullptr;
+    QCPItemStraightLine* _cursor = nullptr;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "gui/framework/TaveloTranslate.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/geometry/PlotLines.h"
+#include "gui/results/ResultsTranslate.h"
 
 #include <cmath>
 #include <limits>
@@ -46,6 +47,7 @@ void PlotKPC::draw_all()
         const ReachPtr r = reach();
         if (!r || r->len() == 0)
             return;
+        const ResultsTranslate words;
         const std::vector<ProfilePtr> profiles = r->profiles();
         const size_t n = profiles.size();
         for (const ProfilePtr& p : profiles) {
@@ -72,11 +74,19 @@ void PlotKPC::draw_all()
                     _initial_tops[i + 1][p] = _initial_tops[i][p] - _initial_heights[i][p];
                 }
             }
-            for (size_t k = 0; k < layers; ++k)
-                _layer_lines << new_graph(QPen(colors[int(k) % colors.size()], 1.0, Qt::DashLine));
+            for (size_t k = 0; k < layers; ++k) {
+                QCPGraph* line = new_graph(QPen(colors[int(k) % colors.size()], 1.0, Qt::DashLine));
+                line->setName(words.text(QStringLiteral("label_layer_base")).arg(layers - k));
+                line->addToLegend();
+                _layer_lines << line;
+            }
         }
         _bed = new_graph(QPen(color_plot_river_bottom, 1.0));
+        _bed->setName(words.text(QStringLiteral("label_bottom")));
+        _bed->addToLegend();
         _water = new_graph(QPen(color_plot_river_water, 1.0));
+        _water->setName(words.text(QStringLiteral("label_water")));
+        _water->addToLegend();
         QColor zone = color_plot_river_water_zone;
         zone.setAlphaF(0.7);
         _water->setBrush(zone);
@@ -85,6 +95,8 @@ void PlotKPC::draw_all()
         const ReachEnvelope& envelope = _data->envelope(_reach);
         _max = new_graph(QPen(color_plot_river_water, 1.0, Qt::DotLine));
         _max->setData(_kp, QVector<double>(envelope.max_z.begin(), envelope.max_z.end()));
+        _max->setName(words.text(QStringLiteral("label_water_max")));
+        _max->addToLegend();
         QVector<double> ox, oy;
         for (size_t p = 0; p < n; ++p) {
             if (envelope.max_z_time[p] < 0)
@@ -97,11 +109,17 @@ void PlotKPC::draw_all()
         }
         _overflow = new_markers(QCPScatterStyle::ssCross, Qt::red);
         _overflow->setData(ox, oy);
+        _overflow->setName(words.text(QStringLiteral("label_overflow")));
+        if (!ox.isEmpty())
+            _overflow->addToLegend();
 
         _current = new_curve(QPen(color_plot, 1.0));
         _current->setLayer(plot_lines::overlay_layer(_canvas));
+        _current->setName(words.text(QStringLiteral("label_current_profile")));
+        _current->addToLegend();
         show_time();
         show_current();
+        place_legend(Qt::AlignTop | Qt::AlignRight);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/framework/plot/TaveloCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -60,6 +61,10 @@ void ResultsPlot::set_results(PlotDataPtr data)
 
 void ResultsPlot::draw()
 {
+    // The entries of what is not a plottable outlive the plottables' clearing.
+    for (int i = _canvas->legend->itemCount() - 1; i >= 0; --i)
+        if (dynamic_cast<LineLegendItem*>(_canvas->legend->item(i)))
+            _canvas->legend->removeAt(i);
     init_axes();
     _init = false;
     draw_all();
@@ -85,6 +90,12 @@ QCPGraph* ResultsPlot::new_graph(const QPen& pen, bool markers, QCPAxis* value_a
     return graph;
 }
 
+void ResultsPlot::place_legend(Qt::Alignment corner)
+{
+    enable_legend();
+    _canvas->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+}
+
 QCPCurve* ResultsPlot::new_curve(const QPen& pen)
 {
     auto* curve = new QCPCurve(_canvas->xAxis, _canvas->yAxis);
@@ -101,6 +112,54 @@ QCPGraph* ResultsPlot::new_markers(int shape, const QColor& color, double size)
     graph->setScatterStyle(QCPScatterStyle(static_cast<QCPScatterStyle::ScatterShape>(shape), size));
     graph->removeFromLegend();
     return graph;
+}
+
+LineLegendItem::LineLegendItem(QCPLegend* legend, const QPen& pen, const QString& text, bool upright)
+    : QCPAbstractLegendItem(legend)
+    , _pen(pen)
+    , _text(text)
+    , _upright(upright)
+{
+}
+
+void LineLegendItem::draw(QCPPainter* painter)
+{
+    const QSize icon = mParentLegend->iconSize();
+    painter->setFont(mParentLegend->font());
+    painter->setPen(QPen(mParentLegend->textColor()));
+    const QRect text_rect = painter->fontMetrics().boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, _text);
+    const int height = std::max(text_rect.height(), icon.height());
+    painter->drawText(mRect.x() + icon.width() + mParentLegend->iconTextPadding(), mRect.y(), text_rect.width(),
+        height, Qt::TextDontClip, _text);
+    const QRectF box(QPointF(mRect.x(), mRect.y() + (height - icon.height()) / 2.0), icon);
+    painter->setPen(_pen);
+    if (_upright)
+        painter->drawLine(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
+    else
+        painter->drawLine(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+}
+
+QSize LineLegendItem::minimumOuterSizeHint() const
+{
+    const QSize icon = mParentLegend->iconSize();
+    const QRect text_rect
+        = QFontMetrics(mParentLegend->font()).boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, _text);
+    return QSize(icon.width() + mParentLegend->iconTextPadding() + text_rect.width() + mMargins.left()
+            + mMargins.right(),
+        std::max(text_rect.height(), icon.height()) + mMargins.top() + mMargins.bottom());
+}
+
+QStringList legend_texts(QCustomPlot* canvas)
+{
+    QStringList texts;
+    for (int i = 0; i < canvas->legend->itemCount(); ++i) {
+        QCPAbstractLegendItem* item = canvas->legend->item(i);
+        if (auto* line = dynamic_cast<LineLegendItem*>(item))
+            texts << line->text();
+        else if (auto* plottable = dynamic_cast<QCPPlottableLegendItem*>(item))
+            texts << plottable->plottable()->name();
+    }
+    return texts;
 }
 
 std::optional<std::pair<double, double>> elevation_range(const ProfileXYZ& geometry)

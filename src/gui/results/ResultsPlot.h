@@ -4,6 +4,7 @@
 #include "gui/results/ResultsPlotData.h"
 
 #include <optional>
+#include <qcustomplot.h>
 
 class QCPAxis;
 class QCPCurve;
@@ -48,12 +49,35 @@ protected:
     QCPCurve* new_curve(const QPen& pen);
     // Markers only, of that shape, colour and size.
     QCPGraph* new_markers(int shape, const QColor& color, double size = 3);
+    // The legend shown in that corner of the axes.
+    void place_legend(Qt::Alignment corner);
 
     PlotDataPtr _data;
     int _reach;
     int _profile;
     int _time = -1; // index into the sorted times
 };
+
+// A legend entry for what is not a plottable, such as a cursor: a short
+// line in its pen, upright for an upright line, beside its text.
+class LineLegendItem : public QCPAbstractLegendItem {
+public:
+    LineLegendItem(QCPLegend* legend, const QPen& pen, const QString& text, bool upright);
+    const QString& text() const { return _text; }
+    void set_text(const QString& text) { _text = text; }
+
+protected:
+    void draw(QCPPainter* painter) override;
+    QSize minimumOuterSizeHint() const override;
+
+private:
+    QPen _pen;
+    QString _text;
+    bool _upright;
+};
+
+// The texts of a canvas's legend, in its order.
+QStringList legend_texts(QCustomPlot* canvas);
 
 // The lowest and highest elevation of a section; none without points.
 std::optional<std::pair<double, double>> elevation_range(const ProfileXYZ& geometry);

@@ -1,5 +1,7 @@
 #include "gui/results/ResultsWindow.h"
 
+#include "core/tools/TimeTools.h"
+
 #include "core/model/study/Study.h"
 #include "core/gis/GisExport.h"
 #include "core/results/ResultsCsv.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -36,6 +39,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +67,7 @@ QVector<FormObject> ResultsWindow::form_objects()
         { &QSlider::staticMetaObject, QStringLiteral("horizontalSlider_time") },
         { &QTabWidget::staticMetaObject, QStringLiteral("tabWidget") },
         { &QSplitter::staticMetaObject, QStringLiteral("splitter") },
+        { &QSpinBox::staticMetaObject, QStringLiteral("spinBox_speed") },
         { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") },
         { &QAction::staticMetaObject, QStringLiteral("action_reload") },
         { &QAction::staticMetaObject, QStringLiteral("action_add") },
@@ -87,6 +92,7 @@ ResultsWindow::ResultsWindow(Study* study, Config* config, SolverPtr solver, Res
     , _time_slider(find<QSlider>(QStringLiteral("horizontalSlider_time")))
     , _tabs(find<QTabWidget>(QStringLiteral("tabWidget")))
     , _timer(new QTimer(this))
+    , _speed(find<QSpinBox>(QStringLiteral("spinBox_speed")))
     , _status_label(new QLabel(this))
 {
     _hash_data << static_cast<const AbstractSolver*>(_solver.get()) << _results.get();
@@ -166,6 +172,8 @@ void ResultsWindow::setup_sliders()
     _profile_slider->setValue(0);
     _time_slider->setRange(0, std::max(0, _data->time_count() - 1));
     _time_slider->setValue(_time_slider->maximum());
+    _speed->setRange(1, fastest_speed);
+    _speed->setValue(default_speed);
     auto* play = button("playButton");
     play->setChecked(false);
     play->setIcon(play_icon(false));
@@ -194,6 +202,7 @@ void ResultsWindow::setup_connections()
     });
     connect(button("playButton"), &QPushButton::toggled, this, [this](bool checked) { _pause(checked); });
     connect(_timer, &QTimer::timeout, this, [this] { _update_slider(); });
+    connect(_speed, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) { _set_speed(value); });
     const std::pair<const char*, void (ResultsWindow::*)()> steps[]
         = { { "nextButton", &ResultsWindow::_next }, { "backButton", &ResultsWindow::_back },
               { "firstButton", &ResultsWindow::_first }, { "lastButton", &ResultsWindow::_last } };
@@ -285,9 +294,15 @@ void ResultsWindow::_pause(bool playing)
         button(name)->setEnabled(!playing);
     button("playButton")->setIcon(play_icon(playing));
     if (playing)
-        _timer->start(play_period_ms);
+        _timer->start();
     else
         _timer->stop();
+}
+
+// A playing animation takes the new speed at its next step.
+void ResultsWindow::_set_speed(int steps_per_second)
+{
+    _timer->setInterval(1000 / std::clamp(steps_per_second, 1, fastest_speed));
 }
 
 void ResultsWindow::_update_slider()
@@ -304,22 +319,6 @@ void ResultsWindow::_first() { _time_slider->setValue(_time_slider->minimum()); 
 
 void ResultsWindow::_last() { _time_slider->setValue(_time_slider->maximum()); }
 
-QString ResultsWindow::duration_text(double seconds, const ResultsTranslate& words)
-{
-    const qint64 s = qint64(std::floor(seconds));
-    const qint64 days = s / 86400;
-    const qint64 rest = s % 86400;
-    const QString clock = QStringLiteral("%1:%2:%3")
-                              .arg(rest / 3600)
-                              .arg(rest / 60 % 60, 2, 10, QLatin1Char('0'))
-                              .arg(rest % 60, 2, 10, QLatin1Char('0'));
-    if (days == 0)
-        return clock;
-    return QStringLiteral("%1 %2, %3")
-        .arg(days)
-        .arg(words.text(days == 1 ? QStringLiteral("day") : QStringLiteral("days")), clock);
-}
-
 QString ResultsWindow::status_text() const { return _status_label->text(); }
 
 void ResultsWindow::update_status()
@@ -330,10 +329,10 @@ void ResultsWindow::update_status()
     if (profile)
         section = profile->name().isEmpty() ? QString::number(profile->kp()) : profile->name();
     const double t = current_timestamp();
-    const auto& words = static_cast<const ResultsTranslate&>(*trad());
     _status_label->setText(
         QCoreApplication::translate("Results", "Reach: %1 | Profile: %2 | Timestamp : %3 (%4 sec)")
-            .arg(reach ? reach->name() : QString(), section, duration_text(t, words), QString::number(t, 'g', 15)));
+            .arg(reach ? reach->name() : QString(), section, timestamp_to_old_tavelo_date(qint64(std::floor(t))),
+                QString::number(t, 'g', 15)));
 }
 
 void ResultsWindow::_reload()

@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -39,6 +40,9 @@ public:
     static constexpr const char* _tavelo_name = "Results";
     static QVector<FormObject> form_objects();
     static constexpr int play_period_ms = 100;
+    // The animation's speed, in time steps shown per second.
+    static constexpr int default_speed = 1000 / play_period_ms;
+    static constexpr int fastest_speed = 100;
 
     ResultsWindow(Study* study, Config* config, SolverPtr solver, ResultsPtr results, QWidget* parent = nullptr);
     ~ResultsWindow() override;
@@ -55,6 +59,7 @@ public:
     QSlider* profile_slider() const { return _profile_slider; }
     QPushButton* button(const char* name) const;
     QTimer* play_timer() const { return _timer; }
+    QSpinBox* speed_box() const { return _speed; }
     QString status_text() const;
     int current_reach() const { return _reach; }
     int current_profile() const { return _profile; }
@@ -63,8 +68,6 @@ public:
     // Each argument may be absent; see the tables and plots follow.
     void update(std::optional<int> reach, std::optional<int> profile = std::nullopt,
         std::optional<double> timestamp = std::nullopt);
-    // "<n> days, h:mm:ss", "1 day, h:mm:ss" or "h:mm:ss".
-    static QString duration_text(double seconds, const ResultsTranslate& words);
 
     // What the actions do once their dialogs have answered.
     void export_to(const QString& directory);
@@ -81,6 +84,7 @@ public:
     void _set_current_profile_slider(int value);
     void _set_current_timestamp(int position);
     void _pause(bool playing);
+    void _set_speed(int steps_per_second);
     void _update_slider();
     void _next();
     void _back();
@@ -119,6 +123,7 @@ private:
     QSlider* _time_slider;
     QTabWidget* _tabs;
     QTimer* _timer;
+    QSpinBox* _speed;
     QLabel* _status_label;
     int _reach = 0;
     int _profile = 0;

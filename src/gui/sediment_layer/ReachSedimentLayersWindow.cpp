@@ -3,6 +3,7 @@
 #include "core/model/study/Study.h"
 #include "core/tools/Logger.h"
 #include "gui/framework/CurrentReach.h"
+#include "gui/framework/ReachCombo.h"
 #include "gui/sediment_layer/ProfileSedimentLayersWindow.h"
 #include "gui/sediment_layer/SLAssignmentModel.h"
 #include "gui/sediment_layer/SLDialog.h"
@@ -35,6 +36,14 @@ ReachSedimentLayersWindow::ReachSedimentLayersWindow(Study* study, std::shared_p
     _title
         = word(*_trad, _tavelo_name) + QStringLiteral(" - ") + study->name() + QStringLiteral(" - ") + _reach->name();
     _set_title();
+    add_reach_combo(this, study, river_reach_of(study, _reach.get()),
+        { window_class<ReachSedimentLayersWindow>(),
+            [study](const RiverReachPtr& r) {
+                return HashData { study, nullptr, r->reach().get() };
+            },
+            [study](const RiverReachPtr& r, QWidget* owner) -> TaveloWindow* {
+                return new ReachSedimentLayersWindow(study, r->reach(), owner);
+            } });
 
     auto* view = find<QTableView>(QStringLiteral("tableView"));
     const SLChoices choices(study->river()->sediment_layers(),

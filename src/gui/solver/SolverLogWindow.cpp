@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,7 +103,8 @@ QVector<FormObject> SolverLogWindow::form_objects()
         { &QStatusBar::staticMetaObject, QStringLiteral("statusbar") },
         { &QFrame::staticMetaObject, QStringLiteral("frame_warning") },
         { &QLabel::staticMetaObject, QStringLiteral("label_warning_icon") },
-        { &QLabel::staticMetaObject, QStringLiteral("label_warning") } };
+        { &QLabel::staticMetaObject, QStringLiteral("label_warning") },
+        { &QLabel::staticMetaObject, QStringLiteral("label_failed") } };
 }
 
 bool SolverLogWindow::job_control()
@@ -115,8 +118,8 @@ bool SolverLogWindow::job_control()
 
 SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr solver, ApplicationWindow* parent)
     : TaveloWindow(window_class<SolverLogWindow>(),
-        QCoreApplication::translate("Solver", "Select log") + QStringLiteral(" - ") + (study ? study->name() : QString())
-            + QStringLiteral(" - ") + (solver ? solver->name() : QString()),
+        QCoreApplication::translate("Solver", "Run") + QStringLiteral(" - ") + (solver ? solver->name() : QString())
+            + QStringLiteral(" - ") + (study ? study->name() : QString()),
         study, config, std::make_shared<MainTranslate>(), parent)
     , _solver(std::move(solver))
     , _main(parent)
@@ -127,6 +130,7 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     , _elapsed(new QLabel(this))
     , _warning(find<QFrame>(QStringLiteral("frame_warning")))
     , _warning_text(find<QLabel>(QStringLiteral("label_warning")))
+    , _failed(find<QLabel>(QStringLiteral("label_failed")))
 {
     // Several runs may be open at once, even of one solver.
     _hash_data << _solver.get() << this;
@@ -135,6 +139,7 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
         shortcut->setEnabled(false);
     _view->setUndoRedoEnabled(false);
     _warning->hide();
+    _failed->hide();
     const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     find<QLabel>(QStringLiteral("label_warning_icon"))
         ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(icon, icon));
@@ -176,7 +181,7 @@ SolverLogWindow::SolverLogWindow(Study* study, Config* config, ConfigSolverPtr s
     if (export_()) {
         run();
     } else {
-        append_now(QStringLiteral(" *** Failed to export study to ") + _solver->type(), red());
+        append_now(QCoreApplication::translate("SolverLog", " *** Failed to export study to %1").arg(_solver->type()), red());
         // Start is the way to try again.
         set_stopped_actions();
         find<QAction>(QStringLiteral("action_results"))->setEnabled(false);
@@ -205,7 +210,30 @@ void SolverLogWindow::set_actions(bool start, bool pause, bool stop, bool log_fi
     find<QAction>(QStringLiteral("action_results"))->setEnabled(results);
 }
 
-void SolverLogWindow::set_stopped_actions() { set_actions(true, false, false, !log_file_name().isEmpty(), true); }
+void SolverLogWindow::set_stopped_actions()
+{
+    set_actions(true, false, false, !log_file_name().isEmpty(), produced_results());
+}
+
+// Results read from a run that failed, or from the files an earlier run
+// left, would be taken for this run's.
+bool SolverLogWindow::produced_results() const
+{
+    if (_results)
+        return true;
+    if (!_exit_code || *_exit_code != 0)
+        return false;
+    QString output;
+    try {
+        output = _solver->output_param();
+    } catch (const std::exception&) {
+        // A type that names no output file: its success is all there is to go by.
+    }
+    if (output.isEmpty())
+        return true;
+    const QFileInfo file(QDir(_workdir).filePath(output));
+    return file.isFile() && file.lastModified() >= _run_start;
+}
 
 QString SolverLogWindow::log_file_name() const
 {
@@ -231,7 +259,7 @@ void SolverLogWindow::new_process()
 
 bool SolverLogWindow::export_()
 {
-    append_now(QStringLiteral(" *** Export study ") + _solver->name(), blue());
+    append_now(QCoreApplication::translate("SolverLog", " *** Export study %1").arg(_solver->name()), blue());
     // A stopped run may not have reported its end yet: its hold goes now.
     delete _hold;
     _hold = new DirectoryHold(_workdir, _main);
@@ -256,11 +284,18 @@ bool SolverLogWindow::export_()
 
 void SolverLogWindow::run()
 {
-    append_now(QStringLiteral(" *** Run solver ") + _solver->name(), blue());
+    append_now(QCoreApplication::translate("SolverLog", " *** Run solver %1").arg(_solver->name()), blue());
     _results.reset();
     _overtopped = 0;
     _overtopped_shown = 0;
     _warning->hide();
+    _failed->hide();
+    _exit_code.reset();
+    _first_error.clear();
+    _progressed = false;
+    _user_stopped = false;
+    // Whole seconds: a file system may keep no finer times.
+    _run_start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     // The hold ends with the chain, whether this window still exists or not.
     QPointer<DirectoryHold> hold = _hold;
     const ConfigSolverPtr solver = _solver;
@@ -273,7 +308,10 @@ void SolverLogWindow::run()
         Qt::QueuedConnection);
     _clock.start();
     _timing = true;
-    _progress->hide();
+    // Busy until the solver says how far it is: a solver may say nothing.
+    _progress->setRange(0, 0);
+    _progress->show();
+    show_elapsed();
     _solver->run(_study, _process, _output);
 }
 
@@ -282,13 +320,13 @@ void SolverLogWindow::start()
     const bool again = _solver->is_stoped() || _solver->status() == AbstractSolver::STATUS::NOT_LAUNCHED;
     if (again) {
         if (!export_()) {
-            append_now(QStringLiteral(" *** Failed to export"), red());
+            append_now(QCoreApplication::translate("SolverLog", " *** Failed to export"), red());
             update();
             return;
         }
         new_process();
     }
-    append_now(QStringLiteral(" *** Start"), blue());
+    append_now(QCoreApplication::translate("SolverLog", " *** Start"), blue());
     _results.reset();
     if (again) {
         run();
@@ -300,7 +338,7 @@ void SolverLogWindow::start()
 
 void SolverLogWindow::pause()
 {
-    append_now(QStringLiteral(" *** Pause"), blue());
+    append_now(QCoreApplication::translate("SolverLog", " *** Pause"), blue());
     _solver->pause();
     find<QAction>(QStringLiteral("action_start"))->setEnabled(true);
     find<QAction>(QStringLiteral("action_pause"))->setEnabled(false);
@@ -310,7 +348,8 @@ void SolverLogWindow::pause()
 
 void SolverLogWindow::stop()
 {
-    append_now(QStringLiteral(" *** Stop"), blue());
+    append_now(QCoreApplication::translate("SolverLog", " *** Stop"), blue());
+    _user_stopped = true;
     _solver->kill();
     // A chain stopped on a step that could not start has no process to end.
     if (!_process || _process->state() == QProcess::NotRunning)
@@ -348,6 +387,8 @@ void SolverLogWindow::update()
     refresh.start();
     if (_solver->is_stoped()) {
         set_stopped_actions();
+        if (_timing && !_progressed)
+            _progress->hide();
         _timing = false;
     }
     // What a solver printed beyond the view's bound before we got to it
@@ -387,8 +428,12 @@ void SolverLogWindow::show_item(const LogItem& item, bool in_view)
 {
     if (const int* code = std::get_if<int>(&item)) {
         logger::info(QStringLiteral("solver: Returns %1").arg(*code));
+        _exit_code = *code;
+        // Stop ends the child with a code of its own: no failure of the run.
+        if (*code != 0 && !_user_stopped)
+            show_failed();
         if (in_view)
-            append(QStringLiteral(" *** Finished with code %1").arg(*code), *code == 0 ? blue() : red());
+            append(QCoreApplication::translate("SolverLog", " *** Finished with code %1").arg(*code), *code == 0 ? blue() : red());
         statusBar()->showMessage(*code == 0 ? QCoreApplication::translate("Solver", "Done")
                                             : QCoreApplication::translate("Solver", "Failed"),
             3000);
@@ -409,9 +454,11 @@ void SolverLogWindow::show_item(const LogItem& item, bool in_view)
     // Read as the solver wrote it: a name may hold anything.
     if (SolverMessages::is_overtopping(text))
         ++_overtopped;
-    const bool error = text.contains(QLatin1String("[ERROR]"));
+    const bool error = is_error_line(text);
     if (_names)
         text = _names->with_names(text);
+    if (error && _first_error.isEmpty())
+        _first_error = text.trimmed();
     logger::info(QStringLiteral("solver: ") + text);
     if (in_view)
         append(text, error ? red() : QTextCharFormat());
@@ -428,6 +475,8 @@ void SolverLogWindow::show_progress(const QString& text, bool in_view)
     }
     const double done = match.captured(1).toDouble();
     const double total = match.captured(2).toDouble();
+    _progressed = true;
+    _progress->setRange(0, 1000);
     _progress->setValue(total > 0 ? int(qBound(0.0, 1000 * done / total, 1000.0)) : 1000);
     _progress->show();
 }
@@ -500,6 +549,20 @@ void SolverLogWindow::show_overtopped()
     append(QStringLiteral(" *** ") + text, amber());
     _warning_text->setText(text);
     _warning->show();
+}
+
+bool SolverLogWindow::is_error_line(const QString& text)
+{
+    return text.startsWith(QLatin1String("ERROR")) || text.contains(QLatin1String("[ERROR]"));
+}
+
+void SolverLogWindow::show_failed()
+{
+    const QString text = _first_error.isEmpty()
+        ? QCoreApplication::translate("Solver", "The run failed (code %1).").arg(*_exit_code)
+        : QCoreApplication::translate("Solver", "The run failed (code %1): %2").arg(*_exit_code).arg(_first_error);
+    _failed->setText(text);
+    _failed->show();
 }
 
 void SolverLogWindow::show_elapsed()

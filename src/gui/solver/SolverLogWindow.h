@@ -5,10 +5,12 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTextCharFormat>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ApplicationWindow;
@@ -79,6 +81,13 @@ protected:
 private:
     void set_actions(bool start, bool pause, bool stop, bool log_file, bool results);
     void set_stopped_actions();
+    // The last run ended well and wrote its results file (the solver's
+    // output file, when its type names one) or they were read.
+    bool produced_results() const;
+    // A line the solver wrote about an error ("ERROR: ...", "[ERROR] ...").
+    static bool is_error_line(const QString& text);
+    // The failure above the log, with the run's first error line.
+    void show_failed();
     QString log_file_name() const;
     void new_process();
     // An item past the view's bound is logged and counted, not shown.
@@ -109,6 +118,12 @@ private:
     QLabel* _elapsed;
     QFrame* _warning;
     QLabel* _warning_text;
+    QLabel* _failed;
+    std::optional<int> _exit_code;
+    QString _first_error;
+    bool _progressed = false;
+    bool _user_stopped = false;
+    QDateTime _run_start;
     // The names of the export the shown run is of.
     std::shared_ptr<const SolverMessages> _names;
     int _overtopped = 0;

@@ -37,8 +37,18 @@ SolverParametersTableModel::SolverParametersTableModel(std::shared_ptr<SolverPar
     : TaveloTableModelOf(std::move(data), view, *trad->get_dict(QStringLiteral("table_headers")),
         { QStringLiteral("value") },
         { { QStringLiteral("value"), [](const QVariant& v) { return QVariant(stored_value(v.toString())); } } }, undo,
-        trad)
+        trad, { { QStringLiteral("value"), new ParameterValueDelegate(view) } })
 {
+}
+
+QStringList SolverParametersTableModel::choices(int row) const
+{
+    QStringList words;
+    if (row < 0 || row >= rowCount())
+        return words;
+    for (const ParameterChoice& choice : parameter_choices(element(row)->name()))
+        words << word(choice.label);
+    return words;
 }
 
 QString SolverParametersTableModel::stored_value(const QString& entered)
@@ -63,8 +73,12 @@ QVariant SolverParametersTableModel::display(const Element& element, const QStri
         const std::optional<QString> label = parameter_label(element->name());
         return label ? word(label->toUtf8().constData()) : element->name();
     }
-    if (key == QLatin1String("value"))
+    if (key == QLatin1String("value")) {
+        for (const ParameterChoice& choice : parameter_choices(element->name()))
+            if (element->value() == QLatin1String(choice.value))
+                return word(choice.label);
         return shown_value(element->value());
+    }
     return QVariant();
 }
 
@@ -73,11 +87,54 @@ std::unique_ptr<QUndoCommand> SolverParametersTableModel::make_set_command(
 {
     if (key == QLatin1String("value")) {
         const QString& name = element(row)->name();
-        if (const auto refusal = parameter_refusal(name, value.toString()))
+        QString text = value.toString();
+        for (const ParameterChoice& choice : parameter_choices(name))
+            if (text == word(choice.label))
+                text = QString::fromLatin1(choice.value);
+        if (const auto refusal = parameter_refusal(name, text))
             throw std::invalid_argument(refusal->toStdString());
-        return TaveloTableModelOf::make_set_command(row, key, parameter_text(name, value.toString()));
+        // Where the computation has its row, the option typed among the
+        // arguments would say one thing there and another in the row.
+        if (name == QLatin1String("all_command_line_arguments")
+            && _data->get_by_key(QLatin1String(computation_parameter))
+            && text.split(QLatin1Char(' ')).contains(QLatin1String(steady_argument)))
+            throw std::invalid_argument(QCoreApplication::translate("SolverParameters",
+                "Choose “Steady profiles” in the row “Computation” instead of typing %1 among the arguments")
+                                            .arg(QLatin1String(steady_argument))
+                                            .toStdString());
+        return TaveloTableModelOf::make_set_command(row, key, parameter_text(name, text));
     }
     return TaveloTableModelOf::make_set_command(row, key, value);
+}
+
+QStringList ParameterValueDelegate::choices(const QModelIndex& index) const
+{
+    const auto* model = dynamic_cast<const SolverParametersTableModel*>(index.model());
+    return model ? model->choices(index.row()) : QStringList();
+}
+
+QWidget* ParameterValueDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (choices(index).isEmpty())
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    return TaveloComboBoxDelegate::createEditor(parent, option, index);
+}
+
+void ParameterValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (choices(index).isEmpty())
+        QStyledItemDelegate::setEditorData(editor, index);
+    else
+        TaveloComboBoxDelegate::setEditorData(editor, index);
+}
+
+void ParameterValueDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (choices(index).isEmpty())
+        QStyledItemDelegate::setModelData(editor, model, index);
+    else
+        TaveloComboBoxDelegate::setModelData(editor, model, index);
 }
 
 QVector<FormObject> SolverParametersWindow::form_objects()
@@ -118,6 +175,12 @@ SolverParametersTableModel* SolverParametersWindow::current_model() const
 {
     const QWidget* tab = find<QTabWidget>(QStringLiteral("tabWidget"))->currentWidget();
     return tab ? _models.value(tab->objectName().mid(int(qstrlen("tab_")))) : nullptr;
+}
+
+QUndoStack* SolverParametersWindow::current_undo_stack() const
+{
+    const QWidget* tab = find<QTabWidget>(QStringLiteral("tabWidget"))->currentWidget();
+    return tab ? _stacks.value(tab->objectName().mid(int(qstrlen("tab_")))) : nullptr;
 }
 
 void SolverParametersWindow::_undo()

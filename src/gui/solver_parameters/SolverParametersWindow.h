@@ -4,6 +4,7 @@
 #include "gui/framework/FormObject.h"
 #include "gui/framework/TaveloWindow.h"
 #include "gui/framework/table/ModelListOps.h"
+#include "gui/framework/table/TaveloComboBoxDelegate.h"
 #include "gui/framework/table/TaveloTableModelOf.h"
 
 template <> struct ListOps<SolverParametersList> : ModelListOps<SolverParametersList> {
@@ -27,11 +28,28 @@ public:
     // The shown text of a stored value.
     static QString shown_value(const QString& stored);
 
+    // The words a row chooses among, in the user's language; empty for a
+    // row typed freely.
+    QStringList choices(int row) const;
+
 protected:
     QVariant display(const Element& element, const QString& key) const override;
     // A time that is no duration, or a time step that is no number, is
     // refused here with its reason, before any command is built.
     std::unique_ptr<QUndoCommand> make_set_command(int row, const QString& key, const QVariant& value) override;
+};
+
+// The value cells: a list of the row's choices where it has some (the
+// computation), the text editor everywhere else.
+class ParameterValueDelegate : public TaveloComboBoxDelegate {
+    Q_OBJECT
+public:
+    using TaveloComboBoxDelegate::TaveloComboBoxDelegate;
+
+    QStringList choices(const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
 // One tab per registered solver type, each with its own table and undo
@@ -52,6 +70,7 @@ public:
     SolverParametersTableModel* model(const QString& type) const { return _models.value(type); }
     SolverParametersTableModel* current_model() const;
     QUndoStack* undo_stack_of(const QString& type) const { return _stacks.value(type); }
+    QUndoStack* current_undo_stack() const override;
 
     void _undo() override;
     void _redo() override;

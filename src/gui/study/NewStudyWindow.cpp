@@ -41,18 +41,24 @@ QVector<FormObject> NewStudyWindow::form_objects()
         { &QDialogButtonBox::staticMetaObject, QStringLiteral("buttonBox") } };
 }
 
+QString NewStudyWindow::default_name() { return QCoreApplication::translate("NewStudy", "New study"); }
+
+// What an engineer's note on a study holds: its purpose, its data and where
+// they come from, what was done when, and by whom.
 QString NewStudyWindow::description_template()
 {
     const QDate today = QDate::currentDate();
-    const QStringList lines { QStringLiteral("# MyNewStudy"), QString(),
-        QStringLiteral("This is my new study description"), QString(), QStringLiteral("---"), QString(),
-        QStringLiteral("## General information"), QString(), QStringLiteral("..."), QString(),
-        QStringLiteral("## TODO"), QString(), QStringLiteral("- [X] Network"), QStringLiteral("- [ ] Geometry"),
-        QStringLiteral("- [ ] ..."), QString(), QStringLiteral("## Change log"), QString(),
-        today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": Add a default bief"), QString(),
-        QStringLiteral("---"), QString(), QStringLiteral("## Copyright"), QString(),
-        QStringLiteral("© %1 - %2").arg(get_user_name()).arg(today.year()), QString(),
-        QStringLiteral("All right reserved.") };
+    const QStringList lines { QStringLiteral("# ") + default_name(), QString(),
+        QCoreApplication::translate("NewStudy", "What the study is for: the river, the stretch, the question it answers."),
+        QString(), QStringLiteral("## ") + QCoreApplication::translate("NewStudy", "Data"), QString(),
+        QCoreApplication::translate("NewStudy", "- Geometry: the survey and its date"),
+        QCoreApplication::translate("NewStudy", "- Hydrology: the floods and where they come from"),
+        QCoreApplication::translate("NewStudy", "- Calibration: the observed levels"), QString(),
+        QStringLiteral("## ") + QCoreApplication::translate("NewStudy", "Log"), QString(),
+        today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": ")
+            + QCoreApplication::translate("NewStudy", "study created"),
+        QString(), QStringLiteral("## ") + QCoreApplication::translate("NewStudy", "Author"), QString(),
+        QStringLiteral("%1, %2").arg(get_user_name()).arg(today.year()) };
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -73,7 +79,7 @@ NewStudyWindow::NewStudyWindow(Study* study, ApplicationWindow* parent)
         set_radio_button(QStringLiteral("radioButton_date"), date_system);
         set_radio_button(QStringLiteral("radioButton_time"), !date_system);
     } else {
-        set_line_edit_text(QStringLiteral("lineEdit_name"), QStringLiteral("MyNewStudy"));
+        set_line_edit_text(QStringLiteral("lineEdit_name"), default_name());
         set_plaintext_edit_text(QStringLiteral("plainTextEdit_description"), description_template());
         if (date)
             date->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));

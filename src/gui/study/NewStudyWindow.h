@@ -19,6 +19,8 @@ public:
 
     // The description of a new study, dated today.
     static QString description_template();
+    // The name a new study starts with, in the user's language.
+    static QString default_name();
 
     void accept() override;
 

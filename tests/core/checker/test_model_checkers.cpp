@@ -231,9 +231,9 @@ const Case cases[] = {
         "OK ok", {} },
     // Solver parameters.
     { "a final time of letters", parameters, [](Valley& v) { v.parameter("all_final_time", "abc"); },
-        "ERROR time_not_a_duration", { "“Final time (jj:hh:mm:ss)”", "“abc”", "Orva v8" } },
+        "ERROR time_not_a_duration", { "“Final time (ddd:hh:mm:ss)”", "“abc”", "Orva v8" } },
     { "an initial time of three fields", parameters, [](Valley& v) { v.parameter("all_init_time", "01:00:00"); },
-        "ERROR time_not_a_duration", { "“Initial time (jj:hh:mm:ss)”", "“01:00:00”" } },
+        "ERROR time_not_a_duration", { "“Initial time (ddd:hh:mm:ss)”", "“01:00:00”" } },
     { "a time step of letters", parameters, [](Valley& v) { v.parameter("orva_timestep_tra", "hourly"); },
         "ERROR timestep_not_a_number", { "“Time step of writing on .TRA”", "“hourly”" } },
     { "a final time before the initial time", parameters,
@@ -243,6 +243,8 @@ const Case cases[] = {
         },
         "ERROR final_time_before_initial_time", { "“000:01:00:00”", "“000:02:00:00”" } },
     { "a final time in seconds", parameters, [](Valley& v) { v.parameter("all_final_time", "7200"); }, "OK ok", {} },
+    { "a computation of no choice", parameters, [](Valley& v) { v.parameter("orva_computation", "Steady"); },
+        "ERROR parameter_not_a_choice", { "“Computation”", "“Steady”" } },
 };
 
 TEST(ModelChecks, EachSpoiltThingIsReportedWhereItIs)

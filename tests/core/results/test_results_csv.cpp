@@ -4,6 +4,7 @@
 #include "core/results/ResultsCsv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,15 @@ std::string read(const QString& path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll().toStdString();
+}
+
+// Every file under `directory`, hidden ones too.
+int count_files(const QString& directory)
+{
+    int found = 0;
+    for (QDirIterator it(directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++found;
+    return found;
 }
 
 }
@@ -52,8 +62,8 @@ TEST(ResultsCsv, ShortestNumbersAndBarQuoting)
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("new/dir"));
     const QStringList files = export_results_csv(res, out);
-    const QString data = QDir(out).filePath(QStringLiteral("cs_%1.csv").arg(p->geometry()->id()));
-    const QString reach = QDir(out).filePath(QStringLiteral("reach_Upper-reach,-left.csv"));
+    const QString data = QDir(out).filePath(QStringLiteral("Upper_reach,_left/a|b.csv"));
+    const QString reach = QDir(out).filePath(QStringLiteral("reach_Upper_reach,_left.csv"));
     EXPECT_EQ(files, (QStringList { data, reach }));
 
     std::string expected = "timestamp,z,q\r\n";
@@ -61,7 +71,7 @@ TEST(ResultsCsv, ShortestNumbersAndBarQuoting)
         expected += QString::number(double(i) * 0.5, 'f', 1).toStdString() + "," + cases[i].text + ",\r\n";
     expected += "100.0,,\r\n";
     EXPECT_EQ(read(data), expected);
-    EXPECT_EQ(read(reach), "name,kp,data-file\r\n|a||b|,0.0," + data.toStdString() + "\r\n");
+    EXPECT_EQ(read(reach), "name,kp,data-file\r\n|a||b|,0.0,|Upper_reach,_left/a||b.csv|\r\n");
 }
 
 TEST(ResultsCsv, AnUnwritableDirectoryIsAWriteError)
@@ -94,17 +104,18 @@ TEST(ResultsCsv, ReachFilesStayInTheChosenDirectory)
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("deep/er"));
     const QStringList files = export_results_csv(res, out);
-    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_..-..-up.csv"))));
-    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_a-b-c-d.csv"))));
-    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), files.size());
+    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_.._.._up.csv"))));
+    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("reach_a_b_c_d.csv"))));
+    EXPECT_TRUE(files.contains(QDir(out).filePath(QStringLiteral("a_b_c_d/r1s0.csv"))));
+    EXPECT_EQ(count_files(out), files.size());
 }
 
 // Reaches of one name, or of names one after cleaning, wrote one file over
 // the others.
 TEST(ResultsCsv, ReachesSharingAFileNameGetTheirIds)
 {
-    const QString names[] = { QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("a b"),
-        QStringLiteral("a-b"), QStringLiteral("Other") };
+    const QString names[] = { QStringLiteral("Same"), QStringLiteral("same"), QStringLiteral("a b"),
+        QStringLiteral("a_b"), QStringLiteral("Other") };
     auto study = study_with({ 1, 1, 1, 1, 1 });
     Results res(*study, nullptr, QStringLiteral("/tmp"));
     QStringList expected;
@@ -115,7 +126,7 @@ TEST(ResultsCsv, ReachesSharingAFileNameGetTheirIds)
         const QString id = QString::number(edge->id());
         expected << (i == 4
                 ? QStringLiteral("reach_Other.csv")
-                : QStringLiteral("reach_%1_%2.csv").arg(i < 2 ? QStringLiteral("Same") : QStringLiteral("a-b"), id));
+                : QStringLiteral("reach_%1_%2.csv").arg(i < 2 ? names[i] : QStringLiteral("a_b"), id));
     }
     res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
     QTemporaryDir dir;
@@ -150,6 +161,34 @@ TEST(ResultsCsv, AUniqueNameNeverMeetsAnotherReachsName)
     res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
     QTemporaryDir dir;
     const QStringList files = export_results_csv(res, dir.path());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files.size()) << files.join(' ').toStdString();
+    EXPECT_EQ(count_files(dir.path()), files.size()) << files.join(' ').toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("reach_*") }).size(), 3);
+}
+
+// The reach file names its cross-sections' files relative to the chosen
+// directory, by their names: unnamed ones by their KP, repeated names by
+// their rank, whatever the case.
+TEST(ResultsCsv, CrossSectionFilesAreNamedByTheirSectionsAndListedRelatively)
+{
+    auto study = study_with({ 4 });
+    study->river()->edges()[0]->set(QStringLiteral("name"), QStringLiteral("Upper reach"));
+    const auto& sections = study->river()->edges()[0]->reach()->profiles();
+    const QString names[] = { QStringLiteral("P 1"), QString(), QStringLiteral("p 1"), QStringLiteral("../x") };
+    for (size_t i = 0; i < 4; ++i)
+        sections[i]->set_name(names[i]);
+    sections[1]->set_kp(1500.25);
+    Results res(*study, nullptr, QStringLiteral("/tmp"));
+    res.river().add(0);
+    res.set(QStringLiteral("timestamps"), std::set<double> { 0.0 });
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QStringList files = export_results_csv(res, out);
+    const QStringList relative = { QStringLiteral("Upper_reach/P_1.csv"), QStringLiteral("Upper_reach/KP_1500.25.csv"),
+        QStringLiteral("Upper_reach/p_1_2.csv"), QStringLiteral("Upper_reach/.._x.csv") };
+    for (const QString& file : relative)
+        EXPECT_TRUE(QFile::exists(QDir(out).filePath(file))) << file.toStdString();
+    EXPECT_EQ(read(QDir(out).filePath(QStringLiteral("reach_Upper_reach.csv"))),
+        "name,kp,data-file\r\nP 1,0.0," + relative[0].toStdString() + "\r\n,1500.25," + relative[1].toStdString()
+            + "\r\np 1,200.0," + relative[2].toStdString() + "\r\n../x,300.0," + relative[3].toStdString() + "\r\n");
+    EXPECT_EQ(files.size(), 5);
 }

@@ -9,6 +9,7 @@
 #include "core/results/Profile.h"
 #include "core/results/Reach.h"
 #include "core/results/River.h"
+#include "core/tools/FileNames.h"
 #include "gui/boundary_condition/BoundaryConditionListModel.h"
 #include "gui/boundary_condition/BoundaryConditionWindow.h"
 #include "gui/boundary_condition/EditBoundaryConditionWindow.h"
@@ -35,6 +36,7 @@
 #include "gui/results/ResultsWindow.h"
 #include "gui/solver/SelectSolverWindow.h"
 #include "gui/solver/SolverLogWindow.h"
+#include "gui/solver_parameters/SolverParametersWindow.h"
 #include "gui/study/NewStudyWindow.h"
 #include "support/FileRows.h"
 
@@ -89,7 +91,8 @@ public:
         if (event->type() != QEvent::Show || !widget || !widget->isWindow()
             || !(qobject_cast<QMainWindow*>(widget) || qobject_cast<QDialog*>(widget)))
             return false;
-        if (_seen.contains(widget))
+        // Qt's file dialog speaks through Qt's own catalogue.
+        if (_seen.contains(widget) || qobject_cast<QFileDialog*>(widget))
             return false;
         _seen << widget;
         // A later window may take the address of a closed one.
@@ -239,7 +242,8 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     for (const QString& name : reach_names)
         french.add_data(name);
     for (const char* name : { "Upstream", "Tributary source", "Confluence", "Outlet", "Confluence study",
-             "default-orva", "Channel and meadows", "Mill weir", "Upstream flood", "Tributary flood", "Outlet rating" })
+             "default-orva", "Orva v8", "Channel and meadows", "Mill weir", "Upstream flood", "Tributary flood",
+             "Outlet rating" })
         french.add_data(QString::fromLatin1(name));
 
     // A new study, named.
@@ -281,12 +285,28 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
         type(network->nodes_model(), r, 0, QString::fromLatin1(node_names[r]));
     for (int r = 0; r < 3; ++r)
         type(network->reachs_model(), r, 0, reach_names[r]);
+    // A slip of the keyboard in the network, taken back from the main
+    // window's Edit menu.
+    {
+        const QModelIndex outlet = network->nodes_model()->index(3, 0);
+        network->activateWindow();
+        ASSERT_TRUE(wait_until([network] { return QApplication::activeWindow() == network; }));
+        type(network->nodes_model(), 3, 0, QStringLiteral("Otulet"));
+        main->activateWindow();
+        ASSERT_TRUE(wait_until([this] { return QApplication::activeWindow() == main.get(); }));
+        auto* undo = main->findChild<QAction*>(QStringLiteral("action_menu_undo"));
+        ASSERT_TRUE(undo->isEnabled());
+        undo->trigger();
+        EXPECT_EQ(network->nodes_model()->data(outlet).toString(), QStringLiteral("Outlet"));
+        EXPECT_TRUE(main->findChild<QAction*>(QStringLiteral("action_menu_redo"))->isEnabled());
+    }
 
     // The geometry of each reach, from its surveyed cross-sections, meshed
     // every 100 m between its banks.
     const QPointF reach_middles[]
         = { (upstream_at + confluence_at) / 2, (source_at + confluence_at) / 2, (confluence_at + outlet_at) / 2 };
     std::map<QString, int> sections;
+    QVector<QPointer<GeometryWindow>> geometries;
     for (int r = 0; r < 3; ++r) {
         auto* geometry = open_on_reach<GeometryWindow>(canvas, reach_middles[r], "action_menu_edit_geometry");
         ASSERT_EQ(river().current_reach(), reach_named(reach_names[r]));
@@ -310,8 +330,15 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
         EXPECT_GT(reach->number_profiles(), int((last_kp - first_kp) / 150.0)) << st_files[r];
         EXPECT_NEAR(reach->profiles().back()->kp() - reach->profiles().front()->kp(), last_kp - first_kp,
             0.05 * (last_kp - first_kp));
-        geometry->close();
+        geometries << geometry;
     }
+    // Each reach's geometry opened beside the others, none on top of another.
+    for (int r = 1; r < 3; ++r) {
+        ASSERT_FALSE(geometries[r].isNull());
+        EXPECT_EQ(geometries[r]->pos(), geometries[r - 1]->pos() + QPoint(32, 32)) << "geometry windows cascade";
+    }
+    for (const QPointer<GeometryWindow>& geometry : geometries)
+        geometry->close();
 
     // The weir, a third down the main stem downstream, 1 m above its bed.
     trigger(*main, "action_menu_edit_hydraulic_structures");
@@ -407,20 +434,30 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
         frictions->close();
     }
 
-    // The initial state of each reach: the flow of the first hour.
-    for (int r = 0; r < 3; ++r) {
-        auto* initial
-            = open_on_reach<InitialConditionsWindow>(canvas, reach_middles[r], "action_menu_initial_conditions");
-        ASSERT_NE(initial, nullptr);
-        const double discharge = base_flow[r];
-        when_modal([discharge](QWidget* modal) {
-            modal->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox"))->setValue(discharge);
-            ok(modal);
-        });
-        click(initial, "pushButton_generate_2");
-        EXPECT_EQ(initial->table_model()->rowCount(), sections[reach_names[r]]) << reach_names[r].toStdString();
-        initial->close();
-    }
+    // The run's settings: unsteady, over the day the floods last, from the
+    // steady flow of their first values, which the solver computes itself
+    // through the sections and the weir.
+    trigger(*main, "action_menu_numerical_parameter");
+    auto* settings = window<SolverParametersWindow>();
+    ASSERT_NE(settings, nullptr);
+    SolverParametersTableModel* orva = settings->model(QStringLiteral("orva8"));
+    ASSERT_NE(orva, nullptr);
+    const auto value_of = [orva](const char* name) {
+        const auto list = orva->data_list();
+        for (int row = 0; row < list->len(); ++row)
+            if (list->get(row)->name() == QLatin1String(name))
+                return orva->index(row, 1);
+        return QModelIndex();
+    };
+    const QStringList computations = orva->choices(value_of("orva_computation").row());
+    ASSERT_EQ(computations.size(), 2);
+    EXPECT_EQ(value_of("orva_computation").data().toString(), computations[0]);
+    EXPECT_EQ(value_of("all_final_time").data().toString(), QStringLiteral("001:00:00:00"));
+    EXPECT_EQ(value_of("all_timestep").data().toString(), QStringLiteral("300.0"));
+    type(orva, value_of("orva_init_internal").row(), 1, SolverParametersTableModel::shown_value(QStringLiteral("y")));
+    EXPECT_EQ(river().get_params(QStringLiteral("orva8"))->get_by_key(QStringLiteral("orva_init_internal")),
+        QStringLiteral("y"));
+    settings->close();
     network->close();
 
     trigger(*main, "action_menu_save");
@@ -435,8 +472,6 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
                                   "boundary_condition_data d ON d.bc = b.id GROUP BY b.id ORDER BY b.name")),
         (QStringList { "Outlet rating|ZD|13", "Tributary flood|TD|25", "Upstream flood|TD|25" }));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*), count(DISTINCT reach) FROM friction")), QStringList { "3|3" });
-    EXPECT_EQ(rows(QStringLiteral("SELECT count(DISTINCT reach) FROM initial_conditions WHERE height > 0")),
-        QStringList { "3" });
     EXPECT_EQ(rows(QStringLiteral("SELECT h.name, b.type FROM hydraulic_structures h JOIN hydraulic_structures_basic b "
                                   "ON b.hs = h.id")),
         QStringList { weir_name + QStringLiteral("|S1") });
@@ -493,6 +528,12 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     };
     const results::Reach& below = series(main_downstream);
     EXPECT_NEAR(peak(*below.profile(below.len() - 1)), inflow_peaks, 0.1 * inflow_peaks);
+    // Started in balance: the outlet passes the first hour's flow while the
+    // flood is on its way, where an estimated start would first fill the
+    // reaches and let it fall by two thirds.
+    const double first_flow = base_flow[0] + base_flow[1];
+    for (int t = 0; t < times && results->timestamps()[size_t(t)] <= 3600; ++t)
+        EXPECT_NEAR(below.profile(below.len() - 1)->q(t).value_or(0.0), first_flow, 0.02 * first_flow) << t;
     EXPECT_NEAR(peak(*series(main_upstream).profile(0)), 180.0, 1.0);
     for (const auto& profile : below.profiles()) {
         if (profile->geometry() != weir_section)
@@ -519,16 +560,44 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     QDir().mkpath(exports);
     results->export_to(exports);
     const QStringList reach_csv = QDir(exports).entryList({ QStringLiteral("reach_*.csv") }, QDir::Files);
-    const QStringList section_csv = QDir(exports).entryList({ QStringLiteral("cs_*.csv") }, QDir::Files);
     EXPECT_EQ(reach_csv.size(), 3) << reach_csv.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(section_csv.size(), sections[main_upstream] + sections[tributary] + sections[main_downstream]);
-    const QString outlet_csv = QStringLiteral("cs_%1.csv").arg(below.profile(below.len() - 1)->geometry()->id());
-    const QStringList lines
-        = text_of(QDir(exports).filePath(outlet_csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), times + 1) << outlet_csv.toStdString();
+    // Each reach's sections in the reach's folder, named by the files that
+    // list them relative to the export folder.
+    for (const QString& name : reach_names) {
+        const QString folder = safe_file_name(name);
+        const QStringList rows = text_of(QDir(exports).filePath(QStringLiteral("reach_") + folder + QStringLiteral(".csv")))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        EXPECT_EQ(rows.size(), sections[name] + 1) << name.toStdString();
+        EXPECT_EQ(QDir(QDir(exports).filePath(folder)).entryList(QDir::Files).size(), sections[name]);
+        const QString outlet = rows.last().section(QLatin1Char(','), -1);
+        EXPECT_TRUE(outlet.startsWith(folder + QLatin1Char('/'))) << outlet.toStdString();
+        const QStringList lines
+            = text_of(QDir(exports).filePath(outlet)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), times + 1) << outlet.toStdString();
+    }
+    // A figure for a report: A4 wide at 300 dpi unless asked otherwise.
     const QString figure = QDir(exports).filePath(QStringLiteral("long profile.png"));
-    results->plot_kpc()->toolbar()->write_figure(figure);
-    EXPECT_FALSE(QImage(figure).isNull());
+    MainWindowTest::when_modal([&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(files, nullptr);
+        MainWindowTest::accept_file(files, figure);
+        // Then the size, once the file dialog has gone.
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<QFileDialog*>(dialog)) {
+                poll->stop();
+                poll->deleteLater();
+                dialog->accept();
+            }
+        });
+        poll->start();
+    });
+    results->plot_kpc()->toolbar()->save_figure();
+    const QImage picture(figure);
+    EXPECT_EQ(picture.width(), 2480);
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 0.5);
     const QString gis = QDir(exports).filePath(QStringLiteral("river.gpkg"));
     bool mapped = false;
     QObject::connect(results, &ResultsWindow::gis_exported, [&mapped](bool ok) { mapped = ok; });
@@ -555,6 +624,68 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
     auto* again = window<ResultsWindow>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(int(again->timestamps().size()), times);
+
+    // The same floods as steady profiles, one an hour: the computation
+    // chosen in its list, the solver's option on the command line, and at
+    // each output time the flow of the boundary conditions at that time.
+    trigger(*main, "action_menu_numerical_parameter");
+    auto* steady = window<SolverParametersWindow>();
+    ASSERT_NE(steady, nullptr);
+    SolverParametersTableModel* again_orva = steady->model(QStringLiteral("orva8"));
+    const auto again_value = [again_orva](const char* name) {
+        const auto list = again_orva->data_list();
+        for (int row = 0; row < list->len(); ++row)
+            if (list->get(row)->name() == QLatin1String(name))
+                return again_orva->index(row, 1);
+        return QModelIndex();
+    };
+    choose(steady->findChild<QTableView*>(QStringLiteral("tableView_orva8")), again_value("orva_computation"),
+        computations[1]);
+    EXPECT_EQ(river().get_params(QStringLiteral("orva8"))->get_by_key(QStringLiteral("orva_computation")),
+        QStringLiteral("steady"));
+    type(again_orva, again_value("all_timestep").row(), 1, QStringLiteral("3600"));
+    steady->close();
+    SolverLogWindow* first_run = window<SolverLogWindow>();
+    when_modal([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<SelectSolverWindow*>(modal), nullptr);
+        click(modal, "pushButton_run");
+    });
+    trigger(*main, "action_menu_run_solver");
+    ASSERT_TRUE(wait_until([&] {
+        SolverLogWindow* shown = window<SolverLogWindow>();
+        return shown && shown != first_run;
+    }));
+    SolverLogWindow* steady_run = window<SolverLogWindow>();
+    clock.restart();
+    while (!(steady_run->process() && steady_run->process()->state() == QProcess::NotRunning
+               && steady_run->findChild<QAction*>(QStringLiteral("action_results"))->isEnabled())
+        && clock.elapsed() < run_limit_ms)
+        QTest::qWait(20);
+    ASSERT_LT(clock.elapsed(), run_limit_ms) << "the steady run did not end";
+    ASSERT_EQ(steady_run->process()->exitCode(), 0);
+    EXPECT_TRUE(text_of(QDir(steady_run->workdir()).filePath(QStringLiteral("Confluence_study.TRA")))
+                    .contains(QStringLiteral("Method: quasi-steady")));
+    trigger(*steady_run, "action_results");
+    auto* profiles = window<ResultsWindow>();
+    ASSERT_NE(profiles, nullptr);
+    const std::vector<double> hours = profiles->timestamps();
+    ASSERT_EQ(hours.size(), 25u);
+    const ResultsPtr steady_read = profiles->results();
+    results::ReachPtr steady_outlet_reach;
+    for (const auto& reach : steady_read->river().reachs())
+        if (reach->geometry() == reach_named(main_downstream)->reach())
+            steady_outlet_reach = reach;
+    ASSERT_NE(steady_outlet_reach, nullptr);
+    const results::Reach& steady_below = *steady_outlet_reach;
+    const QStringList main_rows = text_of(tutorial + QStringLiteral("hydrograph_main.txt")).split(QLatin1Char('\n'));
+    const QStringList tributary_rows
+        = text_of(tutorial + QStringLiteral("hydrograph_tributary.txt")).split(QLatin1Char('\n'));
+    for (int t = 0; t < 25; t += 4) {
+        const double inflow = main_rows.value(t + 1).section(QLatin1Char('\t'), 1, 1).toDouble()
+            + tributary_rows.value(t + 1).section(QLatin1Char('\t'), 1, 1).toDouble();
+        EXPECT_NEAR(steady_below.profile(steady_below.len() - 1)->q(t).value_or(0.0), inflow, 0.001 * inflow)
+            << hours[size_t(t)];
+    }
     main->close();
 
     logger::close_file();
@@ -568,8 +699,9 @@ TEST_F(RiverEngineersDay, FromANewStudyToItsResultsReadAgain)
                       << texts.join(QStringLiteral("\n  ")).toStdString();
     for (const char* shown : { "ApplicationWindow", "NewStudyWindow", "NetworkWindow", "GeometryWindow",
              "MeshingDialog", "HydraulicStructuresWindow", "BasicHydraulicStructuresWindow", "BoundaryConditionWindow",
-             "EditBoundaryConditionWindow", "FrictionsWindow", "StricklersWindow", "InitialConditionsWindow",
-             "DischargeDialog", "SelectSolverWindow", "CheckListWindow", "SolverLogWindow", "ResultsWindow" })
+             "EditBoundaryConditionWindow", "FrictionsWindow", "StricklersWindow", "SolverParametersWindow",
+             "SelectSolverWindow", "CheckListWindow", "SolverLogWindow", "ResultsWindow",
+             "FigureSizeDialog" })
         EXPECT_TRUE(windows->titles.contains(QString::fromLatin1(shown)))
             << shown << " was not looked at; shown: " << windows->titles.join(QLatin1Char(' ')).toStdString();
 }

@@ -72,7 +72,7 @@ TEST_F(BCList, EachTabOffersItsOwnTypesAndEveryNode)
         QString tab;
         QStringList types;
     } cases[] = {
-        { liquid, { "Not defined", "Ponctual contribution", "Z(t)", "Q(t)", "Q(Z)" } },
+        { liquid, { "Not defined", "Point inflow", "Z(t)", "Q(t)", "Q(Z)" } },
         { solid, { "Not defined", "Solid" } },
         { QStringLiteral("suspenssion"), { "Not defined" } },
     };
@@ -163,14 +163,14 @@ TEST_F(BCList, ATypeChangeKeepsTheRowsAndUndoPutsTheSameObjectBack)
     td->insert(1, { qint64(3600), 7.5 });
     conditions()->insert(liquid, 0, td);
     open();
-    combo(liquid, 0, "type", QStringLiteral("Ponctual contribution"));
+    combo(liquid, 0, "type", QStringLiteral("Point inflow"));
     const auto pc = conditions()->get(liquid, 0);
     ASSERT_NE(pc, td);
     EXPECT_EQ(pc->bctype(), QStringLiteral("PC"));
     EXPECT_EQ(pc->data(), td->data());
     EXPECT_EQ(pc->name(), td->name());
     EXPECT_NE(pc->id(), td->id());
-    EXPECT_EQ(cell(liquid, 0, "type"), QStringLiteral("Ponctual contribution"));
+    EXPECT_EQ(cell(liquid, 0, "type"), QStringLiteral("Point inflow"));
     window->_undo();
     EXPECT_EQ(conditions()->get(liquid, 0), td);
     window->_redo();

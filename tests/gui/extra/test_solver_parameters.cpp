@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTranslator>
@@ -51,9 +52,9 @@ TEST_F(StudyTest, SolverParametersWindowGivesANewStudyTheListOfEveryRegisteredTy
     EXPECT_EQ(study->river()->parameters()->lists().keys(), solver_type_list().keys());
     // And the save writes them.
     const QVector<SqlRow> saved = rows("solver_parameter");
-    ASSERT_EQ(saved.size(), 40);
-    EXPECT_EQ(saved[27][2].toString(), QStringLiteral("orva_init_internal"));
-    EXPECT_EQ(saved[27][3].toString(), QStringLiteral("n"));
+    ASSERT_EQ(saved.size(), 41);
+    EXPECT_EQ(saved[28][2].toString(), QStringLiteral("orva_init_internal"));
+    EXPECT_EQ(saved[28][3].toString(), QStringLiteral("n"));
 
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     ASSERT_EQ(tabs->count(), solver_type_list().size());
@@ -71,7 +72,7 @@ TEST_F(StudyTest, SolverParametersWindowGivesANewStudyTheListOfEveryRegisteredTy
         ++i;
     }
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Orva v8"));
-    EXPECT_EQ(window.model(QStringLiteral("orva8"))->rowCount(), 40);
+    EXPECT_EQ(window.model(QStringLiteral("orva8"))->rowCount(), 41);
 }
 
 TEST_F(SolverParameters, NamesShowTheirLabelAndAreReadOnly)
@@ -205,7 +206,7 @@ TEST_F(SolverParameters, EditsUndoAndRedoTellTheOwner)
     owner.received.clear();
     table->setData(table->index(row_of("all_final_time"), 1), QStringLiteral("abc"), Qt::EditRole);
     EXPECT_TRUE(owner.received.isEmpty()) << "a refused value changed nothing";
-    table->setData(table->index(row_of("all_final_time"), 1), QStringLiteral("001:00:00:00"), Qt::EditRole);
+    table->setData(table->index(row_of("all_final_time"), 1), QStringLiteral("002:00:00:00"), Qt::EditRole);
     child._undo();
     child._redo();
     EXPECT_EQ(owner.received, QVector<Modules>(3, Modules::SOLVER_PARAMETERS));
@@ -217,9 +218,64 @@ TEST_F(SolverParameters, CopyAndPasteChangeNothing)
     window->_paste();
     window->_copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("name\tvalue\r\nall_timestep\t1\r\n"));
-    EXPECT_EQ(list->len(), 41);
+    EXPECT_EQ(list->len(), 42);
     EXPECT_EQ(*list->get_by_key("all_timestep"), QStringLiteral("300.0"));
     EXPECT_EQ(window->undo_stack_of(QStringLiteral("orva8"))->count(), 0);
+}
+
+// The computation is chosen in a list of the cell, in the user's words, and
+// stored as the key the export turns into the solver's option; the option
+// typed among the arguments is refused there, pointing to the row.
+TEST_F(SolverParameters, TheComputationIsChosenInTheCellsList)
+{
+    const QModelIndex value = cell("orva_computation", 1);
+    EXPECT_EQ(row_of("orva_computation"), 0);
+    EXPECT_EQ(cell("orva_computation", 0).data().toString(), QStringLiteral("Computation"));
+    EXPECT_EQ(value.data().toString(), QStringLiteral("Unsteady"));
+    auto* view = window->findChild<QTableView*>(QStringLiteral("tableView_orva8"));
+    ASSERT_NE(view, nullptr);
+    window->show();
+    view->setCurrentIndex(value);
+    view->edit(value);
+    auto* box = view->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr) << "the cell opens no list";
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    EXPECT_EQ(entries, (QStringList { "Unsteady", "Steady profiles" }));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Unsteady"));
+    box->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*list->get_by_key("orva_computation"), QStringLiteral("steady"));
+    EXPECT_EQ(value.data().toString(), QStringLiteral("Steady profiles"));
+    // The other cells keep their text editor.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view->edit(cell("all_timestep", 1));
+    EXPECT_EQ(view->findChild<QComboBox*>(), nullptr);
+
+    QUndoStack* undo = window->undo_stack_of(QStringLiteral("orva8"));
+    const int commands = undo->count();
+    EXPECT_EQ(enter("orva_computation", QStringLiteral("sometimes")), QStringLiteral("steady"));
+    EXPECT_EQ(enter("all_command_line_arguments", QStringLiteral("-c=3 --steady")), QString());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("“Computation”")))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(undo->count(), commands);
+    EXPECT_EQ(enter("orva_computation", QStringLiteral("Unsteady")), QStringLiteral("unsteady"));
+    window->_undo();
+    EXPECT_EQ(*list->get_by_key("orva_computation"), QStringLiteral("steady"));
+
+    const QList<QTranslator*> french = install_translator(
+        *QCoreApplication::instance(), QStringLiteral("fr"), QStringLiteral(TAVELO_DIST "/tavelo"));
+    ASSERT_FALSE(french.isEmpty());
+    const QStringList words = model->choices(row_of("orva_computation"));
+    const QString shown = value.data().toString();
+    const QString stored = enter("orva_computation", words.value(0));
+    for (QTranslator* t : french)
+        QCoreApplication::removeTranslator(t);
+    qDeleteAll(french);
+    EXPECT_EQ(words, (QStringList { "Transitoire", "Lignes d'eau permanentes" }));
+    EXPECT_EQ(shown, QStringLiteral("Lignes d'eau permanentes"));
+    EXPECT_EQ(stored, QStringLiteral("unsteady"));
 }
 
 }

@@ -104,8 +104,21 @@ TEST(GeometryPlots, CrossSectionNamesTakeTheColourOfTheirGuideLine)
     plot.draw();
     EXPECT_EQ(plot.annotations()[10]->color(), TaveloPlot::colors[0]);
     EXPECT_TRUE(plot.canvas()->legend->visible());
-    ASSERT_EQ(plot.canvas()->legend->itemCount(), 3);
-    EXPECT_EQ(plot.line(PlotAC::Next)->name(), QStringLiteral("Next cross-section"));
+    // The legend names only the sections drawn, under the axes where it
+    // covers no bank: at the first section there is no previous one.
+    EXPECT_EQ(plot.canvas()->legend->layout(), plot.canvas()->plotLayout());
+    const auto names = [&plot] {
+        QStringList shown;
+        for (int i = 0; i < plot.canvas()->legend->itemCount(); ++i)
+            if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot.canvas()->legend->item(i)))
+                shown << item->plottable()->name();
+        return shown;
+    };
+    EXPECT_EQ(names(), QStringList({ QStringLiteral("Cross-section"), QStringLiteral("Next cross-section") }));
+    plot.update(1);
+    EXPECT_EQ(names().size(), 3);
+    plot.update(2);
+    EXPECT_FALSE(names().contains(QStringLiteral("Next cross-section")));
 }
 
 TEST(GeometryPlots, PolylinesBreakBetweenTheirLines)

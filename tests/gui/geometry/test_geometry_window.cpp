@@ -284,10 +284,10 @@ TEST_F(GeometryWindowTest, MeshingDialogOffersTheReachAndReadsTheChoices)
     EXPECT_EQ(begin->itemText(1), QStringLiteral("100.0"));
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("comboBox_end_kp"))->currentIndex(), 2);
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_gl"))->currentText(), QStringLiteral("un"));
-    EXPECT_EQ(end_gl->count(), 3); // rd, rg, np
+    EXPECT_EQ(end_gl->count(), 3); // rg, rd, np
     EXPECT_EQ(end_gl->currentText(), QStringLiteral("np"));
     EXPECT_EQ(
-        dialog.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("Means between the two guideline"));
+        dialog.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("Mean of the two guide lines"));
 
     begin->setCurrentIndex(1);
     end_gl->setCurrentText(QStringLiteral("rg"));
@@ -302,6 +302,60 @@ TEST_F(GeometryWindowTest, MeshingDialogOffersTheReachAndReadsTheChoices)
     EXPECT_EQ(o.lm, 1);
     EXPECT_TRUE(o.linear);
     EXPECT_FALSE(o.lplan);
+}
+
+// The banks come first among the reach's guide lines, each explained; OK
+// keeps the choices in the study, whose next meshing dialog offers them,
+// and a study without a meshing yet has the defaults.
+TEST_F(GeometryWindowTest, MeshingDialogOffersTheBanksFirstAndTheStudysLastChoices)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double kp = 100.0 * i;
+        reach->insert_profile(i,
+            section({ { 0, kp, 10, "rg" }, { 5, kp, 0, "axis" }, { 15, kp, 0, "bed" }, { 20, kp, 10, "rd" } },
+                reach->status(), kp));
+    }
+    const auto texts = [](QComboBox* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    };
+    {
+        MeshingDialog dialog(reach, nullptr, study.get());
+        auto* begin = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_gl"));
+        auto* end = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_end_gl"));
+        EXPECT_EQ(texts(begin), (QStringList { "rg", "rd", "axis", "bed", "un" }));
+        EXPECT_EQ(texts(end), (QStringList { "rg", "rd", "axis", "bed", "np" }));
+        EXPECT_EQ(begin->currentText(), QStringLiteral("un"));
+        EXPECT_EQ(end->currentText(), QStringLiteral("np"));
+        EXPECT_TRUE(begin->toolTip().contains(QStringLiteral("joins the points of the same name")));
+        EXPECT_EQ(end->toolTip(), begin->toolTip());
+
+        begin->setCurrentText(QStringLiteral("rg"));
+        end->setCurrentText(QStringLiteral("rd"));
+        dialog.findChild<QComboBox*>(QStringLiteral("comboBox_begin_kp"))->setCurrentIndex(1);
+        dialog.set_double_spin_box(QStringLiteral("doubleSpinBox_space_step"), 25.0);
+        dialog.set_combobox_text(QStringLiteral("comboBox_lm"), QStringLiteral("First guideline"));
+        dialog.set_radio_button(QStringLiteral("radioButton_linear"), true);
+        dialog.accept();
+    }
+    ASSERT_TRUE(study->last_meshing());
+
+    MeshingDialog next(reach, nullptr, study.get());
+    EXPECT_EQ(next.get_combobox_text(QStringLiteral("comboBox_begin_gl")), QStringLiteral("rg"));
+    EXPECT_EQ(next.get_combobox_text(QStringLiteral("comboBox_end_gl")), QStringLiteral("rd"));
+    EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("comboBox_begin_kp"))->currentIndex(), 1);
+    EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("comboBox_end_kp"))->currentIndex(), 2);
+    EXPECT_EQ(next.get_double_spin_box(QStringLiteral("doubleSpinBox_space_step")), 25.0);
+    EXPECT_EQ(next.get_combobox_text(QStringLiteral("comboBox_lm")), QStringLiteral("First guideline"));
+    EXPECT_TRUE(next.get_radio_button(QStringLiteral("radioButton_linear")));
+
+    const auto other = Study::new_(QStringLiteral("other"), QString());
+    MeshingDialog fresh(reach, nullptr, other.get());
+    EXPECT_EQ(fresh.get_combobox_text(QStringLiteral("comboBox_begin_gl")), QStringLiteral("un"));
+    EXPECT_EQ(fresh.get_double_spin_box(QStringLiteral("doubleSpinBox_space_step")), 50.0);
+    EXPECT_FALSE(fresh.get_radio_button(QStringLiteral("radioButton_linear")));
 }
 
 TEST_F(GeometryWindowTest, PastingTwoCopiedRowsInsertsEmptyCrossSectionsAtTheSelectedRow)

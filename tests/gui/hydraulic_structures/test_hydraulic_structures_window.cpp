@@ -9,8 +9,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 
 namespace {
@@ -135,8 +139,116 @@ TEST_F(StructuresWindowTest, ComboCellsCommitTheirChoice)
     combo = view->viewport()->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 4);
-    combo->setCurrentText(QStringLiteral("200.0"));
+    EXPECT_TRUE(combo->isEditable()) << "a KP is typed too";
+    combo->setCurrentIndex(combo->findText(QStringLiteral("200.0")));
     EXPECT_EQ(loose->input_kp(), 200.0);
+    QTest::qWait(1);
+
+    // Typed with a decimal comma, committed by Enter.
+    view->edit(model->index(1, model->column_of(QStringLiteral("kp"))));
+    combo = view->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->setText(QStringLiteral("150,5"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(loose->input_kp(), 150.5);
+    EXPECT_EQ(window->undo_stack()->count(), 3) << "one command per commit";
+}
+
+// Typed KPs stand where the solver will put them: the place is said, in the
+// tool tip and under the table; a KP outside the reach is refused where the
+// user looks.
+TEST_F(StructuresWindowTest, TypedKpIsPlacedBetweenTwoSectionsAndOutsideIsRefused)
+{
+    window->show();
+    auto* place = window->findChild<QLabel*>(QStringLiteral("label_place"));
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->text(), QStringLiteral("Between the cross-sections at KP 100.0 and 200.0"));
+    const QModelIndex kp_cell = model->index(0, model->column_of(QStringLiteral("kp")));
+    const struct {
+        const char* typed;
+        double kp; // stored
+        const char* place;
+    } placed[] = {
+        { "150.25", 150.25, "Between the cross-sections at KP 100.0 and 200.0" },
+        { "37,5", 37.5, "Between the cross-sections at KP 0.0 and 100.0" },
+        { " 12,3456789 ", 12.346, "Between the cross-sections at KP 0.0 and 100.0" }, // the SIN file's millimetre
+        { "99.9999", 100.0, "Between the cross-sections at KP 100.0 and 200.0" }, // on a section: the interval below
+        { "200", 200.0, "Between the cross-sections at KP 100.0 and 200.0" }, // the last: the interval above
+        { "0", 0.0, "Between the cross-sections at KP 0.0 and 100.0" },
+    };
+    for (const auto& c : placed) {
+        edit(0, "kp", QString::fromLatin1(c.typed));
+        EXPECT_EQ(weir->input_kp(), c.kp) << c.typed;
+        EXPECT_EQ(kp_cell.data(Qt::ToolTipRole).toString(), QString::fromLatin1(c.place)) << c.typed;
+        EXPECT_EQ(place->text(), QString::fromLatin1(c.place)) << c.typed;
+        EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty()) << c.typed;
+    }
+    const int commands = window->undo_stack()->count();
+    const struct {
+        const char* typed;
+        const char* message;
+    } refused[] = {
+        { "250", "Not changed: KP 250.0 lies outside the reach upstream (KP 0.0 to 200.0)" },
+        { "-0,5", "Not changed: KP -0.5 lies outside the reach upstream (KP 0.0 to 200.0)" },
+        { "1.234,5", "Not changed: “1.234,5” is not a number (type 1.5 or 1,5)" },
+    };
+    for (const auto& c : refused) {
+        edit(0, "kp", QString::fromLatin1(c.typed));
+        EXPECT_EQ(weir->input_kp(), 0.0) << c.typed;
+        EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromUtf8(c.message)) << c.typed;
+    }
+    EXPECT_EQ(window->undo_stack()->count(), commands);
+    edit(1, "kp", QStringLiteral("50"));
+    EXPECT_EQ(loose->input_kp(), std::nullopt);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Not changed: choose the structure's reach first"));
+
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(TAVELO_DIST "/tavelo/lang/fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    const QString place_fr = model->place_text(0);
+    edit(0, "kp", QStringLiteral("250"));
+    const QString refused_fr = window->statusBar()->currentMessage();
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(place_fr, QStringLiteral("Entre les sections en travers aux PK 0.0 et 100.0"));
+    EXPECT_TRUE(refused_fr.endsWith(QStringLiteral("le PK 250.0 est hors du bief upstream (PK 0.0 à 200.0)")))
+        << refused_fr.toStdString();
+}
+
+// What each basic structure puts across the flow, on both plots.
+TEST_F(StructuresWindowTest, CrestsAndGateOpeningsAreDrawn)
+{
+    const auto set = [](const BasicHSPtr& basic, int parameter, double value) {
+        basic->parameters().at(size_t(parameter))->set_value(value);
+    };
+    set(weir->basic_structure(0), 1, 12.0); // the weir's crest
+    set(weir->basic_structure(1), 1, 9.5); // the gate's sill
+    set(weir->basic_structure(1), 3, 2.0); // its opening
+    window->_update();
+    const auto spans = [](const QVector<QCPCurve*>& curves) {
+        std::vector<std::vector<double>> out;
+        for (QCPCurve* c : curves) {
+            std::vector<double> points;
+            for (auto p = c->data()->constBegin(); p != c->data()->constEnd(); ++p)
+                points.insert(points.end(), { p->key, p->value });
+            out.push_back(points);
+        }
+        return out;
+    };
+    // At KP 100 the bed is 9 and the highest point 15: the weir from the
+    // bed to its crest, the gate under its sill and from its lip to the top.
+    EXPECT_EQ(spans(window->profile_plot()->crests()),
+        (std::vector<std::vector<double>> {
+            { 100.0, 9.0, 100.0, 12.0 }, { 100.0, 9.0, 100.0, 9.5 }, { 100.0, 11.5, 100.0, 15.0 } }));
+    const QCPCurve* section = window->section_plot()->section();
+    ASSERT_NE(section, nullptr);
+    const double left = section->data()->at(0)->key, right = section->data()->at(2)->key;
+    EXPECT_EQ(spans(window->section_plot()->crests()),
+        (std::vector<std::vector<double>> {
+            { left, 12.0, right, 12.0 }, { left, 9.5, right, 9.5 }, { left, 11.5, right, 11.5 } }));
+
+    select({ 1 });
+    EXPECT_TRUE(window->profile_plot()->crests().isEmpty());
+    EXPECT_TRUE(window->section_plot()->crests().isEmpty());
 }
 
 TEST_F(StructuresWindowTest, PlotsLocateTheSelectedStructure)
@@ -171,8 +283,13 @@ TEST_F(StructuresWindowTest, PlotsLocateTheSelectedStructure)
     select({ 0 });
     edit(0, "kp", QStringLiteral("Not associated"));
     EXPECT_EQ(state(), (std::vector<int> { 3, 9, -1, -1 }));
-    // A KP set elsewhere that no cross-section has exactly.
+    // A KP between two sections: the upstream one of the two, the marker at the KP.
     weir->set_input_kp(QVariant(100.5));
+    window->_update();
+    EXPECT_EQ(state(), (std::vector<int> { 3, 9, 2, 3 }));
+    EXPECT_EQ(profile->marker()->data()->at(0)->key, 100.5);
+    // Outside the reach, set elsewhere: no section.
+    weir->set_input_kp(QVariant(250.0));
     window->_update();
     EXPECT_EQ(state(), (std::vector<int> { 3, 9, -1, -1 }));
     edit(0, "reach", QStringLiteral("downstream"));

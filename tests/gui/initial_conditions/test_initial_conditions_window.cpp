@@ -1,4 +1,5 @@
 #include "core/model/hydraulic/HydraulicFixtures.h"
+#include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "core/model/initial_conditions/InitialConditionsDict.h"
 #include "core/model/study/Study.h"
 #include "gui/framework/plot/TaveloCanvas.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -341,6 +344,64 @@ TEST_F(InitialConditionsWindowTest, GeometryChangeRedrawsAndIsPassedOnOthersAreN
     EXPECT_EQ(owner.received, (QVector<Modules> { Modules::INITIAL_CONDITION }));
 }
 
+// A meshing adds a section, the rows are generated on it, the meshing is
+// undone: the window says which rows stand nowhere and puts them back on
+// the sections in one command.
+TEST_F(InitialConditionsWindowTest, RowsOfAnUndoneMeshingAreSaidAndFollowTheSectionsAgain)
+{
+    auto* banner = window->findChild<QFrame*>(QStringLiteral("frame_unmatched"));
+    auto* text = window->findChild<QLabel*>(QStringLiteral("label_unmatched"));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(banner->isVisibleTo(window));
+    const std::vector<ProfileXYZPtr> surveyed = reach->reach()->profiles();
+    reach->reach()->insert_profile(3, v_section({ 1500.0, 99.5 }, study->status()));
+    reach->reach()->insert_profile(1, v_section({ 100.0, 100.9 }, study->status()));
+    window->_propagated_update(Modules::GEOMETRY);
+    accept_generator(1.0);
+    click("pushButton_generate_1");
+    ASSERT_EQ(rows.len(), 6);
+    EXPECT_FALSE(banner->isVisibleTo(window));
+
+    reach->reach()->purge();
+    reach->reach()->set_profiles(surveyed);
+    window->_propagated_update(Modules::GEOMETRY);
+    EXPECT_TRUE(banner->isVisibleTo(window));
+    EXPECT_EQ(text->text(),
+        QStringLiteral("2 rows stand at no cross-section of the reach (KP 100.0, 1500.0): their depth is counted from "
+                       "no bed."));
+
+    const int commands = window->undo_stack()->count();
+    click("pushButton_follow");
+    EXPECT_EQ(window->undo_stack()->count(), commands + 1);
+    EXPECT_EQ(rows.get_kp(), (std::vector<double> { 0.0, 1000.0 / 3.0, 1000.0, 2000.0 }));
+    for (const auto& row : rows.data())
+        EXPECT_NEAR(row->height(), 1.0, 1e-9) << row->kp();
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_FALSE(banner->isVisibleTo(window));
+    window->_undo();
+    EXPECT_EQ(rows.len(), 6);
+    EXPECT_TRUE(banner->isVisibleTo(window));
+}
+
+// The generators see the study's structures: the pool of a weir.
+TEST_F(InitialConditionsWindowTest, GeneratedRowsStandAboveTheCrestOfAWeir)
+{
+    const auto structure = river.hydraulic_structures()->new_(0);
+    structure->set_input_reach(reach);
+    structure->set_input_kp(QVariant(1500.0));
+    auto weir = BasicHS::make(QStringLiteral("S1"), std::nullopt, QString(), nullptr);
+    weir->parameters().at(1)->set_value(103.0); // the crest, 4 m above the bed at KP 1000
+    structure->insert(0, weir);
+    accept_generator(1.0);
+    click("pushButton_generate_1");
+    ASSERT_EQ(rows.len(), 4);
+    EXPECT_EQ(rows.get_kp(), (std::vector<double> { 0.0, 1000.0 / 3.0, 1000.0, 2000.0 }));
+    EXPECT_DOUBLE_EQ(rows.get(3)->elevation(), 100.0) << "below the weir";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(rows.get(i)->elevation(), 103.0) << rows.get(i)->kp();
+}
+
 TEST_F(InitialConditionsWindowTest, FrenchTexts)
 {
     QTranslator french;
@@ -348,8 +409,14 @@ TEST_F(InitialConditionsWindowTest, FrenchTexts)
     const ICTranslate english;
     for (const TaveloTranslate::Source& s : english.sources())
         EXPECT_FALSE(french.translate(s.context, s.text).isEmpty()) << s.context << ": " << s.text;
+    add_row(1500.0, 2.0, 1.0); // at no cross-section
     QCoreApplication::installTranslator(&french);
     auto* french_window = new InitialConditionsWindow(study.get(), nullptr, reach, &owner);
+    EXPECT_EQ(french_window->findChild<QLabel*>(QStringLiteral("label_unmatched"))->text(),
+        QStringLiteral("1 ligne ne correspond à aucune section en travers du bief (PK 1500.0) : sa hauteur d'eau n'a "
+                       "pas de fond de référence."));
+    EXPECT_EQ(french_window->findChild<QPushButton*>(QStringLiteral("pushButton_follow"))->text(),
+        QStringLiteral("Suivre les sections en travers"));
     QCoreApplication::removeTranslator(&french);
     EXPECT_TRUE(french_window->windowTitle().startsWith(QStringLiteral("Condition initiale - Vallée - ")));
     EXPECT_EQ(french_window->table_model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("PK (m)"));

@@ -33,6 +33,8 @@ struct MainWindowTest : ::testing::Test {
     QString reopen_path;
     QMessageBox::StandardButton close_answer = QMessageBox::Cancel;
     QVector<bool> close_asked; // with_cancel of each question
+    QString close_study_name; // the study the last quit question named
+    QString save_proposed; // the file the last save dialog proposed
 
     MainWindowQuestions questions()
     {
@@ -43,9 +45,13 @@ struct MainWindowTest : ::testing::Test {
             return reopen_answer;
         };
         q.open_file = [this](QWidget*, const QString&) { return open_answer; };
-        q.save_file = [this](QWidget*) { return save_answer; };
-        q.close = [this](QWidget*, bool with_cancel) {
+        q.save_file = [this](QWidget*, const QString& proposed) {
+            save_proposed = proposed;
+            return save_answer;
+        };
+        q.close = [this](QWidget*, const QString& study, bool with_cancel) {
             close_asked << with_cancel;
+            close_study_name = study;
             return close_answer;
         };
         return q;

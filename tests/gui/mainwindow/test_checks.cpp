@@ -104,10 +104,11 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
     EXPECT_EQ(list_lines(tab, "listView_errors"),
         QStringList({ QStringLiteral("Study geometry checker: ") + bare,
             QStringLiteral("Orva geometry guide line checker: ") + bare,
-            QStringLiteral("Orva boundary condition checker: Upstream node “Node 1” has no hydrograph, so no "
+            QStringLiteral("Orva boundary condition checker: Upstream node “%2” has no hydrograph, so no "
                            "discharge enters reach “%1” there: attach a Q(t) condition to the node in the boundary "
                            "condition editor")
-                .arg(window->get_model()->river()->edges()[0]->name()) }));
+                .arg(window->get_model()->river()->edges()[0]->name(),
+                    window->get_model()->river()->edges()[0]->node1()->name()) }));
     const auto* errors_model = tab->findChild<QListView*>(QStringLiteral("listView_errors"))->model();
     EXPECT_EQ(errors_model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("no_geometry_defined"));
 

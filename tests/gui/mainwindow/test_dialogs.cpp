@@ -36,28 +36,24 @@ TEST(NewStudy, DescriptionTemplateLineByLine)
     const QString text = NewStudyWindow::description_template();
     ASSERT_TRUE(text.endsWith(QLatin1Char('\n')));
     const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 27);
+    ASSERT_EQ(lines.size(), 17);
     const QDate today = QDate::currentDate();
     const QMap<int, QString> expected {
-        { 1, QStringLiteral("# MyNewStudy") },
+        { 1, QStringLiteral("# New study") },
         { 2, QString() },
-        { 3, QStringLiteral("This is my new study description") },
-        { 5, QStringLiteral("---") },
-        { 7, QStringLiteral("## General information") },
-        { 9, QStringLiteral("...") },
-        { 13, QStringLiteral("- [X] Network") },
-        { 14, QStringLiteral("- [ ] Geometry") },
-        { 15, QStringLiteral("- [ ] ...") },
-        { 16, QString() },
-        { 17, QStringLiteral("## Change log") },
-        { 19, today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": Add a default bief") },
-        { 23, QStringLiteral("## Copyright") },
-        { 25, QStringLiteral("© %1 - %2").arg(get_user_name()).arg(today.year()) },
-        { 26, QString() },
-        { 27, QStringLiteral("All right reserved.") },
+        { 3, QStringLiteral("What the study is for: the river, the stretch, the question it answers.") },
+        { 5, QStringLiteral("## Data") },
+        { 7, QStringLiteral("- Geometry: the survey and its date") },
+        { 11, QStringLiteral("## Log") },
+        { 13, today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": study created") },
+        { 15, QStringLiteral("## Author") },
+        { 17, QStringLiteral("%1, %2").arg(get_user_name()).arg(today.year()) },
     };
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
         EXPECT_EQ(lines[it.key() - 1], it.value()) << "line " << it.key();
+    // Nothing of another program's template.
+    for (const char* foreign : { "MyNewStudy", "bief", "All right reserved" })
+        EXPECT_FALSE(text.contains(QLatin1String(foreign))) << foreign;
 }
 
 TEST_F(DialogTest, StudyPropertiesKeepTheDateSystemAndPreviewAsYouType)
@@ -121,7 +117,7 @@ TEST_F(DialogTest, SummaryCountsEnabledAndOtherItems)
     trigger(*window, "action_menu_new");
     window->get_sub_window<NewStudyWindow>({ nullptr, nullptr })->accept();
     River& river = *window->get_model()->river();
-    EXPECT_EQ(label("label_study_name"), QStringLiteral("MyNewStudy"));
+    EXPECT_EQ(label("label_study_name"), QStringLiteral("New study"));
     EXPECT_EQ(label("label_nodes"), QStringLiteral("2 <font color='grey'>(0)</font>"));
     EXPECT_EQ(label("label_edges"), QStringLiteral("1 <font color='grey'>(0)</font>"));
     EXPECT_EQ(label("label_current_reach"), river.edges()[0]->name());
@@ -303,7 +299,9 @@ TEST_F(DialogTest, ConfigureGeneralSettingsAndLanguage)
     trigger(*window, "action_menu_config");
     auto* dialog = window->get_sub_window<ConfigureWindow>({ nullptr, conf.get() });
     auto* language = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_language"));
-    EXPECT_EQ(language->currentText(), QStringLiteral("French"));
+    // Each language in its own name, whatever the language of the window.
+    EXPECT_EQ(language->currentText(), QStringLiteral("Français"));
+    EXPECT_EQ(language->itemText(1), QStringLiteral("English"));
     language->setCurrentIndex(0);
     dialog->set_time_edit(QStringLiteral("timeEdit_backup_frequence"), QStringLiteral("00:00:30"));
     dialog->set_check_box(QStringLiteral("checkBox_backup"), false);
@@ -416,8 +414,8 @@ TEST_F(DialogTest, DebugConsoleEvaluatesWithTheStudyAndEchoes)
         const char* shown;
         bool error;
     } cases[] = {
-        { "var n = study.reaches;\nstudy.name + ' ' + n", "MyNewStudy 1", false },
-        { "main.windowTitle", "Tavelo2 - MyNewStudy", false },
+        { "var n = study.reaches;\nstudy.name + ' ' + n", "New study 1", false },
+        { "main.windowTitle", "Tavelo2 - New study", false },
         { "config.solvers.length", "1", false },
         { "no_such_name", "ReferenceError", true },
     };

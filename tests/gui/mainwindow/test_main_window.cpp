@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, NewSaveModifySaveCloseOpen)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2"));
     new_study(*window);
     Study* study = window->get_model();
-    EXPECT_EQ(study->name(), QStringLiteral("MyNewStudy"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2 - MyNewStudy"));
+    EXPECT_EQ(study->name(), QStringLiteral("New study"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2 - New study"));
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("action_menu_new"))->isEnabled());
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("action_menu_save"))->isEnabled());
 
@@ -309,9 +309,9 @@ TEST_F(MainWindowTest, CloseStudyAsksAboutAModifiedStudy)
             });
         trigger(*window, "action_menu_close");
         EXPECT_EQ(window->get_model() == nullptr, c.closed) << c.label;
-        EXPECT_EQ(asked.contains(QStringLiteral("“MyNewStudy”")), c.modified) << c.label << ": " << asked.toStdString();
+        EXPECT_EQ(asked.contains(QStringLiteral("“New study”")), c.modified) << c.label << ": " << asked.toStdString();
         if (c.answer == QMessageBox::Save && c.closed) {
-            EXPECT_EQ(Study::open(path(QString::fromLatin1(c.save_as)))->name(), QStringLiteral("MyNewStudy"));
+            EXPECT_EQ(Study::open(path(QString::fromLatin1(c.save_as)))->name(), QStringLiteral("New study"));
         }
         if (!c.closed) {
             EXPECT_EQ(window->get_model(), study) << c.label;
@@ -412,14 +412,14 @@ TEST_F(MainWindowTest, DebugSwitchSetsTitleMenuAndLogLevel)
     EXPECT_EQ(logger::level(), LogLevel::Debug);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("(dbg) Tavelo2"));
     new_study(*window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("(dbg) Tavelo2 - MyNewStudy"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("(dbg) Tavelo2 - New study"));
 
     conf->debug = false;
     window->setup_debug_mode();
     EXPECT_FALSE(help->actions().contains(window->debug_action()));
     EXPECT_FALSE(help->actions().contains(window->debug_sql_action()));
     EXPECT_EQ(logger::level(), LogLevel::Info);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2 - MyNewStudy"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavelo2 - New study"));
 }
 
 TEST_F(MainWindowTest, LastSolverIsTheConfiguredOneOrTheDefault)

@@ -19,7 +19,7 @@ TEST_F(MainWindowTest, TwoRequestsForTheNetworkEditorGiveOneWindow)
     EXPECT_EQ(window->findChildren<NetworkWindow*>().size(), 1);
     auto* editor = window->get_sub_window<NetworkWindow>({ window->get_model(), nullptr });
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("River network - MyNewStudy"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("River network - New study"));
     // The summary follows the editor at the next dispatch.
     auto* nodes = window->tab_info()->findChild<QLabel*>(QStringLiteral("label_nodes"));
     EXPECT_TRUE(nodes->text().startsWith(QStringLiteral("2 "))) << nodes->text().toStdString();

@@ -143,7 +143,8 @@ TEST_F(NetworkTest, DisablingTheOnlyReachGreysItsNodes)
     // The menus of the other things under the pointer.
     EXPECT_EQ(menu_texts({ 1500, 1500 }), QStringList { "Add node" });
     EXPECT_EQ(menu_texts({ 300, 300 }), QStringList { "Delete the node" }) << "no reservoir on an end node";
-    EXPECT_TRUE(menu_texts({ 305, 300 - NodeText::lift + 5 }).isEmpty()) << "a label has no menu";
+    EXPECT_TRUE(menu_texts(canvas().text_of(canvas().node_item(a))->sceneBoundingRect().center()).isEmpty())
+        << "a label has no menu";
     choose({ 1500, 1500 }, QStringLiteral("Add node"));
     EXPECT_EQ(river->nodes_counts(), 3);
 }
@@ -173,11 +174,16 @@ TEST_F(NetworkTest, ADragIsOneCommandAndUndoPutsTheNodeBack)
     open();
     // Grabbed off its centre: the node comes back exactly where it was.
     drag({ 304, 303 }, { 504, 603 });
-    EXPECT_DOUBLE_EQ(a->x(), 500);
-    EXPECT_DOUBLE_EQ(a->y(), 600);
+    // Where the pointer took it, to the pixel.
+    const double pixel_size = 1 / canvas().view_scale();
+    EXPECT_NEAR(a->x(), 500, pixel_size);
+    EXPECT_NEAR(a->y(), 600, pixel_size);
     EXPECT_EQ(undo().count(), 1);
     NodeItem* item = canvas().node_item(a);
-    EXPECT_EQ(canvas().text_of(item)->pos(), QPointF(500, 600 - NodeText::lift));
+    const QPointF offset = canvas().text_of(item)->sceneBoundingRect().center() - QPointF(a->x(), a->y());
+    EXPECT_LT(offset.manhattanLength(), 60) << "the name follows the node";
+    EXPECT_LT(QPointF::dotProduct(offset, QPointF(b->x() - a->x(), b->y() - a->y())), 0)
+        << "on the side its reach leaves free";
     window->_undo();
     EXPECT_DOUBLE_EQ(a->x(), 300);
     EXPECT_DOUBLE_EQ(a->y(), 300);
@@ -316,6 +322,78 @@ TEST_F(NetworkTest, OddNetworksOpen)
     EXPECT_EQ(river->nodes(), (Nodes { a, far, nan }));
     window->_undo();
     EXPECT_EQ(river->nodes(), (Nodes { a, b, far, nan }));
+}
+
+// Each reach's name is drawn beside its middle, and stands for the reach
+// under the pointer. Each node's name keeps off the node's reaches and
+// shows whole in the view, even for a node in the scene's corner.
+TEST_F(NetworkTest, NamesOfReachesShowAndNamesOfNodesKeepOffReachesAndInTheView)
+{
+    const auto centre = node(500, 500, QStringLiteral("Confluence of the two long rivers"));
+    const auto north = node(500, 200), east = node(800, 500), west = node(200, 500);
+    const auto corner = node(2, 2, QStringLiteral("A node with a very long name in the corner"));
+    const auto up = river->add_edge(north, centre);
+    up->set(QStringLiteral("name"), QStringLiteral("Upper reach"));
+    const auto right = river->add_edge(east, centre);
+    const auto left = river->add_edge(centre, west);
+    river->add_edge(corner, node(2, 400)); // its free side is off the scene
+    open();
+
+    QStringList drawn;
+    for (QGraphicsItem* item : canvas().scene()->items())
+        if (auto* name = dynamic_cast<EdgeText*>(item))
+            drawn << name->text();
+    drawn.sort();
+    QStringList expected;
+    for (const RiverReachPtr& reach : river->edges())
+        expected << reach->name();
+    expected.sort();
+    EXPECT_EQ(drawn, expected);
+    EdgeText* upper = canvas().text_of(canvas().edge_item(up));
+    ASSERT_NE(upper, nullptr);
+    click(upper->sceneBoundingRect().center());
+    EXPECT_EQ(river->current_reach(), up) << "a click on a reach's name chooses the reach";
+
+    for (NodeItem* item : canvas().node_items()) {
+        const QRectF plate = canvas().text_of(item)->sceneBoundingRect();
+        for (EdgeItem* edge : canvas().edge_items()) {
+            QPainterPath line(edge->src()->pos());
+            line.lineTo(edge->dest()->pos());
+            EXPECT_FALSE(line.intersects(plate))
+                << item->node()->name().toStdString() << " covers " << edge->edge()->name().toStdString();
+        }
+        const QRect shown = canvas().mapFromScene(plate).boundingRect();
+        EXPECT_TRUE(canvas().viewport()->rect().contains(shown))
+            << item->node()->name().toStdString() << " at " << shown.x() << "," << shown.y() << " " << shown.width()
+            << "x" << shown.height() << " in " << canvas().viewport()->width() << "x" << canvas().viewport()->height();
+    }
+    Q_UNUSED(right);
+    Q_UNUSED(left);
+}
+
+// The click that brings the editor back from another window chooses the
+// reach under it at once.
+TEST_F(NetworkTest, TheFirstClickAfterAnotherWindowChoosesTheReach)
+{
+    const auto a = node(300, 300), b = node(600, 300), c = node(600, 600);
+    const auto ab = river->add_edge(a, b);
+    const auto bc = river->add_edge(b, c);
+    open();
+    click({ 450, 300 });
+    ASSERT_EQ(river->current_reach(), ab);
+    // The pointer leaves with the button still down, as a press that opened
+    // another window: that window has the release.
+    send(QEvent::MouseButtonPress, { 450, 300 }, Qt::LeftButton, Qt::LeftButton);
+    QWidget other;
+    other.setGeometry(0, 0, 200, 200);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas().viewport(), &leave);
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(canvas().viewport(), Qt::LeftButton, Qt::NoModifier, pixel({ 600, 450 }));
+    EXPECT_EQ(river->current_reach(), bc);
+    EXPECT_EQ(canvas().edge_colour(canvas().edge_item(bc)), QColor(Qt::blue)) << "drawn as the current reach";
 }
 
 }

@@ -156,20 +156,12 @@ TEST_F(ResultsTest, PlayAdvancesEveryTenthOfASecondAndWrapsWhileTheStepsAreDisab
     EXPECT_EQ(w->time_slider()->value(), 0);
 }
 
+// Durations read as in the tables and the parameters: ddd:hh:mm:ss.
 TEST_F(ResultsTest, StatusShowsDaysHoursMinutesAndSeconds)
 {
-    const ResultsTranslate words;
-    const struct {
-        double seconds;
-        const char* text;
-    } cases[] = { { 59, "0:00:59" }, { 3661, "1:01:01" }, { 90061, "1 day, 1:01:01" },
-        { 2 * 86400 + 59, "2 days, 0:00:59" } };
-    for (const auto& c : cases)
-        EXPECT_EQ(ResultsWindow::duration_text(c.seconds, words), QString::fromUtf8(c.text)) << c.seconds;
-
     write_flood({ 0, 90061 });
     auto w = window(read());
-    EXPECT_EQ(w->status_text(), QStringLiteral("Reach: Upper reach | Profile: 0 | Timestamp : 1 day, 1:01:01 (90061 sec)"));
+    EXPECT_EQ(w->status_text(), QStringLiteral("Reach: Upper reach | Profile: 0 | Timestamp : 001:01:01:01 (90061 sec)"));
 }
 
 TEST_F(ResultsTest, ExportWritesAReachFileAndOneFilePerCrossSection)
@@ -178,20 +170,21 @@ TEST_F(ResultsTest, ExportWritesAReachFileAndOneFilePerCrossSection)
     auto w = window(read());
     const QString out = path(QStringLiteral("csv"));
     w->export_to(out);
-    QFile reach(out + QStringLiteral("/reach_Upper-reach.csv"));
+    QFile reach(out + QStringLiteral("/reach_Upper_reach.csv"));
     ASSERT_TRUE(reach.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(reach.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0], QStringLiteral("name,kp,data-file"));
-    const QString data_file = rows[1].section(QLatin1Char(','), 2);
-    EXPECT_EQ(QFileInfo(data_file).fileName(),
-        QStringLiteral("cs_%1.csv").arg(w->results()->river().reach(0)->profile(0)->geometry()->id()));
-    QFile data(data_file);
+    // The sections have no names: their files are named by their KPs, in
+    // the reach's folder, relative to the chosen one.
+    EXPECT_EQ(rows[1], QStringLiteral(",0.0,Upper_reach/KP_0.0.csv"));
+    QFile data(out + QLatin1Char('/') + rows[1].section(QLatin1Char(','), 2));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     const QStringList series = QString::fromUtf8(data.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(series, (QStringList { QStringLiteral("timestamp,z,q"), QStringLiteral("0.0,1.0,0.0"),
                           QStringLiteral("60.0,2.0,1.0"), QStringLiteral("120.0,3.0,2.0") }));
-    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/reach_Lower-reach.csv")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/reach_Lower_reach.csv")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Lower_reach/KP_1300.0.csv")));
 }
 
 // Water above 3 m stands on the first point of every section (its left
@@ -260,12 +253,13 @@ TEST_F(ResultsTest, CustomPlotsPutDischargeOnTheirOwnAxisAndAChoiceHasOneTab)
     ASSERT_NE(both, nullptr);
     EXPECT_TRUE(both->canvas()->yAxis2->visible());
     EXPECT_EQ(both->canvas()->yAxis2->label(), QStringLiteral("Discharge (m³/s)"));
-    EXPECT_EQ(both->canvas()->yAxis->label(), QStringLiteral("Bed load elevation (m)"));
+    EXPECT_EQ(both->canvas()->yAxis->label(), QStringLiteral("Water elevation (m)"));
     EXPECT_EQ(both->canvas()->xAxis->label(), QStringLiteral("KP (m)"));
     EXPECT_EQ(both->line(QStringLiteral("discharge"))->valueAxis(), both->canvas()->yAxis2);
     EXPECT_EQ(both->line(QStringLiteral("water_elevation"))->valueAxis(), both->canvas()->yAxis);
-    // The discharges at the last time: 2, 12, 22 on an axis from 0 to 23.
-    EXPECT_EQ(both->canvas()->yAxis2->range(), QCPRange(0, 23));
+    // The discharges at the last time, 2, 12 and 22, with a twentieth of
+    // their span on each side.
+    EXPECT_EQ(both->canvas()->yAxis2->range(), QCPRange(1, 23));
 
     w->add_custom_plot(QStringLiteral("time"), { QStringLiteral("discharge") });
     results::CustomPlot* alone = w->custom_plot(QStringLiteral("time: discharge"));

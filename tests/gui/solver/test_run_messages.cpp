@@ -41,7 +41,9 @@ struct RunMessagesTest : SolverWindowTest {
         auto solver = std::make_shared<ChildSolver>(printing(lines));
         solver->names = names();
         SolverLogWindow* w = run_window(solver);
-        if (!w || !wait_until([&] { return texts(w).contains(QStringLiteral(" *** Finished with code 0")); }))
+        // In the language of the run: the end line is ours, hence translated.
+        const QString end = QCoreApplication::translate("SolverLog", " *** Finished with code %1").arg(0);
+        if (!w || !wait_until([&] { return texts(w).contains(end); }))
             return nullptr;
         // The warning follows the end in the same refresh.
         QTest::qWait(150);

@@ -4,7 +4,11 @@
 #include "core/scripts/ScriptRun.h"
 #include "core/solver/WorkingDirectoryLock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -15,6 +19,7 @@ struct EndCase {
     const char* step;
     QVector<Paragraph> run_lines; // after " *** Run solver"
     const char* status;
+    const char* failed; // the banner above the log, "" when hidden
 };
 
 TEST_F(SolverWindowTest, ARunShowsItsLinesColouredAndItsEnd)
@@ -22,20 +27,25 @@ TEST_F(SolverWindowTest, ARunShowsItsLinesColouredAndItsEnd)
     open_study();
     const EndCase cases[] = {
         { "two lines, 0", "print one print two exit 0",
-            { { "one", "" }, { "two", "" }, { " *** Finished with code 0", blue } }, "Done" },
+            { { "one", "" }, { "two", "" }, { " *** Finished with code 0", blue } }, "Done", "" },
         { "an error line", "print \"[ERROR] no water\" print after exit 0",
-            { { "[ERROR] no water", red }, { "after", "" }, { " *** Finished with code 0", blue } }, "Done" },
-        { "exit 3", "print one exit 3", { { "one", "" }, { " *** Finished with code 3", red } }, "Failed" },
+            { { "[ERROR] no water", red }, { "after", "" }, { " *** Finished with code 0", blue } }, "Done", "" },
+        { "exit 3", "print one exit 3", { { "one", "" }, { " *** Finished with code 3", red } }, "Failed",
+            "The run failed (code 3)." },
+        { "the first error line", "print one print \"ERROR: no section\" print \"ERROR: second\" exit 2",
+            { { "one", "" }, { "ERROR: no section", red }, { "ERROR: second", red },
+                { " *** Finished with code 2", red } },
+            "Failed", "The run failed (code 2): ERROR: no section" },
     };
     for (const EndCase& c : cases) {
         auto solver = std::make_shared<ChildSolver>(QString::fromLatin1(c.step));
         SolverLogWindow* w = run_window(solver);
         ASSERT_NE(w, nullptr) << c.label;
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Select log - run me - child solver"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Run - child solver - run me"));
         EXPECT_EQ(w->workdir(), ScriptRun::working_directory(*window->get_model(), solver->name()));
         EXPECT_EQ(states(w), (QVector<bool> { false, true, true, false, false })) << c.label;
         EXPECT_TRUE(w->holds_directory()) << c.label;
-        ASSERT_TRUE(wait_until([&] { return enabled(w, "action_results"); })) << c.label;
+        ASSERT_TRUE(wait_until([&] { return enabled(w, "action_start"); })) << c.label;
         // The exit code arrives with the process's end; the refresh after it.
         ASSERT_TRUE(wait_until([&] { return texts(w).size() == 3 + c.run_lines.size(); })) << c.label;
         QVector<Paragraph> expected { { " *** Export study child solver", blue }, { "exported", "" },
@@ -43,8 +53,15 @@ TEST_F(SolverWindowTest, ARunShowsItsLinesColouredAndItsEnd)
         expected += c.run_lines;
         EXPECT_EQ(paragraphs(w), expected) << c.label;
         EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.label;
-        EXPECT_EQ(states(w), (QVector<bool> { true, false, false, true, true })) << c.label;
-        EXPECT_FALSE(w->findChild<QProgressBar*>()->isVisible()) << "no progress line, no bar";
+        const bool ok = std::string(c.failed).empty();
+        // The code comes with the refresh after the end.
+        EXPECT_TRUE(wait_until([&] { return states(w) == QVector<bool> { true, false, false, true, ok }; }))
+            << c.label << ": results only from a run that ended well";
+        auto* failed = w->findChild<QLabel*>(QStringLiteral("label_failed"));
+        EXPECT_EQ(failed->isVisibleTo(w), !ok) << c.label;
+        if (!ok)
+            EXPECT_EQ(failed->text(), QString::fromLatin1(c.failed)) << c.label;
+        EXPECT_FALSE(w->findChild<QProgressBar*>()->isVisibleTo(w)) << "no progress line, no bar";
         EXPECT_TRUE(wait_until([&] { return !w->holds_directory(); })) << c.label;
         w->close();
     }
@@ -58,14 +75,88 @@ TEST_F(SolverWindowTest, ProgressLinesFeedTheBarAndStayOutOfTheView)
     SolverLogWindow* w = run_window(solver);
     w->show();
     auto* bar = w->findChild<QProgressBar*>();
-    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible() && bar->maximum() > 0; }));
     EXPECT_EQ(bar->value(), 250);
+    EXPECT_EQ(bar->maximum(), 1000);
     EXPECT_TRUE(w->statusBar()->findChildren<QLabel*>().size() > 0);
     ASSERT_TRUE(wait_until([&] { return enabled(w, "action_results"); }));
     wait_until([&] { return texts(w).size() >= 6; });
     // A line that only starts like one is the solver's own text.
     EXPECT_EQ(texts(w).mid(3),
         (QStringList { "shown", "progress: x", " *** Finished with code 0" }));
+    w->close();
+}
+
+TEST_F(SolverWindowTest, ASilentSolverShowsABusyBarWhileTheElapsedTimeMoves)
+{
+    open_study();
+    auto solver = std::make_shared<ChildSolver>(QStringLiteral("sleep 1600 print done"));
+    SolverLogWindow* w = run_window(solver);
+    w->show();
+    auto* bar = w->findChild<QProgressBar*>();
+    QLabel* elapsed = nullptr;
+    for (QLabel* label : w->statusBar()->findChildren<QLabel*>())
+        if (label->text().startsWith(QLatin1String("Elapsed time: ")))
+            elapsed = label;
+    ASSERT_NE(elapsed, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 0) << "busy: the solver says nothing of how far it is";
+    const QString first = elapsed->text();
+    QTest::qWait(1200);
+    EXPECT_NE(elapsed->text(), first) << "the time moves during the run";
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_TRUE(wait_until([&] { return texts(w).contains(QStringLiteral(" *** Finished with code 0")); }));
+    EXPECT_TRUE(wait_until([&] { return !bar->isVisible(); })) << "no progress came: the busy bar goes at the end";
+    w->close();
+}
+
+// A run names its results file: only that file, written by this run, makes
+// the results readable.
+struct FileSolver : ChildSolver {
+    using ChildSolver::ChildSolver;
+    QString output_param() const override { return QStringLiteral("child.out"); }
+};
+
+TEST_F(SolverWindowTest, ResultsNeedTheRunsResultsFile)
+{
+    open_study();
+    const QString out = QDir(ScriptRun::working_directory(*window->get_model(), QStringLiteral("child solver")))
+                            .filePath(QStringLiteral("child.out"));
+    const struct {
+        const char* step;
+        bool results;
+    } cases[] = { { "print nothing exit 0", false }, { "record child.out done", true } };
+    for (const auto& c : cases) {
+        QFile::remove(out);
+        auto solver = std::make_shared<FileSolver>(QString::fromLatin1(c.step));
+        SolverLogWindow* w = run_window(solver);
+        ASSERT_TRUE(wait_until([&] { return texts(w).filter(QStringLiteral(" *** Finished")).size() == 1; }))
+            << c.step;
+        QTest::qWait(300);
+        EXPECT_TRUE(enabled(w, "action_start")) << c.step;
+        EXPECT_EQ(enabled(w, "action_results"), c.results) << c.step;
+        w->close();
+    }
+}
+
+TEST_F(SolverWindowTest, LongLogLinesWrap)
+{
+    open_study();
+    const QString long_line = QStringLiteral("word ").repeated(80).trimmed();
+    auto solver = std::make_shared<ChildSolver>(QStringLiteral("print \"%1\"").arg(long_line));
+    SolverLogWindow* w = run_window(solver);
+    w->resize(700, 400);
+    w->show();
+    ASSERT_TRUE(wait_until([&] { return texts(w).contains(long_line); }));
+    auto* view = w->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QTest::qWait(50);
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+        if (b.text() == long_line) {
+            ASSERT_NE(b.layout(), nullptr);
+            EXPECT_GT(b.layout()->lineCount(), 1) << "the line wraps at the view's width";
+        }
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
     w->close();
 }
 
@@ -94,8 +185,11 @@ TEST_F(SolverWindowTest, PauseHoldsTheSameChildAndStopThenStartExportsAgain)
     EXPECT_EQ(texts(w).count(QStringLiteral(" *** Start")), 1);
 
     trigger_window(w, "action_stop");
-    EXPECT_EQ(states(w), (QVector<bool> { true, false, false, true, true }));
+    EXPECT_EQ(states(w), (QVector<bool> { true, false, false, true, false })) << "a stopped run has no results";
     ASSERT_TRUE(wait_until([&] { return first.isNull() || first->state() == QProcess::NotRunning; }));
+    QTest::qWait(300);
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("label_failed"))->isVisibleTo(w)) << "stopped, not failed";
+    EXPECT_FALSE(enabled(w, "action_results"));
 
     trigger_window(w, "action_start");
     EXPECT_EQ(solver->exports, 2) << "a start after a stop exports again";

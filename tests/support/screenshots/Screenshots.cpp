@@ -15,6 +15,9 @@
 #include "gui/mainwindow/ApplicationWindow.h"
 #include "gui/mainwindow/WidgetInfo.h"
 #include "gui/results/ResultsWindow.h"
+#include "gui/results/PlotKPC.h"
+#include "gui/framework/plot/FigureSizeDialog.h"
+#include "gui/framework/plot/TaveloPlotToolbar.h"
 #include "gui/solver/SolverLogWindow.h"
 #include "gui/view3d/View3D.h"
 #include "support/screenshots/ValleyStudy.h"
@@ -361,6 +364,13 @@ int main(int argc, char** argv)
                 GisCrsDialog dialog(QStringLiteral("EPSG:2154"), results);
                 dialog.exec();
             });
+            // Asked after the figure's file by a plot's save button.
+            if (auto* window = qobject_cast<ResultsWindow*>(results))
+                modal_shot(QStringLiteral("figure-size"), [window] {
+                    TaveloPlotToolbar* toolbar = window->plot_kpc()->toolbar();
+                    FigureSizeDialog dialog(toolbar->figure_size(), toolbar->aspect_ratio(), window);
+                    dialog.exec();
+                });
         }
         close_window(results);
         close_window(log);

@@ -19,7 +19,7 @@ const std::vector<BoundaryCondition::Type>& BoundaryCondition::types()
     static const std::vector<Type> table = {
         { QStringLiteral("ND"), QT_TRANSLATE_NOOP("BoundaryCondition", "Not defined"), typed<NotDefined>,
             { liquid, QStringLiteral("solid"), QStringLiteral("suspenssion") } },
-        { QStringLiteral("PC"), QT_TRANSLATE_NOOP("BoundaryCondition", "Ponctual contribution"),
+        { QStringLiteral("PC"), QT_TRANSLATE_NOOP("BoundaryCondition", "Point inflow"),
             typed<PonctualContribution>, { liquid } },
         { QStringLiteral("TZ"), QT_TRANSLATE_NOOP("BoundaryCondition", "Z(t)"), typed<TimeOverZ>, { liquid } },
         { QStringLiteral("TD"), QT_TRANSLATE_NOOP("BoundaryCondition", "Q(t)"), typed<TimeOverDischarge>, { liquid } },

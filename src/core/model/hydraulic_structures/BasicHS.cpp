@@ -168,7 +168,39 @@ void BasicHS::set_enabled(bool enabled)
     modified();
 }
 
-BasicHSPtr BasicHS::convert(const QString& code) const { return make(code, _id, name(), _status); }
+BasicHSPtr BasicHS::convert(const QString& code, const std::optional<SectionLevels>& at) const
+{
+    BasicHSPtr converted = make(code, _id, name(), _status);
+    if (!at)
+        return converted;
+    const bool sill = code == QLatin1String("OR") || code == QLatin1String("CV") || code == QLatin1String("OC")
+        || code == QLatin1String("V1") || code == QLatin1String("V2");
+    if (!converted->is_weir() && !sill)
+        return converted;
+    for (const BHSValuePtr& value : converted->_parameters)
+        if (value->name() == basic_hs::elevation)
+            value->set_value(converted->is_weir() ? at->bank : at->bed);
+    return converted;
+}
+
+std::optional<double> BasicHS::number(const QString& parameter) const
+{
+    for (const BHSValuePtr& value : _parameters)
+        if (value->name() == parameter) {
+            bool ok = false;
+            const double number = value->value().toDouble(&ok);
+            if (ok && value->type() != BHSValue::Type::Str)
+                return number;
+        }
+    return std::nullopt;
+}
+
+bool BasicHS::is_weir() const
+{
+    return _type == QLatin1String("S1") || _type == QLatin1String("S2") || _type == QLatin1String("S3");
+}
+
+bool BasicHS::is_gate() const { return _type == QLatin1String("V1") || _type == QLatin1String("V2"); }
 
 bool BasicHS::_db_create(const SqlExec& execute)
 {

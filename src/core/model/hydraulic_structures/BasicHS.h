@@ -20,6 +20,11 @@ class BasicHS : public SQLSubModel {
 public:
     using Type = TypeCode<BasicHS>;
     using Defaults = std::vector<std::pair<QString, double>>;
+    // The levels of the cross-section a structure stands at.
+    struct SectionLevels {
+        double bed;
+        double bank; // the lower bank
+    };
 
     // The types the editor offers, in its order.
     static const std::vector<Type>& types();
@@ -42,8 +47,18 @@ public:
     const std::vector<BHSValuePtr>& parameters() const { return _parameters; }
 
     // A basic structure of type `code` with the same id, this one's
-    // displayed name and the new type's default parameters.
-    BasicHSPtr convert(const QString& code) const;
+    // displayed name and the new type's default parameters; at a section,
+    // a weir's crest is at its lower bank and an orifice's or a gate's sill
+    // on its bed, where a fixed default would lie anywhere on a real river.
+    BasicHSPtr convert(const QString& code, const std::optional<SectionLevels>& at = std::nullopt) const;
+    // The number of the parameter of that stored name; none when it has
+    // none or holds no number.
+    std::optional<double> number(const QString& parameter) const;
+    // The "elevation" parameter: a weir's crest, an orifice's or a gate's sill.
+    std::optional<double> elevation() const { return number(QStringLiteral("elevation")); }
+    // Of the discharge weir and the trapezoidal and triangular weirs.
+    bool is_weir() const;
+    bool is_gate() const;
 
     static bool _db_create(const SqlExec& execute);
     static bool _db_update(const SqlExec& execute, const QString& version);

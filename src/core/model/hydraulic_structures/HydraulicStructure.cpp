@@ -1,5 +1,7 @@
 #include "core/model/hydraulic_structures/HydraulicStructure.h"
 
+#include "core/geometry/Reach.h"
+#include "core/model/hydraulic_structures/StructurePlace.h"
 #include "core/model/tools/ById.h"
 #include "core/model/tools/ModelSequence.h"
 #include "core/model/tools/ValueTable.h"
@@ -55,6 +57,32 @@ void HydraulicStructure::set_output_kp(std::optional<double> kp)
 {
     _output_kp = kp;
     modified();
+}
+
+std::optional<std::pair<ProfileXYZPtr, ProfileXYZPtr>> HydraulicStructure::sections() const
+{
+    if (!_input_reach || !_input_kp)
+        return std::nullopt;
+    const Reach& reach = *_input_reach->reach();
+    const auto box = structure_place::interval(reach, *_input_kp);
+    if (!box)
+        return std::nullopt;
+    return std::make_pair(reach.profiles()[size_t(*box)], reach.profiles()[size_t(*box + 1)]);
+}
+
+std::optional<BasicHS::SectionLevels> HydraulicStructure::section_levels() const
+{
+    const auto at = sections();
+    if (!at)
+        return std::nullopt;
+    const auto bank = structure_place::lower_bank(*at->first);
+    if (!bank)
+        return std::nullopt;
+    try {
+        return BasicHS::SectionLevels { at->first->z_min(), *bank };
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 BasicHSPtr HydraulicStructure::add(int index)

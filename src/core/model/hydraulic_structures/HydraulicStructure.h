@@ -41,6 +41,14 @@ public:
     const std::optional<double>& output_kp() const { return _output_kp; }
     void set_output_kp(std::optional<double> kp);
 
+    // The cross-sections of its input reach the solver puts it between,
+    // upstream first (structure_place::interval); none without reach or
+    // KP, or with a KP outside the reach.
+    std::optional<std::pair<ProfileXYZPtr, ProfileXYZPtr>> sections() const;
+    // The bed and lower bank of its upstream section, for the defaults of
+    // a new basic structure; none without a section.
+    std::optional<BasicHS::SectionLevels> section_levels() const;
+
     int len() const { return int(_basic_structures.size()); }
     std::vector<BasicHSPtr> basic_structures() const { return _basic_structures; }
     const BasicHSPtr& basic_structure(int index) const { return _basic_structures.at(size_t(index)); }

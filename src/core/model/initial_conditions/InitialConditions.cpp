@@ -1,5 +1,6 @@
 #include "core/model/initial_conditions/InitialConditions.h"
 
+#include "core/model/hydraulic_structures/HydraulicStructureList.h"
 #include "core/model/river/RiverReach.h"
 #include "core/model/tools/ModelSequence.h"
 #include "core/tools/Logger.h"
@@ -7,6 +8,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 using initial_conditions::Data;
@@ -44,6 +47,78 @@ std::pair<std::vector<ProfileXYZPtr>, bool> processing_order(const Reach& reach)
         std::stable_sort(profiles.begin(), profiles.end(),
             [](const ProfileXYZPtr& a, const ProfileXYZPtr& b) { return a->kp() > b->kp(); });
     return { profiles, ascending };
+}
+
+// The free-flow discharge of the weirs of one interval at the level z:
+// Q = mu sqrt(2g) (L h^(3/2) + 4/5 t h^(5/2)), h = z - crest, the
+// rectangular crest and the two sides of a trapezoid or a triangle.
+double weir_discharge(const std::vector<const BasicHS*>& weirs, double z)
+{
+    const double root_2g = std::sqrt(2.0 * 9.81);
+    double q = 0.0;
+    for (const BasicHS* weir : weirs) {
+        const double h = z - weir->elevation().value_or(z);
+        if (h <= 0.0)
+            continue;
+        const bool triangle = weir->type() == QLatin1String("S3");
+        const double width = triangle ? 0.0 : std::max(0.0, weir->number(QStringLiteral("width")).value_or(0.0));
+        const double sides = std::max(0.0, weir->number(QStringLiteral("half-angle_tangent")).value_or(0.0));
+        const double mu = std::max(0.0, weir->number(QStringLiteral("discharge_coefficient")).value_or(0.0));
+        q += mu * root_2g * (width * std::pow(h, 1.5) + 0.8 * sides * std::pow(h, 2.5));
+    }
+    return q;
+}
+
+// The level upstream of the weirs that passes `discharge` over them; their
+// lowest crest when they pass nothing or nothing flows.
+double weir_level(const std::vector<const BasicHS*>& weirs, double discharge)
+{
+    double crest = std::numeric_limits<double>::infinity();
+    for (const BasicHS* weir : weirs)
+        crest = std::min(crest, *weir->elevation());
+    if (!(discharge > 0.0) || !std::isfinite(crest))
+        return crest;
+    double low = crest, high = crest + 1.0;
+    for (int i = 0; i < 60 && weir_discharge(weirs, high) < discharge; ++i)
+        high = crest + (high - crest) * 2.0;
+    if (weir_discharge(weirs, high) < discharge)
+        return crest;
+    for (int i = 0; i < 100 && high - low > 1e-9; ++i) {
+        const double middle = 0.5 * (low + high);
+        (weir_discharge(weirs, middle) < discharge ? low : high) = middle;
+    }
+    return high;
+}
+
+// Per cross-section of `reach` that is the upstream side of an interval
+// holding weirs only, those weirs. The enabled flags count no more here
+// than in the export.
+std::map<const ProfileXYZ*, std::vector<const BasicHS*>> weirs_of(
+    const RiverReach* reach, const HydraulicStructureList* structures)
+{
+    std::map<const ProfileXYZ*, std::vector<const BasicHS*>> weirs;
+    std::set<const ProfileXYZ*> open;
+    if (!structures)
+        return weirs;
+    for (const HydraulicStructurePtr& structure : structures->lst()) {
+        if (structure->input_reach().get() != reach)
+            continue;
+        const auto sections = structure->sections();
+        if (!sections)
+            continue;
+        const ProfileXYZ* upstream = sections->first.get();
+        for (const BasicHSPtr& basic : structure->basic_structures()) {
+            if (basic->type() == QLatin1String("ND"))
+                continue;
+            if (basic->is_weir() && basic->elevation())
+                weirs[upstream].push_back(basic.get());
+            else
+                open.insert(upstream);
+        }
+    }
+    for (const ProfileXYZ* section : open)
+        weirs.erase(section);
+    return weirs;
 }
 
 }
@@ -133,15 +208,22 @@ std::vector<double> InitialConditions::get_discharge() const
     return values;
 }
 
-void InitialConditions::generate_growing_constante_height(double height) { generate(height, true); }
+void InitialConditions::generate_growing_constante_height(double height, const HydraulicStructureList* structures)
+{
+    generate(height, true, structures);
+}
 
-void InitialConditions::generate_discharge(double discharge) { generate(discharge, false); }
+void InitialConditions::generate_discharge(double discharge, const HydraulicStructureList* structures)
+{
+    generate(discharge, false, structures);
+}
 
-void InitialConditions::generate(double value, bool constant_depth)
+void InitialConditions::generate(double value, bool constant_depth, const HydraulicStructureList* structures)
 {
     if (!_reach)
         refuse(QCoreApplication::translate("InitialCondition", "no reach"));
     const auto [profiles, ascending] = processing_order(*_reach->reach());
+    const auto weirs = weirs_of(_reach, structures);
     const double slope_root = std::sqrt(std::fabs(_reach->reach()->get_incline_median_mean()));
     std::vector<Row> rows;
     double previous = -99999.99;
@@ -153,7 +235,9 @@ void InitialConditions::generate(double value, bool constant_depth)
             discharge = width * width_factor * strickler_k * std::pow(value, 1.6666666666666667) * slope_root;
         else
             depth = std::pow(value / (width * width_factor * strickler_k * slope_root), 0.6);
-        const double elevation = std::max(profile->z_min() + depth, previous);
+        double elevation = std::max(profile->z_min() + depth, previous);
+        if (const auto held = weirs.find(profile.get()); held != weirs.end())
+            elevation = std::max(elevation, weir_level(held->second, discharge));
         logger::debug(QStringLiteral("KP %1, width %2, %3 %4")
                           .arg(profile->kp())
                           .arg(width)
@@ -174,6 +258,53 @@ void InitialConditions::generate(double value, bool constant_depth)
     _data = std::move(rows);
     // Listed against the processing direction.
     sort(ascending);
+}
+
+std::vector<double> InitialConditions::unmatched_kps() const
+{
+    std::vector<double> unmatched;
+    if (!_reach)
+        return unmatched;
+    const auto& profiles = _reach->reach()->profiles();
+    for (const Row& row : _data)
+        if (std::none_of(
+                profiles.begin(), profiles.end(), [&](const ProfileXYZPtr& p) { return p->kp() == row->kp(); }))
+            unmatched.push_back(row->kp());
+    return unmatched;
+}
+
+void InitialConditions::follow_sections()
+{
+    if (!_reach || _data.empty() || _reach->reach()->profiles().empty())
+        return;
+    std::vector<Row> by_kp = _data;
+    std::stable_sort(by_kp.begin(), by_kp.end(), [](const Row& a, const Row& b) { return a->kp() < b->kp(); });
+    // Linear in the KP between the two rows around it.
+    const auto at = [&](double kp, double (Data::*value)() const) {
+        if (kp <= by_kp.front()->kp())
+            return (*by_kp.front().*value)();
+        if (kp >= by_kp.back()->kp())
+            return (*by_kp.back().*value)();
+        const auto after
+            = std::upper_bound(by_kp.begin(), by_kp.end(), kp, [](double k, const Row& row) { return k < row->kp(); });
+        const Data& a = **(after - 1);
+        const Data& b = **after;
+        const double span = b.kp() - a.kp();
+        const double t = span > 0.0 ? (kp - a.kp()) / span : 0.0;
+        return (a.*value)() + t * ((b.*value)() - (a.*value)());
+    };
+    std::vector<Row> rows;
+    for (const ProfileXYZPtr& profile : _reach->reach()->profiles()) {
+        const double kp = profile->kp();
+        const auto own = std::find_if(by_kp.begin(), by_kp.end(), [&](const Row& row) { return row->kp() == kp; });
+        const double bed = Data::bed_minimum(_reach, kp);
+        const double level = at(kp, &Data::elevation);
+        // Water below the bed of a section of its own is none.
+        const double height = std::max(0.0, level - bed);
+        rows.push_back(std::make_shared<Data>(_reach, _status, kp, at(kp, &Data::discharge), height,
+            own != by_kp.end() ? (*own)->name() : QString(), own != by_kp.end() ? (*own)->comment() : QString()));
+    }
+    set_data(std::move(rows));
 }
 
 bool InitialConditions::_db_save(const SqlExec& execute, SqlData& data) const

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+class HydraulicStructureList;
+
 // The initial-condition rows of one reach, in order, and the two
 // generators that fill them from one number.
 class InitialConditions {
@@ -40,9 +42,24 @@ public:
     // along the processing order. std::invalid_argument, rows unchanged,
     // when the reach has no cross-section, one without points, or the
     // estimate is not a finite number (no width or no slope for a given
-    // discharge, a negative value).
-    void generate_growing_constante_height(double height);
-    void generate_discharge(double discharge);
+    // discharge, a negative value). With the study's `structures`, a weir
+    // on the reach holds the level at the cross-section upstream of it (and
+    // so upstream of that) at least at the level that passes the row's
+    // discharge over its crest in free flow, and never below the crest:
+    // where the interval holds weirs only, for any other law lets water
+    // through below the crest.
+    void generate_growing_constante_height(double height, const HydraulicStructureList* structures = nullptr);
+    void generate_discharge(double discharge, const HydraulicStructureList* structures = nullptr);
+
+    // The KPs of the rows that stand at no cross-section of the reach (the
+    // rows of a meshing since undone): their depth is counted from no bed.
+    std::vector<double> unmatched_kps() const;
+    // One row per cross-section of the reach, in the reach's order: the
+    // water level and the discharge interpolated along the KP between the
+    // present rows (the first's or the last's beyond them), a row's name
+    // and comment kept at its own KP. Rows unchanged without any row or
+    // cross-section.
+    void follow_sections();
 
     // `data.reach` is the reach.
     bool _db_save(const SqlExec& execute, SqlData& data) const;
@@ -51,7 +68,7 @@ public:
     void load_rows(const SqlRows& rows, int begin, int end);
 
 private:
-    void generate(double value, bool constant_depth);
+    void generate(double value, bool constant_depth, const HydraulicStructureList* structures);
     void modified() const { mark_modified(_status); }
 
     RiverReach* _reach;

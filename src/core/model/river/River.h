@@ -67,6 +67,8 @@ public:
     bool has_current_reach() const;
     RiverReachPtr current_reach() const;
     void set_current_reach(RiverReachPtr reach) { _current_reach = std::move(reach); }
+    // The reach the network editor chose, whatever the enabled reaches.
+    const RiverReachPtr& chosen_reach() const { return _current_reach; }
 
 private:
     static void load_nodes(River& river, const SqlExec& execute, SqlData& data);

@@ -24,6 +24,8 @@ std::shared_ptr<SolverParametersDict> SolverParametersDict::_db_load(const SqlEx
             list = std::make_shared<SolverParametersList>(data.status, solver);
         list->set_value(rows->at(r, 1).toString(), rows->at(r, 2).toString());
     }
+    for (const SolverParametersListPtr& list : dict->_lists)
+        list->take_steady_argument();
     return dict;
 }
 

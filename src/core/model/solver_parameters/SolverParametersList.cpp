@@ -1,6 +1,9 @@
 #include "core/model/solver_parameters/SolverParametersList.h"
 
+#include "core/solver/ParameterTable.h"
 #include "core/solver/SolverRegistry.h"
+
+#include <QStringList>
 
 SolverParametersList::SolverParametersList(SavedStatusPtr status, const QString& solver)
     : TaveloModelList(std::move(status))
@@ -69,4 +72,24 @@ void SolverParametersList::set_value(const QString& name, const QString& value)
         }
     _lst.push_back(std::make_shared<Parameter>(_status, name, value));
     modified();
+}
+
+bool SolverParametersList::steady() const
+{
+    return get_by_key(QLatin1String(computation_parameter)) == QStringLiteral("steady");
+}
+
+bool SolverParametersList::take_steady_argument()
+{
+    const QString key = QStringLiteral("all_command_line_arguments");
+    const std::optional<QString> arguments = get_by_key(key);
+    if (!arguments || !get_by_key(QLatin1String(computation_parameter)))
+        return false;
+    QStringList words = arguments->split(QLatin1Char(' '));
+    if (words.removeAll(QLatin1String(steady_argument)) == 0)
+        return false;
+    words.removeAll(QString());
+    set_value(key, words.join(QLatin1Char(' ')));
+    set_value(QLatin1String(computation_parameter), QStringLiteral("steady"));
+    return true;
 }

@@ -25,6 +25,16 @@ public:
     // Appends the parameter when no parameter has that name.
     void set_value(const QString& name, const QString& value);
 
+    // Whether the computation row asks for steady profiles. A list without
+    // that row (a solver type that has no such choice) never does.
+    bool steady() const;
+    // Studies asked for steady profiles by typing "--steady" among the
+    // command-line arguments before the computation had its own row: the
+    // word leaves the arguments and the row says "steady", so that the two
+    // never disagree. Lists without the row keep their arguments. True when
+    // it changed the list.
+    bool take_steady_argument();
+
 private:
     QString _solver;
 };

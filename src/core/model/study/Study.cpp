@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <array>
 #include <cmath>
@@ -24,6 +26,45 @@ const QString info_keys[] = { QStringLiteral("name"), QStringLiteral("descriptio
     QStringLiteral("date"), QStringLiteral("creation_date"), QStringLiteral("last_save_date") };
 // Younger than the others: a file may lack it.
 const QString gis_crs_key = QStringLiteral("gis_crs");
+// Younger still: the id of the chosen reach, and the last meshing's options
+// as a JSON object.
+const QString current_reach_key = QStringLiteral("current_reach");
+const QString last_meshing_key = QStringLiteral("last_meshing");
+
+QString meshing_text(const std::optional<MeshingOptions>& options)
+{
+    if (!options)
+        return QString();
+    const QJsonObject object { { QStringLiteral("step"), options->step },
+        { QStringLiteral("first"), options->limites.first }, { QStringLiteral("last"), options->limites.second },
+        { QStringLiteral("begin_line"), options->directrices.first },
+        { QStringLiteral("end_line"), options->directrices.second }, { QStringLiteral("lm"), options->lm },
+        { QStringLiteral("linear"), options->linear } };
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A text that is no such object (a damaged or hand-edited file) is no
+// options: the dialog then offers its defaults.
+std::optional<MeshingOptions> meshing_of(const QString& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    MeshingOptions options;
+    const double step = object.value(QStringLiteral("step")).toDouble(options.step);
+    if (std::isfinite(step) && step > 0)
+        options.step = step;
+    options.limites
+        = { object.value(QStringLiteral("first")).toInt(-1), object.value(QStringLiteral("last")).toInt(-1) };
+    options.directrices = { object.value(QStringLiteral("begin_line")).toString(options.directrices.first),
+        object.value(QStringLiteral("end_line")).toString(options.directrices.second) };
+    const int lm = object.value(QStringLiteral("lm")).toInt(options.lm);
+    if (lm >= 1 && lm <= 3)
+        options.lm = lm;
+    options.linear = object.value(QStringLiteral("linear")).toBool(options.linear);
+    return options;
+}
 
 // The shortest decimal text that reads back as the same number, always
 // with a fraction ("0.0"), as older files store them.
@@ -100,6 +141,12 @@ void Study::set_gis_crs(const QString& crs)
     _status->modified();
 }
 
+RiverReachPtr Study::current_reach() const { return _river->current_reach(); }
+
+void Study::set_current_reach(RiverReachPtr reach) { _river->set_current_reach(std::move(reach)); }
+
+void Study::set_last_meshing(const MeshingOptions& options) { _last_meshing = options; }
+
 void Study::use_time()
 {
     _time_system = QStringLiteral("time");
@@ -130,6 +177,10 @@ void Study::record_schema(const SqlExec& execute) const
     execute(insert, { info_keys[4], timestamp_text(_creation_date) });
     execute(insert, { info_keys[5], timestamp_text(_last_save_date) });
     execute(insert, { gis_crs_key, _gis_crs });
+    // The river's own choice: the only enabled reach is current anyway.
+    const RiverReachPtr& chosen = _river->chosen_reach();
+    execute(insert, { current_reach_key, chosen ? QString::number(chosen->id()) : QString() });
+    execute(insert, { last_meshing_key, meshing_text(_last_meshing) });
     SQLSubModel::_create_submodel(execute, _sub_classes());
 }
 
@@ -198,6 +249,22 @@ void Study::read_info(const QString& path)
     _last_save_date = dates[2];
     const auto crs = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { gis_crs_key });
     _gis_crs = crs ? crs->at(0).toString() : QString();
+    const auto meshing = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { last_meshing_key });
+    _last_meshing = meshing ? meshing_of(meshing->at(0).toString()) : std::nullopt;
+}
+
+void Study::read_current_reach()
+{
+    const auto row = execute(QStringLiteral("SELECT value FROM info WHERE key = ?"), { current_reach_key });
+    bool ok = false;
+    const qint64 id = row ? row->at(0).toString().toLongLong(&ok) : 0;
+    if (!ok)
+        return;
+    for (const RiverReachPtr& reach : _river->edges())
+        if (reach->id() == id) {
+            _river->set_current_reach(reach);
+            return;
+        }
 }
 
 std::unique_ptr<Study> Study::open(const QString& path)
@@ -213,6 +280,7 @@ std::unique_ptr<Study> Study::open(const QString& path)
         SqlData data;
         data.status = study->_status;
         study->_river = River::_db_load(SqlExec::running(*study), data);
+        study->read_current_reach();
         study->log_no_values();
         // The migration is kept only now that the migrated file has loaded.
         if (!study->commit())
@@ -225,6 +293,9 @@ std::unique_ptr<Study> Study::open(const QString& path)
         throw FileFormatError(path, QString::fromUtf8(e.what()));
     }
     study->_filename = path;
+    // Loading goes through the setters, which mark the study; but what is
+    // in memory is what the file holds: only a later edit is to be saved.
+    study->_status->save();
     return study;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/checker/AbstractModelChecker.h"
+#include "core/meshing/AMeshingTool.h"
 #include "core/model/river/River.h"
 #include "core/model/study/StudySave.h"
 #include "core/sql/SQLModel.h"
@@ -70,6 +71,14 @@ public:
     // ("EPSG:2154"); empty for none.
     const QString& gis_crs() const { return _gis_crs; }
     void set_gis_crs(const QString& crs);
+    // The river's chosen reach, kept in the file so that the study reopens
+    // on it; none for a file without one or whose reach is gone. Choosing
+    // marks nothing, as in the network editor.
+    RiverReachPtr current_reach() const;
+    void set_current_reach(RiverReachPtr reach);
+    // The options of the study's last meshing, offered by the next one.
+    const std::optional<MeshingOptions>& last_meshing() const { return _last_meshing; }
+    void set_last_meshing(const MeshingOptions& options);
 
     const std::optional<QString>& filename() const { return _filename; }
     // None forgets the file. A path replaces the file name when the study
@@ -91,6 +100,8 @@ protected:
 private:
     static const std::vector<SqlSchema>& _sub_classes();
     void read_info(const QString& path);
+    // After the river: the file's chosen reach, when it is still there.
+    void read_current_reach();
     // Records the schema, and with `rows` the whole study, to be written at
     // `path`.
     std::unique_ptr<StudySave> record(const QString& path, bool rows, bool marks_saved);
@@ -108,6 +119,7 @@ private:
     QDateTime _creation_date;
     QDateTime _last_save_date;
     QString _gis_crs;
+    std::optional<MeshingOptions> _last_meshing;
     std::shared_ptr<River> _river;
     int _old_save_id = 0;
 };

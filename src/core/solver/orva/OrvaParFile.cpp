@@ -21,7 +21,7 @@ QByteArray par_body(const SolverParametersList& parameters)
     for (const auto& parameter : parameters.parameters()) {
         const QString name = QString(parameter->name()).remove(QLatin1String("all_")).remove(QLatin1String("orva_"));
         // The command line takes these, not the solver.
-        if (name == QLatin1String("command_line_arguments"))
+        if (name == QLatin1String("command_line_arguments") || name == QLatin1String("computation"))
             continue;
         QString value = parameter->value();
         if (name == QLatin1String("compute_reach_volume_balance"))

@@ -1,11 +1,14 @@
 #include "gui/framework/plot/TaveloPlotToolbar.h"
 
+#include "core/config/Config.h"
 #include "gui/framework/UiLoader.h"
+#include "gui/framework/plot/FigureSizeDialog.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "gui/framework/plot/TaveloPlot.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -202,25 +205,89 @@ QStringList TaveloPlotToolbar::figure_filters()
     };
 }
 
-void TaveloPlotToolbar::write_figure(const QString& path) const
+namespace {
+
+Config* figure_config = nullptr;
+FigureSize session_size;
+
+FigureSize remembered_size()
+{
+    if (!figure_config)
+        return session_size;
+    return { figure_config->figure_width_mm, figure_config->figure_height_mm, figure_config->figure_dpi,
+        figure_config->figure_keep_ratio };
+}
+
+void remember_size(const FigureSize& size)
+{
+    session_size = size;
+    if (figure_config)
+        figure_config->set_figure_size(size.width_mm, size.height_mm, size.dpi, size.keep_ratio);
+}
+
+}
+
+void TaveloPlotToolbar::set_config(Config* config) { figure_config = config; }
+
+double TaveloPlotToolbar::aspect_ratio() const
+{
+    const QSize size = _canvas->width() > 0 && _canvas->height() > 0 ? _canvas->size() : _canvas->sizeHint();
+    return size.width() > 0 ? double(size.height()) / size.width() : 0.75;
+}
+
+FigureSize TaveloPlotToolbar::figure_size() const
+{
+    FigureSize size = remembered_size();
+    if (size.keep_ratio)
+        size.height_mm = size.width_mm * aspect_ratio();
+    return size;
+}
+
+void TaveloPlotToolbar::write_figure(const QString& path) const { write_figure(path, figure_size()); }
+
+// The plot is laid out at the size it would have on a screen of the
+// painting device's resolution, then drawn magnified to the pixels asked
+// for: texts and lines keep their size on paper, not on the screen.
+void TaveloPlotToolbar::write_figure(const QString& path, const FigureSize& size) const
 {
     const QString ext = QFileInfo(path).suffix().toLower();
+    const QSize pixels = size.pixels();
     bool written = false;
-    if (ext == QLatin1String("png")) {
-        written = _canvas->savePng(path);
-    } else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) {
-        written = _canvas->saveJpg(path);
+    if (ext == QLatin1String("png") || ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) {
+        QImage image(pixels, QImage::Format_ARGB32);
+        const double base = image.logicalDpiX() > 0 ? image.logicalDpiX() : 96.0;
+        const int width = std::max(1, int(std::lround(pixels.width() * base / size.dpi)));
+        const int height = std::max(1, int(std::lround(pixels.height() * base / size.dpi)));
+        image.fill(Qt::white);
+        QCPPainter painter;
+        if (painter.begin(&image)) {
+            painter.setMode(QCPPainter::pmNoCaching);
+            if (pixels.width() > width)
+                painter.setMode(QCPPainter::pmNonCosmetic);
+            painter.scale(double(pixels.width()) / width, double(pixels.height()) / height);
+            _canvas->toPainter(&painter, width, height);
+            painter.end();
+            const int per_metre = int(std::lround(size.dpi / 0.0254));
+            image.setDotsPerMeterX(per_metre);
+            image.setDotsPerMeterY(per_metre);
+            written = image.save(path, ext == QLatin1String("png") ? "PNG" : "JPG");
+        }
     } else if (ext == QLatin1String("pdf")) {
-        written = _canvas->savePdf(path);
+        // A document's page is measured in points.
+        written = _canvas->savePdf(path, int(std::lround(size.width_mm / 25.4 * 72)),
+            int(std::lround(size.height_mm / 25.4 * 72)), QCP::epNoCosmetic);
     } else if (ext == QLatin1String("svg")) {
+        const double base = 96.0;
+        const QSize box(int(std::lround(size.width_mm / 25.4 * base)), int(std::lround(size.height_mm / 25.4 * base)));
         QSvgGenerator svg;
         svg.setFileName(path);
-        svg.setSize(_canvas->size());
-        svg.setViewBox(QRect(QPoint(0, 0), _canvas->size()));
+        svg.setSize(box);
+        svg.setViewBox(QRect(QPoint(0, 0), box));
+        svg.setResolution(int(base));
         QCPPainter painter;
         written = painter.begin(&svg);
         if (written) {
-            _canvas->toPainter(&painter, _canvas->width(), _canvas->height());
+            _canvas->toPainter(&painter, box.width(), box.height());
             written = painter.end() && QFileInfo(path).size() > 0;
         }
     } else {
@@ -229,6 +296,8 @@ void TaveloPlotToolbar::write_figure(const QString& path) const
                 .arg(ext)
                 .toStdString());
     }
+    // The export laid the plot out at the figure's size.
+    _canvas->replot(QCustomPlot::rpQueuedReplot);
     if (!written)
         throw std::runtime_error(QStringLiteral("Cannot write '%1'").arg(path).toStdString());
 }
@@ -244,8 +313,12 @@ void TaveloPlotToolbar::save_figure()
             start, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())
         return;
+    FigureSizeDialog dialog(figure_size(), aspect_ratio(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    remember_size(dialog.value());
     try {
-        write_figure(path);
+        write_figure(path, dialog.value());
     } catch (const std::exception& error) {
         QMessageBox::critical(this, tr_toolbar("Error saving file"), QString::fromUtf8(error.what()), QMessageBox::Ok);
     }

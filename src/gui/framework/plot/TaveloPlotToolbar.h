@@ -6,8 +6,10 @@
 #include <optional>
 #include <qcustomplot.h>
 
+class Config;
 class QLabel;
 class TaveloCanvas;
+struct FigureSize;
 
 // Navigation of one canvas: home, back and forward through the views, pan,
 // zoom to a rectangle, isometric or tight axes, and figure export. The
@@ -21,9 +23,20 @@ public:
 
     // The file types the canvas writes, as dialog filters, PNG first.
     static QStringList figure_filters();
-    // Writes the figure in the format of the file's extension; throws
-    // std::runtime_error when it cannot.
+    // Writes the figure in the format of the file's extension, at the
+    // size of the last figure saved; throws std::runtime_error when it
+    // cannot.
     void write_figure(const QString& path) const;
+    // At that size on paper: a picture of that many pixels at that
+    // resolution, a document or a drawing of that size.
+    void write_figure(const QString& path, const FigureSize& size) const;
+    // The last size chosen (A4 width at 300 dpi at first), its height
+    // along the plot's proportions when they are kept.
+    FigureSize figure_size() const;
+    // The plot's height / width on screen.
+    double aspect_ratio() const;
+    // Where the figure size is remembered; none keeps it for the session.
+    static void set_config(Config* config);
 
     // The current view becomes the only one of the history.
     void reset_history();

@@ -50,7 +50,7 @@ TEST_F(StudyTest, SaveAndOpenRoundTrip)
     const auto& saved = *study->river();
 
     const auto opened = Study::open(path);
-    EXPECT_FALSE(opened->is_saved()) << "loading goes through the setters";
+    EXPECT_TRUE(opened->is_saved()) << "what was read is what the file holds";
     EXPECT_EQ(opened->name(), study->name());
     EXPECT_EQ(opened->description(), study->description());
     EXPECT_EQ(opened->time_system(), QStringLiteral("date"));
@@ -230,6 +230,50 @@ TEST_F(StudyTest, TheMapReferenceSystemIsKeptAndAnOlderFileHasNone)
     study->set_gis_crs(QString());
     ASSERT_TRUE(study->save());
     EXPECT_EQ(Study::open(path)->gis_crs(), QString());
+}
+
+// The chosen reach and the last meshing's options are info rows too: an
+// older file has neither, a reach deleted before the save is none, and a
+// damaged options text is no options.
+TEST_F(StudyTest, TheChosenReachAndTheLastMeshingAreKept)
+{
+    const QString path = file("old.tavelo");
+    write_old_study(path, QStringLiteral("0.0.9"));
+    auto study = Study::open(path);
+    EXPECT_FALSE(study->river()->chosen_reach());
+    EXPECT_FALSE(study->last_meshing());
+
+    River& river = *study->river();
+    const auto second = river.add_edge(river.nodes().front(), river.add_node(9, 9));
+    study->set_current_reach(second);
+    MeshingOptions options;
+    options.step = 12.5;
+    options.limites = { 2, 3 };
+    options.directrices = { QStringLiteral("rg"), QStringLiteral("rd") };
+    options.lm = 1;
+    options.linear = true;
+    study->set_last_meshing(options);
+    ASSERT_TRUE(study->save());
+    {
+        const auto reopened = Study::open(path);
+        ASSERT_TRUE(reopened->river()->chosen_reach());
+        EXPECT_EQ(reopened->river()->chosen_reach()->id(), second->id());
+        EXPECT_EQ(reopened->current_reach()->name(), second->name());
+        ASSERT_TRUE(reopened->last_meshing());
+        const MeshingOptions& read = *reopened->last_meshing();
+        EXPECT_EQ(read.step, 12.5);
+        EXPECT_EQ(read.limites, std::make_pair(2, 3));
+        EXPECT_EQ(read.directrices, std::make_pair(QStringLiteral("rg"), QStringLiteral("rd")));
+        EXPECT_EQ(read.lm, 1);
+        EXPECT_TRUE(read.linear);
+    }
+
+    river.remove_edge(second->name());
+    ASSERT_TRUE(study->save());
+    EXPECT_FALSE(Study::open(path)->river()->chosen_reach()) << "the chosen reach is gone";
+
+    RawFile(path).run("UPDATE info SET value = '{\"step\": ' WHERE key = 'last_meshing'");
+    EXPECT_FALSE(Study::open(path)->last_meshing());
 }
 
 TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)

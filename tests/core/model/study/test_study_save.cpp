@@ -104,6 +104,7 @@ TEST_F(StudySaveTest, AWriteThatFailsInTheWorkerKeepsThePreviousFileAndTheStudyM
         std::signal(SIGXFSZ, SIG_IGN);
         auto study = Study::open(path);
         add_profiles(*study, 200);
+        study->set_name(QStringLiteral("edited"));
         const rlim_t limit = rlim_t(previous.size()) + 4096;
         const rlimit size { limit, limit };
         if (setrlimit(RLIMIT_FSIZE, &size) != 0)
