@@ -770,7 +770,7 @@
     <message><source>Y (m)</source><translation>Y (m)</translation></message>
     <message><source>Z (m)</source><translation>Z (m)</translation></message>
     <message><source>Name</source><translation>Nom</translation></message>
-    <message><source>Transverse distance (m)</source><translation>Distance transversale (m)</translation></message>
+    <message><source>Station (m)</source><translation>Abscisse (m)</translation></message>
     <message><source>La cote du fond</source><comment>Z minimale</comment><translation>La cote du fond</translation></message>
     <message><source>La cote maximale</source><comment>Z maximale</comment><translation>La cote maximale</translation></message>
     <message><source>Rive gauche</source><translation>Rive gauche</translation></message>

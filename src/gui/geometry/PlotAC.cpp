@@ -54,7 +54,6 @@ void PlotAC::draw()
         }
         const int current = _current_data.isValid() ? _current_data.toInt() : -1;
         show_lines(std::max(current, 0));
-        enable_legend();
         place_legend_below();
         annotate(std::max(current, 0));
         idle();
@@ -80,20 +79,6 @@ void PlotAC::set_line(Line which, int index)
         _lines[which]->addToLegend();
     else
         _lines[which]->removeFromLegend();
-}
-
-// Under the axes, in one row: inside them it would cover the banks or the
-// water of some section.
-void PlotAC::place_legend_below()
-{
-    QCPLegend* legend = _canvas->legend;
-    if (legend->layout() == _canvas->plotLayout())
-        return;
-    legend->layout()->take(legend);
-    _canvas->plotLayout()->addElement(1, 0, legend);
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    _canvas->plotLayout()->setRowStretchFactor(1, 0.001);
-    legend->setMargins(QMargins(6, 2, 6, 2));
 }
 
 void PlotAC::show_lines(int current)

@@ -29,7 +29,6 @@ private:
     void show_lines(int current);
     void annotate(int current);
     void set_line(Line which, int index);
-    void place_legend_below();
 
     ReachPtr _reach;
     std::array<QCPCurve*, 3> _lines {};

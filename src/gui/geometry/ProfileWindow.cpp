@@ -33,7 +33,7 @@ GeometryProfileTranslate::GeometryProfileTranslate()
         { "y", "Y (m)" },
         { "z", "Z (m)" },
         { "name", "Name" },
-        { "abs", "Transverse distance (m)" },
+        { "abs", "Station (m)" },
     };
     for (const auto& h : headers)
         add_sub(QStringLiteral("table_headers"), "MainWindowProfile", QString::fromLatin1(h[0]), h[1]);

@@ -189,8 +189,7 @@ void CustomPlot::draw_all()
         _canvas->xAxis->setTicker(ticker);
         _canvas->xAxis->setTickLabelRotation(45);
     }
-    enable_legend();
-    _canvas->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
+    place_legend_below();
 }
 
 void CustomPlot::on_profile()

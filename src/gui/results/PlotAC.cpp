@@ -80,7 +80,7 @@ void PlotAC::draw_all()
     _areas.clear();
     show_section();
     show_water();
-    enable_legend();
+    place_legend_below();
 }
 
 void PlotAC::show_section()

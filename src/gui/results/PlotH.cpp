@@ -55,7 +55,7 @@ void PlotH::draw_all()
             new LineLegendItem(_canvas->legend, cursor, words.text(QStringLiteral("label_current_time")), true));
         show_discharge();
         show_marker();
-        place_legend(Qt::AlignTop | Qt::AlignRight);
+        place_legend_below();
     });
 }
 

@@ -119,7 +119,7 @@ void PlotKPC::draw_all()
         _current->addToLegend();
         show_time();
         show_current();
-        place_legend(Qt::AlignTop | Qt::AlignRight);
+        place_legend_below();
     });
 }
 

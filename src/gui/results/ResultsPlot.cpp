@@ -90,12 +90,6 @@ QCPGraph* ResultsPlot::new_graph(const QPen& pen, bool markers, QCPAxis* value_a
     return graph;
 }
 
-void ResultsPlot::place_legend(Qt::Alignment corner)
-{
-    enable_legend();
-    _canvas->axisRect()->insetLayout()->setInsetAlignment(0, corner);
-}
-
 QCPCurve* ResultsPlot::new_curve(const QPen& pen)
 {
     auto* curve = new QCPCurve(_canvas->xAxis, _canvas->yAxis);

@@ -49,8 +49,6 @@ protected:
     QCPCurve* new_curve(const QPen& pen);
     // Markers only, of that shape, colour and size.
     QCPGraph* new_markers(int shape, const QColor& color, double size = 3);
-    // The legend shown in that corner of the axes.
-    void place_legend(Qt::Alignment corner);
 
     PlotDataPtr _data;
     int _reach;

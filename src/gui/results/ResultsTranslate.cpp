@@ -7,7 +7,7 @@ ResultsTranslate::ResultsTranslate()
         { "Reading results", "Reading results" },
         { "x", "X (m)" },
         { "y", "Y (m)" },
-        { "time_s", "Time (s)" },
+        { "time_s", "Time" },
         { "label_bottom", "River bottom" },
         { "label_water", "Water elevation" },
         { "label_water_max", "Max water elevation" },

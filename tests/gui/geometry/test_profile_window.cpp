@@ -113,7 +113,7 @@ TEST_F(ProfileEditor, CellsShowBedTopAndBanks)
     EXPECT_EQ(cell(4, "x"), QStringLiteral("40.1235"));
     EXPECT_EQ(cell(2, "z"), QStringLiteral("3.0000"));
     EXPECT_EQ(cell(4, "abs"), QStringLiteral("40.123"));
-    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Transverse distance (m)"));
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Station (m)"));
     EXPECT_EQ(model->index(2, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(model->flags(model->index(0, model->column_of(QStringLiteral("abs")))) & Qt::ItemIsEnabled);
     EXPECT_TRUE(model->flags(model->index(0, model->column_of(QStringLiteral("name")))) & Qt::ItemIsEditable);

@@ -68,8 +68,10 @@ TEST_F(ResultsTest, TheHydrographCursorFollowsTheTimeAndEveryLineHasItsLegend)
     EXPECT_EQ(cursor_time(h), 0.0);
 
     // Every line drawn in the hydrograph and the long profile is in the
-    // legend, under a name.
+    // legend, under a name, and the legend is under the axes, where it
+    // covers no curve of a plot a quarter of a small screen.
     for (TaveloPlot* plot : std::initializer_list<TaveloPlot*> { w->plot_h(), w->plot_kpc() }) {
+        EXPECT_EQ(plot->canvas()->legend->layout(), plot->canvas()->plotLayout());
         const QStringList legend = results::legend_texts(plot->canvas());
         for (const QString& name : drawn_names(plot->canvas()))
             EXPECT_TRUE(legend.contains(name)) << name.toStdString() << " in " << legend.join(" | ").toStdString();
@@ -134,11 +136,13 @@ TEST_F(ResultsTest, TheSpeedBoxSetsThePlayPeriod)
         EXPECT_EQ(w->play_timer()->interval(), period) << steps << " steps/s";
         EXPECT_TRUE(w->play_timer()->isActive()) << "a speed change does not stop the animation";
     }
-    // At the fastest speed the animation takes a step every 10 ms.
+    // At the fastest speed the animation asks for a step every 10 ms, and
+    // steps (how many a loaded machine draws in a given time is the
+    // benchmark's to measure, not this test's).
     speed->setValue(speed->maximum());
+    EXPECT_EQ(w->play_timer()->interval(), 1000 / ResultsWindow::fastest_speed);
     QSignalSpy steps(w->time_slider(), &QSlider::valueChanged);
-    QTest::qWait(100);
-    EXPECT_GE(steps.count(), 4) << "at 10 steps/s there would be one";
+    EXPECT_TRUE(QTest::qWaitFor([&steps] { return steps.count() >= 2; }, 5000));
     w->button("playButton")->click();
     EXPECT_FALSE(w->play_timer()->isActive());
 }

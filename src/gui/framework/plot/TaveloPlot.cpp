@@ -185,3 +185,18 @@ void TaveloPlot::enable_legend()
     _canvas->legend->setBrush(QBrush(QColor(255, 255, 255, 220)));
     _canvas->legend->setVisible(true);
 }
+
+void TaveloPlot::place_legend_below(int columns)
+{
+    enable_legend();
+    QCPLegend* legend = _canvas->legend;
+    // The wrap first: the fill order rearranges what is there along it.
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    if (legend->layout() == _canvas->plotLayout())
+        return;
+    legend->layout()->take(legend);
+    _canvas->plotLayout()->addElement(1, 0, legend);
+    _canvas->plotLayout()->setRowStretchFactor(1, 0.001);
+    legend->setMargins(QMargins(6, 2, 6, 2));
+}

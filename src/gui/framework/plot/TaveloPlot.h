@@ -72,6 +72,9 @@ public:
     // x tick labels as durations "DDD:HH:MM:SS".
     void set_ticks_time_formater();
     void enable_legend();
+    // The legend under the axes, in rows of `columns` entries: inside them
+    // it covers the banks, the water or the curves of a small plot.
+    void place_legend_below(int columns = 2);
 
     // Equal scales on both axes, widening the axis that needs it.
     static void apply_equal_scale(TaveloCanvas* canvas);
