@@ -1,5 +1,6 @@
 #include "gui/framework/DummyWindow.h"
 #include "gui/framework/FormObject.h"
+#include "InstalledForms.h"
 #include "gui/framework/UiLoader.h"
 #include "gui/framework/plot/TaveloCanvas.h"
 #include "support/QtPrinters.h"
@@ -33,30 +34,6 @@ QString root_class(const QString& path)
         xml.skipCurrentElement();
     }
     return QString();
-}
-
-std::unique_ptr<QWidget> base_for(const QString& cls)
-{
-    if (cls == QLatin1String("QMainWindow"))
-        return std::make_unique<QMainWindow>();
-    if (cls == QLatin1String("QDialog"))
-        return std::make_unique<QDialog>();
-    return std::make_unique<QWidget>();
-}
-
-// Every form of the installation, keyed by its path below the forms folder.
-QMap<QString, QString> installed_forms()
-{
-    QMap<QString, QString> forms;
-    const QDir dir(UiLoader::forms_dir());
-    QDirIterator it(dir.path(), { QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QString name = dir.relativeFilePath(path);
-        name.chop(3);
-        forms.insert(name, path);
-    }
-    return forms;
 }
 
 TEST(Forms, EveryFormLoadsAndHoldsEveryNameTheCodeLooksUp)

@@ -1,3 +1,4 @@
+#include "InstalledForms.h"
 #include "gui/framework/UiLoader.h"
 #include "support/QtPrinters.h"
 
@@ -61,27 +62,6 @@ FormIcons read_form(const QString& path)
         }
     }
     return form;
-}
-
-QMap<QString, QString> installed_forms()
-{
-    QMap<QString, QString> forms;
-    const QDir dir(UiLoader::forms_dir());
-    QDirIterator it(dir.path(), { QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        forms.insert(dir.relativeFilePath(path), path);
-    }
-    return forms;
-}
-
-std::unique_ptr<QWidget> base_for(const QString& cls)
-{
-    if (cls == QLatin1String("QMainWindow"))
-        return std::make_unique<QMainWindow>();
-    if (cls == QLatin1String("QDialog"))
-        return std::make_unique<QDialog>();
-    return std::make_unique<QWidget>();
 }
 
 // On a desktop whose icon theme lacks a name, our drawing stands in for it.
