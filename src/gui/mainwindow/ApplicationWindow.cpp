@@ -443,6 +443,8 @@ void ApplicationWindow::set_model(std::unique_ptr<Study> study)
 void ApplicationWindow::close_model()
 {
     wait_for_save();
+    if (_study)
+        _study->remember_current_reach();
     _close_sub_window();
     // A run and results refer to the study: neither may outlive it. The
     // next step of a chain would read the study that is gone.

@@ -87,6 +87,15 @@ TEST_F(CurrentReachTest, TheChosenReachComesBackWithTheStudy)
     ASSERT_NE(study().current_reach(), nullptr);
     EXPECT_EQ(study().current_reach()->name(), QStringLiteral("Second"));
     EXPECT_EQ(shown_reach(), QStringLiteral("Second"));
+
+    // Only browsing: no save is asked, and the reach is back all the same.
+    study().set_current_reach(reach(0));
+    ASSERT_TRUE(study().is_saved());
+    ASSERT_TRUE(window->close_study());
+    ASSERT_TRUE(window->open_study(file));
+    ASSERT_NE(study().current_reach(), nullptr);
+    EXPECT_EQ(study().current_reach()->name(), reach(0)->name());
+    EXPECT_TRUE(study().is_saved());
 }
 
 // The editor shows the chosen reach where it was, its registry key follows;

@@ -145,6 +145,17 @@ RiverReachPtr Study::current_reach() const { return _river->current_reach(); }
 
 void Study::set_current_reach(RiverReachPtr reach) { _river->set_current_reach(std::move(reach)); }
 
+bool Study::remember_current_reach()
+{
+    if (!_filename || _filename->isEmpty() || !is_open())
+        return false;
+    const RiverReachPtr& chosen = _river->chosen_reach();
+    // One row in its own transaction: the study's rows are not touched.
+    return _run(QStringLiteral("INSERT OR REPLACE INTO info(key, value) VALUES (?, ?)"),
+               { current_reach_key, chosen ? QString::number(chosen->id()) : QString() }, nullptr)
+        && commit();
+}
+
 void Study::set_last_meshing(const MeshingOptions& options) { _last_meshing = options; }
 
 void Study::use_time()

@@ -76,6 +76,10 @@ public:
     // marks nothing, as in the network editor.
     RiverReachPtr current_reach() const;
     void set_current_reach(RiverReachPtr reach);
+    // Writes the current reach into the study's file on its own, without a
+    // save: where the user was is no change to the study, yet it is back at
+    // the next opening. False (logged) when there is no file or it refused.
+    bool remember_current_reach();
     // The options of the study's last meshing, offered by the next one.
     const std::optional<MeshingOptions>& last_meshing() const { return _last_meshing; }
     void set_last_meshing(const MeshingOptions& options);
