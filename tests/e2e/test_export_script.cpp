@@ -25,17 +25,9 @@ TEST(ExportScript, WritesTheCompleteInputSetOfAStudyFile)
         = run_tavelo(home.path(), { QStringLiteral("export"), QStringLiteral("default-orva"), study_file });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
-    // Grain sizes of a solid condition are not kept in the study file: the
-    // reopened study has the defaults.
-    QTemporaryDir expected;
-    for (const auto& [name, bytes] : files_of(fixture(QStringLiteral("full")))) {
-        const QString path = expected.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(bytes).replace("$xx2 1e-05 2.5 default\n", "$xx2 0.002 1.0 default\n"));
-    }
-    expect_same_files(home.filePath(QStringLiteral("rivers/_TAVELO_/full_case/default-orva")), expected.path());
+    // The reopened study exports what was built, a solid condition's grain
+    // sizes included.
+    expect_same_files(home.filePath(QStringLiteral("rivers/_TAVELO_/full_case/default-orva")), fixture(QStringLiteral("full")));
 }
 
 // The full study, computed quasi-steady; without its structures when asked.

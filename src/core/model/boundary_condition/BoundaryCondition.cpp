@@ -89,6 +89,8 @@ bool BoundaryCondition::_db_create(const SqlExec& execute)
                                      "type TEXT NOT NULL, "
                                      "tab TEXT NOT NULL, "
                                      "node INTEGER, "
+                                     "d50 REAL, "
+                                     "sigma REAL, "
                                      "FOREIGN KEY(node) REFERENCES river_node(id))"));
     ok = execute(QStringLiteral("CREATE TABLE boundary_condition_data("
                                 "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
@@ -101,13 +103,24 @@ bool BoundaryCondition::_db_create(const SqlExec& execute)
     return ok;
 }
 
-bool BoundaryCondition::_db_update(const SqlExec&, const QString&) { return true; }
+bool BoundaryCondition::_db_update(const SqlExec& execute, const QString& version)
+{
+    // Before release 10 a solid condition's grain was not kept: it read back
+    // as the defaults, so the defaults are what the old rows hold.
+    const auto release = release_of(version);
+    if (!release || *release >= 10 || !execute.has_table(QStringLiteral("boundary_condition")))
+        return true;
+    return execute(QStringLiteral("ALTER TABLE boundary_condition ADD COLUMN d50 REAL"))
+        && execute(QStringLiteral("ALTER TABLE boundary_condition ADD COLUMN sigma REAL"));
+}
 
 bool BoundaryCondition::_db_save(const SqlExec& execute, SqlData& data)
 {
-    bool ok
-        = execute(QStringLiteral("INSERT INTO boundary_condition(id, name, type, tab, node) VALUES (?, ?, ?, ?, ?)"),
-            { _id, _name, _code, data.tab, _node ? _node->id() : qint64(-1) });
+    const auto kept = grain();
+    bool ok = execute(
+        QStringLiteral("INSERT INTO boundary_condition(id, name, type, tab, node, d50, sigma) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        { _id, _name, _code, data.tab, _node ? _node->id() : qint64(-1), kept ? QVariant(kept->first) : QVariant(),
+            kept ? QVariant(kept->second) : QVariant() });
     return save_rows(execute,
                QStringLiteral("INSERT INTO boundary_condition_data(ind, data0, data1, bc) VALUES (?, ?, ?, ?)"), _id)
         && ok;
@@ -118,6 +131,9 @@ BoundaryConditionPtr BoundaryCondition::from_rows(const SqlRows& rows, int r, co
 {
     auto condition = make(rows.at(r, 2).toString(), rows.at(r, 0).toLongLong(), rows.at(r, 1).toString(), status);
     condition->_node = nodes.value(rows.at(r, 3).toLongLong());
+    const QVariant d50 = rows.at(r, 5), sigma = rows.at(r, 6);
+    if (!d50.isNull() && !sigma.isNull())
+        condition->restore_grain(d50.toDouble(), sigma.toDouble());
     condition->load_rows(values, range.first, range.second, 0);
     return condition;
 }

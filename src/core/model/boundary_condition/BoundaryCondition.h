@@ -56,14 +56,20 @@ public:
     // `data.tab` names the sub-list.
     bool _db_save(const SqlExec& execute, SqlData& data) override;
     // Builds the condition of one "boundary_condition" row (id, name, type,
-    // node) with its data rows `range` (ind, data0, data1, bc); a node id
-    // that is not in `nodes` (-1, or a node deleted since) gives no node.
+    // node, tab, d50, sigma) with its data rows `range` (ind, data0, data1,
+    // bc); a node id that is not in `nodes` (-1, or a node deleted since)
+    // gives no node, a grain the row does not hold leaves the defaults.
     static BoundaryConditionPtr from_rows(const SqlRows& rows, int r, const SqlRows& values, std::pair<int, int> range,
         const QHash<qint64, RiverNodePtr>& nodes, const SavedStatusPtr& status);
 
 protected:
     BoundaryCondition(std::optional<qint64> id, const QString& name, const QString& code, QStringList header,
         Conversion column0, Conversion column1, SavedStatusPtr status);
+
+    // A solid condition's grain (d50 in m, sigma), kept on the condition's
+    // row of the file; none for the other types.
+    virtual std::optional<std::pair<double, double>> grain() const { return std::nullopt; }
+    virtual void restore_grain(double, double) { }
 
 private:
     RiverNodePtr _node;
@@ -107,9 +113,25 @@ public:
     Solid(std::optional<qint64> id = std::nullopt, const QString& name = QString(), SavedStatusPtr status = {});
 
     double d50() const { return _d50; }
-    void set_d50(double d50) { _d50 = d50; }
+    void set_d50(double d50)
+    {
+        _d50 = d50;
+        modified();
+    }
     double sigma() const { return _sigma; }
-    void set_sigma(double sigma) { _sigma = sigma; }
+    void set_sigma(double sigma)
+    {
+        _sigma = sigma;
+        modified();
+    }
+
+protected:
+    std::optional<std::pair<double, double>> grain() const override { return std::pair { _d50, _sigma }; }
+    void restore_grain(double d50, double sigma) override
+    {
+        _d50 = d50;
+        _sigma = sigma;
+    }
 
 private:
     double _d50 = 0.002;

@@ -13,7 +13,7 @@ std::shared_ptr<BoundaryConditionList> BoundaryConditionList::_db_load(const Sql
 {
     auto list = std::make_shared<BoundaryConditionList>(data.status);
     value_table_lists::load<BoundaryCondition>(list->_tabs, execute,
-        QStringLiteral("SELECT id, name, type, node, tab FROM boundary_condition ORDER BY id"), 4,
+        QStringLiteral("SELECT id, name, type, node, tab, d50, sigma FROM boundary_condition ORDER BY id"), 4,
         QStringLiteral("SELECT ind, data0, data1, bc, id FROM boundary_condition_data ORDER BY bc, ind"),
         by_id(data.nodes), data.status);
     return list;

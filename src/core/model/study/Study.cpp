@@ -83,7 +83,7 @@ QDateTime from_timestamp(double seconds)
 
 }
 
-const QString Study::_version = QStringLiteral("0.0.9");
+const QString Study::_version = QStringLiteral("0.0.10");
 
 Study::Study()
     : _status(std::make_shared<SavedStatus>())

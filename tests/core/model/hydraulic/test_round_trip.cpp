@@ -269,11 +269,11 @@ TEST_F(RoundTrip, EveryListSavesAndReopensIdentically)
     const River& river = *opened->river();
     EXPECT_EQ(text(Dump(river).lines()), text(saved));
 
-    // What the file does not keep is back to its defaults.
+    // A solid condition's grain is what the user typed, not the defaults.
     const auto sl = std::dynamic_pointer_cast<boundary_condition::Solid>(river.boundary_condition()->get(solid, 0));
     ASSERT_TRUE(sl);
-    EXPECT_DOUBLE_EQ(sl->d50(), 0.002);
-    EXPECT_DOUBLE_EQ(sl->sigma(), 1.0);
+    EXPECT_DOUBLE_EQ(sl->d50(), 0.005);
+    EXPECT_DOUBLE_EQ(sl->sigma(), 2.0);
     const auto& r1 = river.edges()[1];
     ASSERT_EQ(r1->frictions()->len(), 3);
     for (const auto& zone : r1->frictions()->frictions())

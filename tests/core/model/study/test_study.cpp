@@ -1,4 +1,5 @@
 #include "StudyFixtures.h"
+#include "core/model/boundary_condition/BoundaryConditionList.h"
 #include "core/model/sediment_layer/SedimentLayerList.h"
 #include "core/tools/Exceptions.h"
 
@@ -192,7 +193,7 @@ TEST_F(StudyTest, FilenameSetterSemantics)
     study->status()->save();
     study->set_filename(first);
     EXPECT_TRUE(QFileInfo::exists(first));
-    EXPECT_EQ(stored_info(first, QStringLiteral("version")), QStringLiteral("0.0.9"));
+    EXPECT_EQ(stored_info(first, QStringLiteral("version")), Study::_version);
     EXPECT_FALSE(study->is_saved());
 
     study->set_filename(second);
@@ -276,6 +277,39 @@ TEST_F(StudyTest, TheChosenReachAndTheLastMeshingAreKept)
     EXPECT_FALSE(Study::open(path)->last_meshing());
 }
 
+// A study of before the grain was kept: its solid condition opens with the
+// defaults it always read back as, and what the user types now stays.
+TEST_F(StudyTest, ASolidConditionKeepsItsGrainFromNowOn)
+{
+    const QString path = file("grain.tavelo");
+    write_old_study(path, QStringLiteral("0.0.9"));
+    RawFile(path).run("CREATE TABLE boundary_condition(id INTEGER NOT NULL PRIMARY KEY, name TEXT NOT NULL, "
+                      "type TEXT NOT NULL, tab TEXT NOT NULL, node INTEGER)");
+    RawFile(path).run("CREATE TABLE boundary_condition_data(id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                      "ind INTEGER NOT NULL, data0 TEXT NOT NULL, data1 TEXT NOT NULL, bc INTEGER)");
+    RawFile(path).run("INSERT INTO boundary_condition VALUES (1, 'sand', 'SL', 'solid', 4)");
+    const auto solid_of = [](const Study& study) {
+        return std::dynamic_pointer_cast<boundary_condition::Solid>(
+            study.river()->boundary_condition()->get(QStringLiteral("solid"), 0));
+    };
+    {
+        const auto study = Study::open(path);
+        const auto sand = solid_of(*study);
+        ASSERT_TRUE(sand);
+        EXPECT_DOUBLE_EQ(sand->d50(), 0.002);
+        EXPECT_DOUBLE_EQ(sand->sigma(), 1.0);
+        sand->set_d50(0.0008);
+        sand->set_sigma(1.6);
+        EXPECT_FALSE(study->is_saved()) << "a grain typed is a change to save";
+        ASSERT_TRUE(study->save());
+    }
+    const auto reopened = Study::open(path);
+    const auto sand = solid_of(*reopened);
+    ASSERT_TRUE(sand);
+    EXPECT_DOUBLE_EQ(sand->d50(), 0.0008);
+    EXPECT_DOUBLE_EQ(sand->sigma(), 1.6);
+}
+
 TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)
 {
     const QString path = file("old.tavelo");
@@ -289,7 +323,7 @@ TEST_F(StudyTest, OldVersionIsMigratedThenLoaded)
     }
     EXPECT_TRUE(has_table(path, QStringLiteral("sedimentary_layer")));
     EXPECT_TRUE(has_table(path, QStringLiteral("sedimentary_layer_layer")));
-    EXPECT_EQ(stored_info(path, QStringLiteral("version")), QStringLiteral("0.0.9"));
+    EXPECT_EQ(stored_info(path, QStringLiteral("version")), Study::_version);
 
 }
 
