@@ -427,6 +427,11 @@
     <message><source>Reach %1, cross-section %2 has a coordinate or a KP that is no number: correct it in the geometry editor</source><translation>La section en travers %2 du bief %1 a une coordonnée ou un PK qui n&apos;est pas un nombre : corrigez-la dans l&apos;éditeur de géométrie</translation></message>
     <message><source>Reach %1, cross-section %2 (KP %3) is out of the order of the KPs after cross-section %4 (KP %5): sort or correct the reach&apos;s cross-sections in the geometry editor</source><translation>La section en travers %2 (PK %3) du bief %1 sort de l&apos;ordre des PK après la section en travers %4 (PK %5) : triez ou corrigez les sections en travers du bief dans l&apos;éditeur de géométrie</translation></message>
     <message><source>Check if exists geometry guide line is correctly defined for each reaches of the study</source><translation>Vérifie que les lignes directrices de la géométrie sont correctement définies pour chaque bief de l&apos;étude</translation></message>
+    <message><source>Study sediment layers checker</source><translation>Vérification des couches sédimentaires de l&apos;étude</translation></message>
+    <message><source>Check that the sediment layers of the cross-sections have a thickness and a grain size</source><translation>Vérifie que les couches sédimentaires des sections en travers ont une épaisseur et une granulométrie</translation></message>
+    <message><source>Sediment layer set %1 (used by reach %2 at KP %3), layer %4</source><translation>Jeu de couches sédimentaires %1 (utilisé par le bief %2 au PK %3), couche %4</translation></message>
+    <message><source>%1 is %2 m thick, below 0, which the solver refuses: correct it in the sediment layers editor</source><translation>%1 a une épaisseur de %2 m, sous 0, que le solveur refuse : corrigez-la dans l&apos;éditeur des couches sédimentaires</translation></message>
+    <message><source>%1 has a d50 of %2 m, and the solver needs a grain size above 0: give it in the sediment layers editor</source><translation>%1 a un d50 de %2 m, et le solveur demande une granulométrie au-dessus de 0 : donnez-la dans l&apos;éditeur des couches sédimentaires</translation></message>
 </context>
 <context>
     <name>Reservoir</name>

@@ -10,9 +10,9 @@ namespace orva {
 namespace {
 
 // Rows of two values in fields 10 wide; time-like first columns must not
-// go back.
-void read_row(
-    TextFile& file, std::string_view line, bool ordered, double scale, std::vector<std::pair<double, double>>& rows)
+// go back, and a quantity that cannot be negative (`floor`) is refused below 0.
+void read_row(TextFile& file, std::string_view line, bool ordered, double scale, const char* floor,
+    std::vector<std::pair<double, double>>& rows)
 {
     const auto values = numbers(line, 2, 10);
     if (!values)
@@ -20,13 +20,15 @@ void read_row(
     const double x = (*values)[0] * scale;
     if (ordered && !rows.empty() && x < rows.back().first)
         file.fail("the times must not decrease");
+    if (floor && (*values)[1] < 0)
+        file.fail(std::string("a ") + floor + " below 0");
     rows.emplace_back(x, (*values)[1]);
 }
 
 // Files of blocks: a "$" line, then rows of two numbers. `start` reads the
 // "$" line into the new block and tells whether it may stay without rows.
 template <typename Block, typename Start>
-std::vector<Block> read_blocks(TextFile& file, bool ordered, double scale, Start start)
+std::vector<Block> read_blocks(TextFile& file, bool ordered, double scale, const char* floor, Start start)
 {
     std::vector<Block> blocks;
     std::vector<std::pair<double, double>> rows;
@@ -52,7 +54,7 @@ std::vector<Block> read_blocks(TextFile& file, bool ordered, double scale, Start
         }
         if (blocks.empty())
             file.fail("a row before the first '$' line");
-        read_row(file, line, ordered, scale, rows);
+        read_row(file, line, ordered, scale, floor, rows);
     }
     close();
     return blocks;
@@ -64,8 +66,10 @@ std::vector<NodeTable> read_node_tables(const std::string& path, const std::stri
 {
     TextFile file(path, shown);
     const double scale = first == FirstColumn::minutes ? 60.0 : 1.0;
-    return read_blocks<NodeTable>(
-        file, first != FirstColumn::level, scale, [&](const std::vector<std::string_view>& fields, NodeTable& table) {
+    // Only the solid inflows (seconds) are quantities that cannot be negative.
+    const char* floor = first == FirstColumn::seconds ? "solid inflow" : nullptr;
+    return read_blocks<NodeTable>(file, first != FirstColumn::level, scale, floor,
+        [&](const std::vector<std::string_view>& fields, NodeTable& table) {
             if (fields.empty())
                 file.fail("a '$' line names its node");
             table.node = std::string(fields[0]);
@@ -79,6 +83,8 @@ std::vector<NodeTable> read_node_tables(const std::string& path, const std::stri
             if (fields.size() < 3 || fields.size() > 4 || !to_double(fields[1]) || !to_double(fields[2])
                 || (fields.size() == 4 && fields[3] != "default"))
                 file.fail("a solid inflow line holds its node, d50, sigma and possibly 'default'");
+            if (!(*to_double(fields[1]) > 0))
+                file.fail("a solid inflow's d50 of " + std::string(fields[1]) + " m must be above 0");
             return fields.size() == 4;
         });
 }
@@ -87,7 +93,7 @@ std::vector<LateralInflow> read_lat_file(const std::string& path, const std::str
 {
     TextFile file(path, shown);
     return read_blocks<LateralInflow>(
-        file, true, 1.0, [&](const std::vector<std::string_view>& fields, LateralInflow& inflow) {
+        file, true, 1.0, nullptr, [&](const std::vector<std::string_view>& fields, LateralInflow& inflow) {
             const auto reach = fields.size() == 3 ? to_int(fields[0]) : std::nullopt;
             const auto begin = fields.size() == 3 ? to_double(fields[1]) : std::nullopt;
             const auto end = fields.size() == 3 ? to_double(fields[2]) : std::nullopt;

@@ -48,6 +48,15 @@ std::optional<std::vector<std::vector<double>>> layer_columns(
     return layers;
 }
 
+// A layer no bed can hold: a negative thickness, or grains of no size.
+void check_layer(const TextFile& file, std::size_t number, double height, double d50)
+{
+    if (height < 0)
+        file.fail("sediment layer " + std::to_string(number) + " has a negative height (" + fixed(height) + " m)");
+    if (!(d50 > 0))
+        file.fail("sediment layer " + std::to_string(number) + " has a d50 of " + fixed(d50) + " m: it must be above 0");
+}
+
 // KPs and coordinates go to the BIN file in single precision, where a larger
 // value would turn into an infinity.
 double position(const TextFile& file, std::string_view field, const char* what)
@@ -76,8 +85,10 @@ void read_header(
     // shape "count (height d50 sigma constraint) x count".
     for (std::size_t start = 6; start < fields.size(); ++start) {
         if (const auto layers = layer_columns(file, fields, start)) {
-            for (const auto& values : *layers)
+            for (const auto& values : *layers) {
+                check_layer(file, section.layers.size() + 1, values[0], values[1]);
                 section.layers.push_back({ values[0], values[1], values[2] });
+            }
             break;
         }
     }
@@ -105,8 +116,10 @@ SectionPoint read_point(const TextFile& file, const std::vector<std::string_view
         file.fail("a point line holds x, y, z, a name without blanks and its sediment columns");
     }
     if (layers) {
+        // A point's layers are given by the elevation of their base.
         double top = point.z;
         for (const auto& values : *layers) {
+            check_layer(file, point.layers.size() + 1, top - values[0], values[1]);
             point.layers.push_back({ top - values[0], values[1], values[2] });
             top = values[0];
         }

@@ -7,6 +7,7 @@
 #include "ParFile.h"
 #include "StFile.h"
 #include "StructureFile.h"
+#include "TextFile.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -57,13 +58,6 @@ double bed_slope(const ReachModel& reach, std::size_t from)
         variance += (position[i] - mean_x) * (position[i] - mean_x);
     }
     return variance > 0 ? -covariance / variance : 0.0;
-}
-
-std::string fixed(double value, int decimals = 3)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 class Reader {

@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include <cstdio>
+
 #include "InputError.h"
 #include "RegularFile.h"
 
@@ -41,6 +43,13 @@ bool TextFile::next(std::string_view& line)
 void TextFile::fail(const std::string& message) const { throw InputError(_shown, _line, message); }
 
 bool is_comment(std::string_view line) { return !line.empty() && (line[0] == '#' || line[0] == '*'); }
+
+std::string fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
 
 bool is_blank(std::string_view line) { return trim(line).empty(); }
 

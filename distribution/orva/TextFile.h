@@ -31,6 +31,8 @@ private:
 // Generated files start with comment lines, and comments may stand anywhere.
 bool is_comment(std::string_view line);
 bool is_blank(std::string_view line);
+// A number as the messages write it: `decimals` digits after the point.
+std::string fixed(double value, int decimals = 3);
 std::string_view trim(std::string_view text);
 std::vector<std::string_view> split_fields(std::string_view line);
 

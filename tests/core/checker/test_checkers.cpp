@@ -80,7 +80,7 @@ TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry)
 {
     river().init_default();
     const auto outcomes = run_all(study.get());
-    ASSERT_EQ(outcomes.size(), 11u);
+    ASSERT_EQ(outcomes.size(), 12u);
     const QStringList expected = {
         QStringLiteral("Study network reach checker|OK ok"),
         QStringLiteral("Study geometry checker|ERROR no_geometry_defined"),
@@ -88,6 +88,7 @@ TEST_F(NetworkChecks, ANewStudyPassesTheNetworkChecksButHasNoGeometry)
         QStringLiteral("Study friction checker|OK ok"),
         QStringLiteral("Study initial conditions checker|OK ok"),
         QStringLiteral("Study hydraulic structures checker|OK ok"),
+        QStringLiteral("Study sediment layers checker|OK ok"),
         connectivity + QStringLiteral("|OK ok"),
         cycle + QStringLiteral("|OK ok"),
         QStringLiteral("Orva geometry guide line checker|ERROR no_geometry_defined"),
@@ -243,7 +244,7 @@ TEST_F(NetworkChecks, SolverChecksCarryTheirTypeAndArea)
     EXPECT_TRUE(AbstractSolver::checkers().empty());
     const Checkers study_checks = Study::checkers();
     const Modules study_areas[] = { Modules::NETWORK, Modules::GEOMETRY, Modules::BOUNDARY_CONDITION,
-        Modules::FRICTION, Modules::INITIAL_CONDITION, Modules::HYDRAULIC_STRUCTURES };
+        Modules::FRICTION, Modules::INITIAL_CONDITION, Modules::HYDRAULIC_STRUCTURES, Modules::SEDIMENT_LAYER };
     ASSERT_EQ(study_checks.size(), std::size(study_areas));
     for (size_t i = 0; i < study_checks.size(); ++i)
         EXPECT_EQ(study_checks[i]->modules(), study_areas[i]) << study_checks[i]->name().toStdString();

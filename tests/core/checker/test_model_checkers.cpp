@@ -11,6 +11,8 @@
 #include "support/QtPrinters.h"
 
 #include <functional>
+#include "core/model/sediment_layer/SedimentLayerList.h"
+#include "core/model/sediment_layer/SedimentLayer.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,12 +96,29 @@ const char* const friction = "Study friction checker";
 const char* const initial = "Study initial conditions checker";
 const char* const structures = "Study hydraulic structures checker";
 const char* const parameters = "Solver parameters checker";
+const char* const sediment = "Study sediment layers checker";
+
+// A set of one layer on the lower reach's first cross-section, or on its
+// first point alone.
+void lay(Valley& v, double height, double d50, bool on_a_point = false)
+{
+    const SedimentLayerPtr set = v.study->river()->sediment_layers()->new_(0);
+    set->set_name(QStringLiteral("Gravel"));
+    const LayerPtr layer = set->new_(0);
+    layer->set_height(height);
+    layer->set_d50(d50);
+    const ProfileXYZPtr section = v.lower->reach()->profile(0);
+    if (on_a_point)
+        section->point(0)->set_sl(set);
+    else
+        section->set_sl(set);
+}
 
 TEST(ModelChecks, TheValleyPassesEveryCheck)
 {
     Valley valley;
     const Checkers checks = all_checks();
-    ASSERT_EQ(checks.size(), 11u);
+    ASSERT_EQ(checks.size(), 12u);
     for (const CheckerPtr& check : checks) {
         EXPECT_TRUE(check->run(valley.study.get())) << check->name().toStdString();
         EXPECT_EQ(check->status().name() + QLatin1Char(' ') + check->summary(), QStringLiteral("OK ok"))
@@ -243,6 +262,12 @@ const Case cases[] = {
         },
         "ERROR final_time_before_initial_time", { "“000:01:00:00”", "“000:02:00:00”" } },
     { "a final time in seconds", parameters, [](Valley& v) { v.parameter("all_final_time", "7200"); }, "OK ok", {} },
+    // Sediment layers the solver cannot take as a bed.
+    { "a sediment layer of negative thickness", sediment, [](Valley& v) { lay(v, -0.2, 0.004); },
+        "ERROR sediment_layer_negative_height", { "“Gravel”", "“Lower”", "layer 1", "-0.2" } },
+    { "a point's sediment layer without a grain size", sediment, [](Valley& v) { lay(v, 0.5, 0.0, true); },
+        "ERROR sediment_layer_without_grain", { "“Gravel”", "“Lower”", "d50 of 0.0 m" } },
+    { "a sediment layer a bed can be", sediment, [](Valley& v) { lay(v, 0.5, 0.004); }, "OK ok", {} },
     { "a computation of no choice", parameters, [](Valley& v) { v.parameter("orva_computation", "Steady"); },
         "ERROR parameter_not_a_choice", { "“Computation”", "“Steady”" } },
 };

@@ -168,6 +168,39 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, Refused,
                 set_line(s, "net/Reach_001.ST", 3, "0.0000       0.0000       110.0000     rg  1 109.0 inf 1.0 0");
             },
             "net/Reach_001.ST", 3, "'inf' is not a sediment layer value" },
+        // Beds no river holds: a layer of negative thickness, grains of no
+        // size, sediment flowing back out of the network.
+        BadInput { "section_layer_negative_height",
+            [](OrvaCase& s) {
+                set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4     0.000000 p001  1 -0.5 0.002 1.0 0");
+            },
+            "net/Reach_001.ST", 2, "sediment layer 1 has a negative height (-0.500 m)" },
+        BadInput { "section_layer_zero_d50",
+            [](OrvaCase& s) {
+                set_line(s, "net/Reach_001.ST", 2, "     1     0     0     4     0.000000 p001  1 0.5 0.0 1.0 0");
+            },
+            "net/Reach_001.ST", 2, "sediment layer 1 has a d50 of 0.000 m: it must be above 0" },
+        BadInput { "point_layer_base_above_the_point",
+            [](OrvaCase& s) {
+                set_line(s, "net/Reach_001.ST", 3, "0.0000       0.0000       110.0000     rg  1 110.5 0.002 1.0 0");
+            },
+            "net/Reach_001.ST", 3, "sediment layer 1 has a negative height (-0.500 m)" },
+        BadInput { "solid_inflow_below_zero",
+            [](OrvaCase& s) {
+                s.files["case.QSO"] = std::string(OrvaCase::comment) + "$xx1 0.002 1.0\n     0.000     1.500\n  3600.000    -2.000\n";
+                s.listed.push_back("QSO case.QSO");
+                s.files.erase("case.REP");
+                s.write_inputs();
+            },
+            "case.QSO", 4, "a solid inflow below 0" },
+        BadInput { "solid_inflow_without_grain",
+            [](OrvaCase& s) {
+                s.files["case.QSO"] = std::string(OrvaCase::comment) + "$xx1 -0.002 1.0\n     0.000     1.500\n";
+                s.listed.push_back("QSO case.QSO");
+                s.files.erase("case.REP");
+                s.write_inputs();
+            },
+            "case.QSO", 2, "a solid inflow's d50 of -0.002 m must be above 0" },
         BadInput { "hydrograph_value_nan", [](OrvaCase& s) { set_line(s, "case.HYD", 5, "       0.0       nan"); },
             "case.HYD", 5, "two numbers" },
         BadInput { "hydrograph_time_beyond_doubles",

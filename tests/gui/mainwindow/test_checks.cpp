@@ -114,14 +114,14 @@ TEST_F(ChecksTest, TabShowsCombinedStatusesPerAreaAndSolver)
 
     // Only the checks that read the changed area run again: the boundary
     // conditions' two for their own area; for the geometry, its two and
-    // the four that read the sections too (friction, initial conditions,
-    // structures, and the outlet's bed for the solver).
+    // the five that read the sections too (friction, initial conditions,
+    // structures, sediment layers, and the outlet's bed for the solver).
     window->get_model()->river()->edges()[0]->disable();
     tab->update(Modules::BOUNDARY_CONDITION);
     EXPECT_EQ(tab->queued(), 2);
     ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
     tab->update(Modules::GEOMETRY);
-    EXPECT_EQ(tab->queued(), 6);
+    EXPECT_EQ(tab->queued(), 7);
     tab->update(Modules::NETWORK);
     ASSERT_TRUE(wait_until([tab] { return tab->queued() == 0; }));
     EXPECT_EQ(cell_text(tab, Modules::NETWORK, 1), QStringLiteral("ERROR"));

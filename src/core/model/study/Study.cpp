@@ -6,6 +6,7 @@
 #include "core/checker/StudyHydraulicStructuresChecker.h"
 #include "core/checker/StudyInitialConditionsChecker.h"
 #include "core/checker/StudyNetworkReachChecker.h"
+#include "core/checker/StudySedimentLayersChecker.h"
 
 #include "core/tools/Exceptions.h"
 #include "core/tools/RegularFile.h"
@@ -106,7 +107,8 @@ Checkers Study::checkers()
 {
     return { std::make_shared<StudyNetworkReachChecker>(), std::make_shared<StudyGeometryChecker>(),
         std::make_shared<StudyBoundaryConditionChecker>(), std::make_shared<StudyFrictionChecker>(),
-        std::make_shared<StudyInitialConditionsChecker>(), std::make_shared<StudyHydraulicStructuresChecker>() };
+        std::make_shared<StudyInitialConditionsChecker>(), std::make_shared<StudyHydraulicStructuresChecker>(),
+        std::make_shared<StudySedimentLayersChecker>() };
 }
 
 std::unique_ptr<Study> Study::new_(const QString& name, const QString& description)
